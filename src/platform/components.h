@@ -1,0 +1,165 @@
+#pragma once
+// The parts a screen object may carry: label, image, button, slider, sound
+// cue and animation controller. Setters report a real change to the scene so
+// that a window host draws only when something visible changed.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/geometry.h"
+#include "platform/services.h"
+
+namespace duelboard {
+
+class Object;
+class Behaviour;
+struct HandlerInfo;
+
+enum class Align : std::uint8_t {
+    UpperLeft, UpperCenter, UpperRight,
+    MiddleLeft, MiddleCenter, MiddleRight,
+    LowerLeft, LowerCenter, LowerRight,
+};
+const char* AlignName(Align a);
+bool ParseAlign(const std::string& name, Align* out);
+
+// Reports changes of a part to the object that carries it.
+class Part {
+public:
+    explicit Part(Object* owner) : owner_(owner) {}
+    Object* Owner() const { return owner_; }
+
+protected:
+    void Changed() const;
+
+private:
+    friend class Object;
+    friend class Scene;
+    Object* owner_;
+};
+
+class Label : public Part {
+public:
+    using Part::Part;
+    const std::string& Text() const { return text_; }
+    void SetText(const std::string& text);
+    const Rgba& Color() const { return color_; }
+    void SetColor(const Rgba& c);
+    const std::string& Font() const { return font_; }
+    void SetFont(const std::string& font);
+    Align Alignment() const { return align_; }
+    void SetAlignment(Align a);
+    // The largest size the text may take; a host shrinks it to fit its rectangle.
+    int MaxSize() const { return maxSize_; }
+    void SetMaxSize(int size);
+
+private:
+    std::string text_, font_;
+    Rgba color_;
+    Align align_ = Align::MiddleCenter;
+    int maxSize_ = 40;
+};
+
+class Image : public Part {
+public:
+    using Part::Part;
+    const std::string& Picture() const { return picture_; }
+    void SetPicture(const std::string& picture);
+    const Rgba& Color() const { return color_; }
+    void SetColor(const Rgba& c);
+    Vec2 Offset() const { return offset_; }
+    void SetOffset(Vec2 o);
+    Vec2 Tiling() const { return tiling_; }
+    void SetTiling(Vec2 t);
+
+private:
+    std::string picture_;
+    Rgba color_;
+    Vec2 offset_{0, 0};
+    Vec2 tiling_{1, 1};
+};
+
+// A handler bound to a control: on the screen's behaviour of a class, or on
+// the one that sits on a given object; with no argument, an integer or a label.
+struct Binding {
+    std::string className;
+    const HandlerInfo* handler = nullptr;
+    Object* on = nullptr;      // null: the screen's behaviour of className
+    std::int32_t intArg = 0;
+    Object* labelArg = nullptr;
+};
+
+class Button : public Part {
+public:
+    using Part::Part;
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool on);
+    std::vector<Binding>& Bindings() { return bindings_; }
+    const std::vector<Binding>& Bindings() const { return bindings_; }
+
+private:
+    bool enabled_ = true;
+    std::vector<Binding> bindings_;
+};
+
+class Slider : public Part {
+public:
+    using Part::Part;
+    float Value() const { return value_; }
+    // Clamps to 0 ... 1; returns whether the value changed.
+    bool SetValue(float v);
+    std::vector<Binding>& Bindings() { return bindings_; }
+    const std::vector<Binding>& Bindings() const { return bindings_; }
+
+private:
+    float value_ = 0;
+    std::vector<Binding> bindings_;
+};
+
+// Where a cue's sound actually goes; a headless host has none.
+class AudioSink {
+public:
+    virtual ~AudioSink() = default;
+    virtual void Play(const std::string& clip) = 0;
+};
+
+class Sound : public Part {
+public:
+    using Part::Part;
+    const std::string& Clip() const { return clip_; }
+    float Length() const { return length_; }
+    void SetClip(const std::string& clip, float length) { clip_ = clip; length_ = length; }
+    // Starts the clip from its beginning; silent on a hidden object.
+    void Play();
+    bool IsPlaying() const { return remaining_ > 0; }
+    int Plays() const { return plays_; }
+    void Advance(float seconds);
+
+private:
+    std::string clip_;
+    float length_ = 0;
+    float remaining_ = 0;
+    int plays_ = 0;
+};
+
+// An animation state machine's named switches; the clips that play on them
+// live in the platform's animation runner.
+class Animator : public Part {
+public:
+    using Part::Part;
+    bool GetBool(const std::string& name) const;
+    void SetBool(const std::string& name, bool v);
+    int GetInteger(const std::string& name) const;
+    void SetInteger(const std::string& name, int v);
+    bool HasBool(const std::string& name) const { return bools_.count(name) != 0; }
+    bool HasInteger(const std::string& name) const { return ints_.count(name) != 0; }
+    const std::map<std::string, bool>& Bools() const { return bools_; }
+    const std::map<std::string, int>& Integers() const { return ints_; }
+
+private:
+    std::map<std::string, bool> bools_;
+    std::map<std::string, int> ints_;
+};
+
+}  // namespace duelboard

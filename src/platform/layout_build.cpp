@@ -1,0 +1,414 @@
+// Turns a checked layout into a live screen: objects, parts, behaviours, and
+// every field and control bound by name.
+#include <limits>
+#include <map>
+
+#include "platform/layout_parts.h"
+
+namespace duelboard {
+
+using nlohmann::json;
+
+namespace {
+
+class Builder {
+public:
+    Builder(const Layout::Impl& layout, const ClassRegistry& classes) : layout_(layout), classes_(classes) {}
+
+    std::unique_ptr<Scene> Run(const Services& services, std::string* error) {
+        scene_ = std::make_unique<Scene>(layout_.name, services, layout_.size);
+        if (CreateObjects() && CreateBehaviours() && BindFields() && BindControls()) {
+            return std::move(scene_);
+        }
+        *error = error_;
+        return nullptr;
+    }
+
+private:
+    struct Placed {
+        const NodeSpec* node;
+        Object* object;
+    };
+    struct Created {
+        const BehaviourSpec* spec;
+        const NodeSpec* node;
+        Behaviour* behaviour;
+    };
+
+    bool Fail(const std::string& where, const std::string& what) {
+        error_ = layout_.path + ": " + where + ": " + what;
+        return false;
+    }
+
+    bool CreateObjects() {
+        for (const NodeSpec& n : layout_.nodes) {
+            Object* parent = n.templ ? scene_->TemplateRoot() : scene_->Root();
+            if (!n.parent.empty()) parent = byPath_.at(Key(n.templ, n.parent));
+            Object* o = scene_->CreateObject(n.name, parent);
+            byPath_[Key(n.templ, n.path)] = o;
+            placed_.push_back({&n, o});
+            o->SetActive(n.shown);
+            o->SetTag(n.tag);
+            o->SetRect(n.rect);
+            o->SetLocalAngle(n.angle);
+            o->SetScale(n.scale);
+            if (n.label) {
+                Label& l = o->AddLabel();
+                l.SetText(n.label->text);
+                l.SetColor(n.label->color);
+                l.SetFont(n.label->font);
+                l.SetMaxSize(n.label->size);
+                l.SetAlignment(n.label->align);
+            }
+            if (n.image) {
+                Image& im = o->AddImage();
+                im.SetPicture(n.image->picture);
+                im.SetColor(n.image->color);
+                im.SetOffset(n.image->offset);
+                im.SetTiling(n.image->tiling);
+            }
+            if (n.button) o->AddButton().SetEnabled(n.button->enabled);
+            if (n.slider) o->AddSlider().SetValue(n.slider->value);
+            if (n.sound) o->AddSound().SetClip(n.sound->clip, layout_.clips.at(n.sound->clip).length);
+            if (n.animator) {
+                Animator& a = o->AddAnimator();
+                for (const auto& [k, v] : n.animator->bools) a.SetBool(k, v);
+                for (const auto& [k, v] : n.animator->ints) a.SetInteger(k, v);
+            }
+        }
+        return true;
+    }
+
+    bool CreateBehaviours() {
+        for (const Placed& p : placed_) {
+            for (const BehaviourSpec& b : p.node->behaviours) {
+                const ClassInfo* cls = FindClass(classes_, b.cls);
+                if (cls == nullptr) return Fail(p.node->path, "unknown behaviour class \"" + b.cls + "\"");
+                if (p.object->FindBehaviour(b.cls) != nullptr) {
+                    return Fail(p.node->path, "carries two " + b.cls + " behaviours");
+                }
+                created_.push_back({&b, p.node, scene_->AddBehaviour(p.object, *cls)});
+            }
+        }
+        return true;
+    }
+
+    static std::string Key(bool templ, const std::string& path) { return (templ ? "T:" : "S:") + path; }
+
+    // "." is the object itself, "./a/b" lies below it; any other path is
+    // looked up on the screen and among the templates, the object's own side first.
+    Object* ResolvePath(const std::string& path, Object* self, bool selfInTemplate) const {
+        if (path == ".") return self;
+        if (path.rfind("./", 0) == 0) {
+            Object* at = self;
+            std::string rest = path.substr(2);
+            while (!rest.empty() && at != nullptr) {
+                const auto slash = rest.find('/');
+                const std::string part = rest.substr(0, slash);
+                Object* next = nullptr;
+                for (Object* c : at->Children()) {
+                    if (c->Name() == part) { next = c; break; }
+                }
+                at = next;
+                rest = slash == std::string::npos ? std::string() : rest.substr(slash + 1);
+            }
+            return at;
+        }
+        for (bool templ : {selfInTemplate, !selfInTemplate}) {
+            auto it = byPath_.find(Key(templ, path));
+            if (it != byPath_.end()) return it->second;
+        }
+        return nullptr;
+    }
+
+    // The object named like a field: below the behaviour's own object first,
+    // then on the rest of its side (screen or templates), then the other side.
+    bool FindByName(const std::string& name, Object* self, const NodeSpec& node, Object** out,
+                    const std::string& where) {
+        std::vector<Object*> own;
+        std::function<void(Object*)> walk = [&](Object* o) {
+            if (o->Name() == name) own.push_back(o);
+            for (Object* c : o->Children()) walk(c);
+        };
+        walk(self);
+        if (!own.empty()) {
+            *out = own.front();
+            return true;
+        }
+        for (bool templ : {node.templ, !node.templ}) {
+            std::vector<Object*> found;
+            for (const Placed& p : placed_) {
+                if (p.node->templ == templ && p.node->name == name) found.push_back(p.object);
+            }
+            if (found.size() > 1) {
+                return Fail(where, "there are several objects called \"" + name +
+                                       "\"; name the one to bind in \"fields\"");
+            }
+            if (found.size() == 1) {
+                *out = found.front();
+                return true;
+            }
+        }
+        *out = nullptr;
+        return true;
+    }
+
+    template <class P>
+    bool PartOf(Object* o, FieldKind kind, P** out, const std::string& where) {
+        P* part = nullptr;
+        if constexpr (std::is_same_v<P, Label>) part = o->GetLabel();
+        if constexpr (std::is_same_v<P, Image>) part = o->GetImage();
+        if constexpr (std::is_same_v<P, Button>) part = o->GetButton();
+        if constexpr (std::is_same_v<P, Slider>) part = o->GetSlider();
+        if constexpr (std::is_same_v<P, Sound>) part = o->GetSound();
+        if constexpr (std::is_same_v<P, Animator>) part = o->GetAnimator();
+        if (part == nullptr) return Fail(where, "\"" + o->Name() + "\" carries no " + FieldKindName(kind));
+        *out = part;
+        return true;
+    }
+
+    bool BindReference(const FieldInfo& f, Behaviour* b, Object* target, const std::string& where) {
+        void* at = f.address(b);
+        switch (f.kind) {
+            case FieldKind::Object: *static_cast<Object**>(at) = target; return true;
+            case FieldKind::Label: return PartOf(target, f.kind, static_cast<Label**>(at), where);
+            case FieldKind::Image: return PartOf(target, f.kind, static_cast<Image**>(at), where);
+            case FieldKind::Button: return PartOf(target, f.kind, static_cast<Button**>(at), where);
+            case FieldKind::Slider: return PartOf(target, f.kind, static_cast<Slider**>(at), where);
+            case FieldKind::Sound: return PartOf(target, f.kind, static_cast<Sound**>(at), where);
+            case FieldKind::Animator: return PartOf(target, f.kind, static_cast<Animator**>(at), where);
+            case FieldKind::BehaviourRef: {
+                Behaviour* other = target->FindBehaviour(f.refClass);
+                if (other == nullptr) {
+                    return Fail(where, "\"" + target->Name() + "\" carries no " + std::string(f.refClass));
+                }
+                f.setBehaviour(b, other);
+                return true;
+            }
+            default: return Fail(where, "not a reference field");
+        }
+    }
+
+    template <class P>
+    bool BindList(const std::vector<Object*>& objects, FieldKind kind, void* at, const std::string& where) {
+        auto* list = static_cast<std::vector<P*>*>(at);
+        list->clear();
+        for (Object* o : objects) {
+            P* part = nullptr;
+            if (!PartOf(o, kind, &part, where)) return false;
+            list->push_back(part);
+        }
+        return true;
+    }
+
+    bool BindField(const FieldInfo& f, const Created& c) {
+        Behaviour* b = c.behaviour;
+        Object* self = &b->GameObject();
+        const std::string where = c.node->path + ": " + c.spec->cls + "." + std::string(f.name);
+        const json* given = nullptr;
+        if (c.spec->fields.contains(f.name)) given = &c.spec->fields[std::string(f.name)];
+        void* at = f.address(b);
+
+        switch (f.kind) {
+            case FieldKind::Int: {
+                if (given == nullptr) return true;
+                if (!given->is_number_integer()) return Fail(where, "expected a whole number");
+                const auto v = given->get<std::int64_t>();
+                if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max()) {
+                    return Fail(where, "does not fit a 32-bit integer");
+                }
+                *static_cast<std::int32_t*>(at) = static_cast<std::int32_t>(v);
+                return true;
+            }
+            case FieldKind::Float: {
+                if (given == nullptr) return true;
+                if (!given->is_number()) return Fail(where, "expected a number");
+                *static_cast<float*>(at) = given->get<float>();
+                return true;
+            }
+            case FieldKind::Bool: {
+                if (given == nullptr) return true;
+                if (!given->is_boolean()) return Fail(where, "expected true or false");
+                *static_cast<bool*>(at) = given->get<bool>();
+                return true;
+            }
+            case FieldKind::String: {
+                if (given == nullptr) return true;
+                if (!given->is_string()) return Fail(where, "expected a text");
+                *static_cast<std::string*>(at) = given->get<std::string>();
+                return true;
+            }
+            default: break;
+        }
+
+        if (IsListKind(f.kind)) {
+            std::vector<Object*> objects;
+            if (given != nullptr) {
+                if (!given->is_array()) return Fail(where, "expected a list of object paths");
+                for (const json& item : *given) {
+                    if (!item.is_string()) return Fail(where, "expected a list of object paths");
+                    Object* o = ResolvePath(item.get<std::string>(), self, c.node->templ);
+                    if (o == nullptr) return Fail(where, "no object \"" + item.get<std::string>() + "\"");
+                    objects.push_back(o);
+                }
+            } else {
+                // By default a list holds the children of the object named like it.
+                Object* holder = nullptr;
+                if (!FindByName(std::string(f.name), self, *c.node, &holder, where)) return false;
+                if (holder == nullptr) return Fail(where, "unbound: no object called \"" + std::string(f.name) + "\"");
+                objects = holder->Children();
+            }
+            switch (f.kind) {
+                case FieldKind::ObjectList: *static_cast<std::vector<Object*>*>(at) = objects; return true;
+                case FieldKind::LabelList: return BindList<Label>(objects, FieldKind::Label, at, where);
+                case FieldKind::ImageList: return BindList<Image>(objects, FieldKind::Image, at, where);
+                case FieldKind::ButtonList: return BindList<Button>(objects, FieldKind::Button, at, where);
+                default: return Fail(where, "unknown list kind");
+            }
+        }
+
+        Object* target = nullptr;
+        if (given != nullptr) {
+            if (!given->is_string()) return Fail(where, "expected an object path");
+            target = ResolvePath(given->get<std::string>(), self, c.node->templ);
+            if (target == nullptr) return Fail(where, "no object \"" + given->get<std::string>() + "\"");
+        } else if (f.kind == FieldKind::BehaviourRef) {
+            Behaviour* other = scene_->FindBehaviour(f.refClass);
+            if (other == nullptr) {
+                return Fail(where, "unbound: no " + std::string(f.refClass) + " behaviour on the screen");
+            }
+            f.setBehaviour(b, other);
+            return true;
+        } else {
+            if (!FindByName(std::string(f.name), self, *c.node, &target, where)) return false;
+            if (target == nullptr) return Fail(where, "unbound: no object called \"" + std::string(f.name) + "\"");
+        }
+        return BindReference(f, b, target, where);
+    }
+
+    bool BindFields() {
+        for (const Created& c : created_) {
+            const ClassInfo& cls = c.behaviour->Class();
+            for (const auto& [name, value] : c.spec->fields.items()) {
+                (void)value;
+                const FieldInfo* f = cls.FindField(name);
+                if (f == nullptr) return Fail(c.node->path + ": " + c.spec->cls, "no field \"" + name + "\"");
+                if (f->processWide) {
+                    return Fail(c.node->path + ": " + c.spec->cls + "." + name,
+                                "a process-wide value, not set by the layout");
+                }
+            }
+            for (const FieldInfo& f : cls.fields) {
+                if (f.processWide) continue;
+                if (!BindField(f, c)) return false;
+            }
+        }
+        return true;
+    }
+
+    // "[TARGET:]Class.Handler[(ARG)]"
+    bool ParseBinding(const std::string& text, Object* control, const NodeSpec& node, Binding* out) {
+        const std::string where = node.path + ": \"" + text + "\"";
+        std::string rest = text;
+        std::string target;
+        const auto colon = rest.find(':');
+        const auto paren = rest.find('(');
+        if (colon != std::string::npos && (paren == std::string::npos || colon < paren)) {
+            target = rest.substr(0, colon);
+            rest = rest.substr(colon + 1);
+        }
+        std::string arg;
+        bool hasArg = false;
+        const auto open = rest.find('(');
+        if (open != std::string::npos) {
+            if (rest.back() != ')') return Fail(where, "an argument goes in parentheses at the end");
+            arg = rest.substr(open + 1, rest.size() - open - 2);
+            rest = rest.substr(0, open);
+            hasArg = true;
+        }
+        const auto dot = rest.find('.');
+        if (dot == std::string::npos || dot == 0 || dot + 1 == rest.size()) {
+            return Fail(where, "a handler is written Class.Handler");
+        }
+        out->className = rest.substr(0, dot);
+        const std::string handler = rest.substr(dot + 1);
+        const ClassInfo* cls = FindClass(classes_, out->className);
+        if (cls == nullptr) return Fail(where, "unknown behaviour class \"" + out->className + "\"");
+        out->handler = cls->FindHandler(handler);
+        if (out->handler == nullptr) return Fail(where, out->className + " has no handler \"" + handler + "\"");
+
+        if (!target.empty()) {
+            out->on = ResolvePath(target, control, node.templ);
+            if (out->on == nullptr) return Fail(where, "no object \"" + target + "\"");
+            if (out->on->FindBehaviour(out->className) == nullptr) {
+                return Fail(where, "\"" + out->on->Name() + "\" carries no " + out->className);
+            }
+        } else if (scene_->FindBehaviour(out->className) == nullptr) {
+            return Fail(where, "no " + out->className + " behaviour on the screen");
+        }
+
+        switch (out->handler->arg) {
+            case ArgKind::None:
+                if (hasArg) return Fail(where, "this handler takes no argument");
+                return true;
+            case ArgKind::Int: {
+                std::int64_t v = 0;
+                if (!hasArg || !ParseInt(arg, &v) || v < std::numeric_limits<std::int32_t>::min() ||
+                    v > std::numeric_limits<std::int32_t>::max()) {
+                    return Fail(where, "this handler takes a whole number, e.g. (3)");
+                }
+                out->intArg = static_cast<std::int32_t>(v);
+                return true;
+            }
+            case ArgKind::Label: {
+                const Object* from = control;
+                if (hasArg && arg != "label") {
+                    if (arg.rfind("label:", 0) != 0) return Fail(where, "this handler takes (label) or (label:PATH)");
+                    out->labelArg = ResolvePath(arg.substr(6), control, node.templ);
+                    if (out->labelArg == nullptr) return Fail(where, "no object \"" + arg.substr(6) + "\"");
+                    from = out->labelArg;
+                }
+                if (from->OwnOrChildLabel() == nullptr) return Fail(where, "this handler needs a label to read");
+                return true;
+            }
+        }
+        return true;
+    }
+
+    bool BindControls() {
+        for (const Placed& p : placed_) {
+            if (p.node->button) {
+                for (const std::string& text : p.node->button->on) {
+                    Binding b;
+                    if (!ParseBinding(text, p.object, *p.node, &b)) return false;
+                    p.object->GetButton()->Bindings().push_back(b);
+                }
+            }
+            if (p.node->slider) {
+                for (const std::string& text : p.node->slider->on) {
+                    Binding b;
+                    if (!ParseBinding(text, p.object, *p.node, &b)) return false;
+                    p.object->GetSlider()->Bindings().push_back(b);
+                }
+            }
+        }
+        return true;
+    }
+
+    const Layout::Impl& layout_;
+    const ClassRegistry& classes_;
+    std::unique_ptr<Scene> scene_;
+    std::map<std::string, Object*> byPath_;
+    std::vector<Placed> placed_;
+    std::vector<Created> created_;
+    std::string error_;
+};
+
+}  // namespace
+
+std::unique_ptr<Scene> BuildScene(const Layout::Impl& layout, const Services& services,
+                                  const ClassRegistry& classes, std::string* error) {
+    return Builder(layout, classes).Run(services, error);
+}
+
+}  // namespace duelboard

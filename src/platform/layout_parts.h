@@ -1,0 +1,83 @@
+#pragma once
+// The layout as read from its file, before it becomes a screen. Private to
+// the layout loader and builder.
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/layout.h"
+
+namespace duelboard {
+
+struct LabelSpec {
+    std::string text, font;
+    Rgba color;
+    int size = 40;
+    Align align = Align::MiddleCenter;
+};
+
+struct ImageSpec {
+    std::string picture;
+    Rgba color;
+    Vec2 offset{0, 0}, tiling{1, 1};
+};
+
+struct ButtonSpec {
+    std::vector<std::string> on;
+    bool enabled = true;
+};
+
+struct SliderSpec {
+    std::vector<std::string> on;
+    float value = 0;
+};
+
+struct SoundSpec {
+    std::string clip;
+};
+
+struct AnimatorSpec {
+    std::map<std::string, bool> bools;
+    std::map<std::string, int> ints;
+    std::string machine;  // the state machine it runs, from "animations"
+};
+
+struct BehaviourSpec {
+    std::string cls;
+    nlohmann::json fields = nlohmann::json::object();
+};
+
+struct NodeSpec {
+    std::string path, name, parent;
+    bool templ = false;
+    bool shown = true;
+    std::string tag;
+    RectSpec rect;
+    float angle = 0;
+    Vec3 scale;
+    std::optional<LabelSpec> label;
+    std::optional<ImageSpec> image;
+    std::optional<ButtonSpec> button;
+    std::optional<SliderSpec> slider;
+    std::optional<SoundSpec> sound;
+    std::optional<AnimatorSpec> animator;
+    std::vector<BehaviourSpec> behaviours;
+};
+
+struct Layout::Impl {
+    std::string path, name;
+    Vec2 size{0, 0};
+    std::map<std::string, FontSpec> fonts;
+    std::map<std::string, PictureSpec> pictures;
+    std::map<std::string, ClipSpec> clips;
+    nlohmann::json animations;  // read by the animation runner
+    std::vector<NodeSpec> nodes;  // screen objects first, then templates, each in file order
+};
+
+std::unique_ptr<Scene> BuildScene(const Layout::Impl& layout, const Services& services,
+                                  const ClassRegistry& classes, std::string* error);
+
+}  // namespace duelboard

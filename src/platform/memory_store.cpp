@@ -1,0 +1,59 @@
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/pref_store.h"
+
+namespace duelboard {
+namespace {
+
+// std::less<> lets the maps be searched by string_view without building a
+// string for every read.
+template <typename T>
+using Space = std::map<std::string, T, std::less<>>;
+
+template <typename T>
+void Put(Space<T>& space, std::string_view key, T value) {
+    auto it = space.find(key);
+    if (it != space.end()) {
+        it->second = std::move(value);
+    } else {
+        space.emplace(std::string(key), std::move(value));
+    }
+}
+
+class MemoryStore final : public PrefStore {
+public:
+    std::int32_t GetInt(std::string_view key, std::int32_t absent) override {
+        auto it = ints_.find(key);
+        return it == ints_.end() ? absent : it->second;
+    }
+    float GetFloat(std::string_view key, float absent) override {
+        auto it = floats_.find(key);
+        return it == floats_.end() ? absent : it->second;
+    }
+    std::string GetString(std::string_view key) override {
+        auto it = strings_.find(key);
+        return it == strings_.end() ? std::string() : it->second;
+    }
+
+    void SetInt(std::string_view key, std::int32_t value) override { Put(ints_, key, value); }
+    void SetFloat(std::string_view key, float value) override { Put(floats_, key, value); }
+    void SetString(std::string_view key, std::string_view value) override {
+        Put(strings_, key, std::string(value));
+    }
+
+private:
+    Space<std::int32_t> ints_;
+    Space<float> floats_;
+    Space<std::string> strings_;
+};
+
+}  // namespace
+
+std::unique_ptr<PrefStore> MakeMemoryStore() { return std::make_unique<MemoryStore>(); }
+
+}  // namespace duelboard

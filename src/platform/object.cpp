@@ -1,0 +1,173 @@
+#include "platform/object.h"
+
+#include <cmath>
+
+#include "platform/behaviour.h"
+#include "platform/scene.h"
+
+namespace duelboard {
+
+Object::Object(Scene* scene, std::string name) : scene_(scene), name_(std::move(name)) {}
+Object::~Object() = default;
+
+std::string Object::Path() const {
+    if (parent_ == nullptr || parent_->parent_ == nullptr) return name_;
+    return parent_->Path() + "/" + name_;
+}
+
+bool Object::ActiveInHierarchy() const {
+    for (const Object* o = this; o != nullptr; o = o->parent_) {
+        if (!o->active_) return false;
+    }
+    return exists_;
+}
+
+void Object::SetActive(bool on) {
+    if (active_ == on) return;
+    active_ = on;
+    MarkChanged();
+}
+
+void Object::MarkChanged() const {
+    if (scene_ != nullptr && exists_ && !template_) scene_->MarkChanged();
+}
+
+void Object::SetRect(const RectSpec& r) {
+    rect_ = r;
+    MarkChanged();
+}
+
+void Object::SetCornerOffset(Vec2 upperRight) {
+    if (rect_.offsetMax == upperRight) return;
+    rect_.offsetMax = upperRight;
+    MarkChanged();
+}
+
+// The parent's rectangle in the parent's own frame (origin at its pivot).
+static void ParentRect(const Object* parent, const Scene* scene, Vec2* lo, Vec2* size) {
+    if (parent == nullptr) {
+        *size = scene != nullptr ? scene->LayoutSize() : Vec2{0, 0};
+        *lo = *size * -0.5f;
+        return;
+    }
+    *size = parent->RectSize();
+    *lo = (*size * parent->Rect().pivot) * -1.0f;
+}
+
+Vec2 Object::RectSize() const {
+    Vec2 plo, psize;
+    ParentRect(parent_, scene_, &plo, &psize);
+    const Vec2 lo = psize * rect_.anchorMin + rect_.offsetMin;
+    const Vec2 hi = psize * rect_.anchorMax + rect_.offsetMax;
+    return hi - lo;
+}
+
+Vec2 Object::LocalPosition() const {
+    Vec2 plo, psize;
+    ParentRect(parent_, scene_, &plo, &psize);
+    const Vec2 lo = plo + psize * rect_.anchorMin + rect_.offsetMin;
+    const Vec2 hi = plo + psize * rect_.anchorMax + rect_.offsetMax;
+    return lo + (hi - lo) * rect_.pivot;
+}
+
+void Object::SetLocalPosition(Vec2 p) {
+    const Vec2 delta = p - LocalPosition();
+    if (delta == Vec2{0, 0}) return;
+    rect_.offsetMin = rect_.offsetMin + delta;
+    rect_.offsetMax = rect_.offsetMax + delta;
+    MarkChanged();
+}
+
+void Object::SetLocalAngle(float degrees) {
+    if (angle_ == degrees) return;
+    angle_ = degrees;
+    MarkChanged();
+}
+
+void Object::SetScale(Vec3 s) {
+    if (scale_ == s) return;
+    scale_ = s;
+    MarkChanged();
+}
+
+Affine Object::WorldTransform() const {
+    Affine parentWorld;
+    if (parent_ != nullptr) {
+        parentWorld = parent_->WorldTransform();
+    } else if (scene_ != nullptr) {
+        const float k = scene_->PixelsPerUnit();
+        const Vec2 centre = scene_->LayoutSize() * (0.5f * k);
+        parentWorld = Affine::Translate(centre) * Affine::Scale(k, k);
+    }
+    return parentWorld * Affine::Translate(LocalPosition()) * Affine::Rotate(angle_) *
+           Affine::Scale(scale_.x, scale_.y);
+}
+
+Vec2 Object::Position() const {
+    return WorldTransform().Apply({0, 0});
+}
+
+void Object::SetPosition(Vec2 screen) {
+    Affine parentWorld;
+    if (parent_ != nullptr) {
+        parentWorld = parent_->WorldTransform();
+    } else if (scene_ != nullptr) {
+        const float k = scene_->PixelsPerUnit();
+        parentWorld = Affine::Translate(scene_->LayoutSize() * (0.5f * k)) * Affine::Scale(k, k);
+    }
+    SetLocalPosition(parentWorld.Inverse().Apply(screen));
+}
+
+static float NormaliseDegrees(float a) {
+    if (!std::isfinite(a)) return 0;
+    float r = std::fmod(a, 360.0f);
+    if (r < 0) r += 360.0f;
+    if (r >= 360.0f) r = 0;
+    return r;
+}
+
+float Object::Angle() const {
+    float sum = 0;
+    for (const Object* o = this; o != nullptr; o = o->parent_) sum += o->angle_;
+    return NormaliseDegrees(sum);
+}
+
+void Object::SetAngle(float degrees) {
+    const float parentAngle = parent_ != nullptr ? parent_->Angle() : 0.0f;
+    SetLocalAngle(NormaliseDegrees(degrees - parentAngle));
+}
+
+void Object::Translate(Vec2 step) {
+    const Affine turn = Affine::Rotate(Angle());
+    SetPosition(Position() + turn.ApplyLinear(step));
+}
+
+#define DUELBOARD_ADD_PART(Type, member)              \
+    Type& Object::Add##Type() {                        \
+        if (!member) member = std::make_unique<Type>(this); \
+        return *member;                                \
+    }
+DUELBOARD_ADD_PART(Label, label_)
+DUELBOARD_ADD_PART(Image, image_)
+DUELBOARD_ADD_PART(Button, button_)
+DUELBOARD_ADD_PART(Slider, slider_)
+DUELBOARD_ADD_PART(Sound, sound_)
+DUELBOARD_ADD_PART(Animator, animator_)
+#undef DUELBOARD_ADD_PART
+
+Behaviour* Object::FindBehaviour(std::string_view className) const {
+    for (const auto& b : behaviours_) {
+        if (b->Class().name == className) return b.get();
+    }
+    return nullptr;
+}
+
+Label* Object::OwnOrChildLabel() const {
+    if (label_) return label_.get();
+    for (const Object* child : children_) {
+        if (Label* l = child->OwnOrChildLabel()) return l;
+    }
+    return nullptr;
+}
+
+}  // namespace duelboard

@@ -1,0 +1,125 @@
+#pragma once
+// A screen object: a named node of the screen tree with its placement, its
+// shown flag, a tag, the parts it carries and the behaviours that sit on it.
+//
+// Placement follows anchored rectangles: the object's rectangle is spanned
+// between two anchors (fractions of the parent's rectangle) moved by two
+// corner offsets; its reference point (the pivot) is the origin of its own
+// frame, which is rotated and scaled relative to the parent's frame.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/components.h"
+#include "platform/geometry.h"
+
+namespace duelboard {
+
+class Behaviour;
+class Scene;
+
+struct RectSpec {
+    Vec2 anchorMin{0.5f, 0.5f}, anchorMax{0.5f, 0.5f};
+    Vec2 offsetMin{0, 0}, offsetMax{0, 0};
+    Vec2 pivot{0.5f, 0.5f};
+};
+
+class Object {
+public:
+    Object(Scene* scene, std::string name);
+    ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    const std::string& Name() const { return name_; }
+    Scene* GetScene() const { return scene_; }
+    Object* Parent() const { return parent_; }
+    const std::vector<Object*>& Children() const { return children_; }
+    // "A/B/C" from the outermost object below the root.
+    std::string Path() const;
+
+    // Shown flag of the object itself, and whether it and every enclosing
+    // object are shown.
+    bool ActiveSelf() const { return active_; }
+    bool ActiveInHierarchy() const;
+    void SetActive(bool on);
+
+    const std::string& Tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+
+    // False once the object has been removed. Removed objects stay allocated
+    // until the screen is torn down, so references to them stay safe.
+    bool Exists() const { return exists_; }
+    bool IsTemplate() const { return template_; }
+
+    // Placement, in layout units of the parent's frame.
+    const RectSpec& Rect() const { return rect_; }
+    void SetRect(const RectSpec& r);
+    Vec2 CornerOffset() const { return rect_.offsetMax; }
+    void SetCornerOffset(Vec2 upperRight);
+    Vec2 RectSize() const;                 // width and height in its own frame
+    Vec2 LocalPosition() const;            // the pivot in the parent's frame
+    void SetLocalPosition(Vec2 p);
+    float LocalAngle() const { return angle_; }
+    void SetLocalAngle(float degrees);
+    Vec3 Scale() const { return scale_; }
+    void SetScale(Vec3 s);
+
+    // Screen pixels, y upward.
+    Affine WorldTransform() const;
+    Vec2 Position() const;
+    void SetPosition(Vec2 screen);
+    float Angle() const;                   // 0 up to but not including 360
+    void SetAngle(float degrees);
+    // Moves by a screen-pixel step along the object's own (turned) axes.
+    void Translate(Vec2 step);
+    void Rotate(float degrees) { SetLocalAngle(angle_ + degrees); }
+
+    // Parts; null when the object does not carry one.
+    Label* GetLabel() const { return label_.get(); }
+    Image* GetImage() const { return image_.get(); }
+    Button* GetButton() const { return button_.get(); }
+    Slider* GetSlider() const { return slider_.get(); }
+    Sound* GetSound() const { return sound_.get(); }
+    Animator* GetAnimator() const { return animator_.get(); }
+    Label& AddLabel();
+    Image& AddImage();
+    Button& AddButton();
+    Slider& AddSlider();
+    Sound& AddSound();
+    Animator& AddAnimator();
+
+    const std::vector<std::unique_ptr<Behaviour>>& Behaviours() const { return behaviours_; }
+    Behaviour* FindBehaviour(std::string_view className) const;
+
+    // The label on this object, or else on the first descendant carrying one
+    // (a button's caption usually sits on a child).
+    Label* OwnOrChildLabel() const;
+
+private:
+    friend class Scene;
+    void MarkChanged() const;
+
+    Scene* scene_;
+    std::string name_;
+    Object* parent_ = nullptr;
+    std::vector<Object*> children_;
+    bool active_ = true;
+    bool exists_ = true;
+    bool template_ = false;
+    std::string tag_;
+    RectSpec rect_;
+    float angle_ = 0;
+    Vec3 scale_;
+    std::unique_ptr<Label> label_;
+    std::unique_ptr<Image> image_;
+    std::unique_ptr<Button> button_;
+    std::unique_ptr<Slider> slider_;
+    std::unique_ptr<Sound> sound_;
+    std::unique_ptr<Animator> animator_;
+    std::vector<std::unique_ptr<Behaviour>> behaviours_;
+
+    friend class Part;
+};
+
+}  // namespace duelboard

@@ -1,0 +1,73 @@
+#include "platform/runtime.h"
+
+namespace duelboard {
+
+std::unique_ptr<Runtime> Runtime::Start(Config config, std::string* error) {
+    std::unique_ptr<Runtime> rt(new Runtime());
+    rt->config_ = std::move(config);
+    rt->ResetProcessWide();
+    rt->store_ = rt->config_.openStore();
+    rt->scene_ = rt->BuildScene(error);
+    if (!rt->scene_) return nullptr;
+    rt->scene_->StartAll();
+    rt->Settle();
+    return rt;
+}
+
+std::unique_ptr<Scene> Runtime::BuildScene(std::string* error) {
+    Services services{store_.get(), config_.screen, config_.random, config_.audio};
+    auto scene = config_.layout->Build(services, config_.classes, error);
+    if (scene && config_.sceneHook) config_.sceneHook(*scene);
+    return scene;
+}
+
+void Runtime::Tick(float seconds) {
+    scene_->Tick(seconds);
+    Settle();
+}
+
+bool Runtime::Press(Object* control) {
+    const bool pressed = scene_->Press(control);
+    Settle();
+    return pressed;
+}
+
+bool Runtime::Slide(Object* control, float value) {
+    const bool slid = scene_->Slide(control, value);
+    Settle();
+    return slid;
+}
+
+void Runtime::Settle() {
+    // A start-up call may itself ask for another reload; the bound keeps a
+    // screen that reloads on every start from hanging the app.
+    for (int i = 0; i < 8 && !scene_->ReloadRequest().empty(); ++i) Reload();
+}
+
+void Runtime::Reload() {
+    // The layout was built once at start, so every later build succeeds.
+    std::string error;
+    auto next = BuildScene(&error);
+    if (!next) return;
+    scene_ = std::move(next);
+    scene_->StartAll();
+}
+
+void Runtime::ResetProcessWide() {
+    for (const ClassInfo* c : config_.classes) {
+        if (c->resetProcessWide) c->resetProcessWide();
+    }
+}
+
+void Runtime::Restart() {
+    scene_.reset();
+    store_.reset();
+    ResetProcessWide();
+    store_ = config_.openStore();
+    std::string error;
+    scene_ = BuildScene(&error);
+    scene_->StartAll();
+    Settle();
+}
+
+}  // namespace duelboard

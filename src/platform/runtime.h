@@ -1,0 +1,70 @@
+#pragma once
+// The call model of the app: one screen at a time built from its layout,
+// the start-up calls, frame ticks, the reload of the screen by name and a
+// restart of the whole app. Both programs (window and driver) run the app
+// through this class.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/layout.h"
+#include "platform/pref_store.h"
+#include "platform/scene.h"
+#include "platform/services.h"
+
+namespace duelboard {
+
+class Runtime {
+public:
+    using StoreFactory = std::function<std::unique_ptr<PrefStore>()>;
+
+    struct Config {
+        std::shared_ptr<const Layout> layout;
+        ClassRegistry classes;
+        StoreFactory openStore;
+        Screen* screen = nullptr;
+        Random* random = nullptr;
+        AudioSink* audio = nullptr;  // optional
+        // Called with every new screen before its start-up calls (a host
+        // sets its animation runner there, say). Optional.
+        std::function<void(Scene&)> sceneHook;
+    };
+
+    // Starts the app: process-wide values at their initial values, the store
+    // opened, the first screen built and its start-up calls delivered. Null
+    // with *error set when the layout does not fit the classes.
+    static std::unique_ptr<Runtime> Start(Config config, std::string* error);
+
+    Scene& CurrentScene() { return *scene_; }
+    const Layout& GetLayout() const { return *config_.layout; }
+    PrefStore& Store() { return *store_; }
+    const ClassRegistry& Classes() const { return config_.classes; }
+    Screen& GetScreen() { return *config_.screen; }
+    Random& GetRandom() { return *config_.random; }
+
+    // A frame: every behaviour's tick, animations, sounds, delayed removals;
+    // then any reload a behaviour asked for.
+    void Tick(float seconds);
+    bool Press(Object* control);
+    bool Slide(Object* control, float value);
+    // Carries out a reload that a handler asked for; call after any call into
+    // the screen that did not go through this class.
+    void Settle();
+
+    // The screen created anew under its name; process-wide values are kept.
+    void Reload();
+    // The app ended and started again: process-wide values back to their
+    // initial values, the store closed and opened again, a new screen.
+    void Restart();
+
+private:
+    Runtime() = default;
+    std::unique_ptr<Scene> BuildScene(std::string* error);
+    void ResetProcessWide();
+
+    Config config_;
+    std::unique_ptr<PrefStore> store_;
+    std::unique_ptr<Scene> scene_;
+};
+
+}  // namespace duelboard

@@ -1,0 +1,322 @@
+#include "platform/scene.h"
+
+#include <algorithm>
+#include <map>
+
+#include "platform/services.h"
+
+namespace duelboard {
+
+Scene::Scene(std::string name, Services services, Vec2 layoutSize)
+    : name_(std::move(name)), services_(services), layoutSize_(layoutSize) {
+    storage_.push_back(std::make_unique<Object>(this, "(screen)"));
+    root_ = storage_.back().get();
+    storage_.push_back(std::make_unique<Object>(this, "(templates)"));
+    templates_ = storage_.back().get();
+    templates_->template_ = true;
+    templates_->active_ = false;
+}
+
+Scene::~Scene() = default;
+
+float Scene::PixelsPerUnit() const {
+    if (services_.screen == nullptr || layoutSize_.x <= 0 || layoutSize_.y <= 0) return 1.0f;
+    const float kx = static_cast<float>(services_.screen->Width()) / layoutSize_.x;
+    const float ky = static_cast<float>(services_.screen->Height()) / layoutSize_.y;
+    return std::min(kx, ky);
+}
+
+Object* Scene::CreateObject(std::string name, Object* parent) {
+    if (parent == nullptr) parent = root_;
+    storage_.push_back(std::make_unique<Object>(this, std::move(name)));
+    Object* o = storage_.back().get();
+    o->parent_ = parent;
+    o->template_ = parent->template_;
+    parent->children_.push_back(o);
+    MarkChanged();
+    return o;
+}
+
+Behaviour* Scene::AddBehaviour(Object* on, const ClassInfo& cls) {
+    auto behaviour = cls.create();
+    behaviour->object_ = on;
+    behaviour->scene_ = this;
+    Behaviour* b = behaviour.get();
+    on->behaviours_.push_back(std::move(behaviour));
+    if (!on->template_) behaviours_.push_back(b);
+    return b;
+}
+
+Object* Scene::Instantiate(const Object& original, Object* parent) {
+    if (parent == nullptr) parent = root_;
+    std::map<const Object*, Object*> copies;
+
+    // First the objects and their parts, depth first, keeping order.
+    std::function<Object*(const Object&, Object*)> copyTree = [&](const Object& from, Object* under) {
+        Object* to = CreateObject(from.name_, under);
+        to->active_ = from.active_;
+        to->tag_ = from.tag_;
+        to->rect_ = from.rect_;
+        to->angle_ = from.angle_;
+        to->scale_ = from.scale_;
+        if (from.label_) { to->AddLabel() = *from.label_; to->label_->owner_ = to; }
+        if (from.image_) { to->AddImage() = *from.image_; to->image_->owner_ = to; }
+        if (from.button_) { to->AddButton() = *from.button_; to->button_->owner_ = to; }
+        if (from.slider_) { to->AddSlider() = *from.slider_; to->slider_->owner_ = to; }
+        if (from.sound_) { to->AddSound() = *from.sound_; to->sound_->owner_ = to; }
+        if (from.animator_) { to->AddAnimator() = *from.animator_; to->animator_->owner_ = to; }
+        copies[&from] = to;
+        for (const Object* child : from.children_) copyTree(*child, to);
+        return to;
+    };
+    Object* top = copyTree(original, parent);
+
+    auto mapObject = [&](Object* o) -> Object* {
+        auto it = copies.find(o);
+        return it == copies.end() ? o : it->second;
+    };
+    auto mapBindings = [&](std::vector<Binding>& bindings) {
+        for (Binding& b : bindings) {
+            b.on = b.on != nullptr ? mapObject(b.on) : nullptr;
+            b.labelArg = b.labelArg != nullptr ? mapObject(b.labelArg) : nullptr;
+        }
+    };
+    for (auto& [from, to] : copies) {
+        if (to->button_) mapBindings(to->button_->Bindings());
+        if (to->slider_) mapBindings(to->slider_->Bindings());
+    }
+
+    // Then the behaviours, whose references may point anywhere in the copy.
+    std::vector<std::pair<Behaviour*, Behaviour*>> behaviourCopies;
+    for (auto& [from, to] : copies) {
+        for (const auto& b : from->behaviours_) {
+            Behaviour* nb = AddBehaviour(to, b->Class());
+            behaviourCopies.emplace_back(b.get(), nb);
+        }
+    }
+    auto mapBehaviour = [&](Behaviour* b) -> Behaviour* {
+        for (auto& [from, to] : behaviourCopies) {
+            if (from == b) return to;
+        }
+        return b;
+    };
+    auto mapPart = [&](auto* part, auto getter) -> decltype(part) {
+        if (part == nullptr) return nullptr;
+        Object* o = mapObject(part->Owner());
+        return (o->*getter)();
+    };
+    for (auto& [from, to] : behaviourCopies) {
+        for (const FieldInfo& f : from->Class().fields) {
+            if (f.processWide) continue;
+            void* src = f.address(from);
+            void* dst = f.address(to);
+            switch (f.kind) {
+                case FieldKind::Object: *static_cast<Object**>(dst) = mapObject(*static_cast<Object**>(src)); break;
+                case FieldKind::Label: *static_cast<Label**>(dst) = mapPart(*static_cast<Label**>(src), &Object::GetLabel); break;
+                case FieldKind::Image: *static_cast<Image**>(dst) = mapPart(*static_cast<Image**>(src), &Object::GetImage); break;
+                case FieldKind::Button: *static_cast<Button**>(dst) = mapPart(*static_cast<Button**>(src), &Object::GetButton); break;
+                case FieldKind::Slider: *static_cast<Slider**>(dst) = mapPart(*static_cast<Slider**>(src), &Object::GetSlider); break;
+                case FieldKind::Sound: *static_cast<Sound**>(dst) = mapPart(*static_cast<Sound**>(src), &Object::GetSound); break;
+                case FieldKind::Animator: *static_cast<Animator**>(dst) = mapPart(*static_cast<Animator**>(src), &Object::GetAnimator); break;
+                case FieldKind::BehaviourRef: f.setBehaviour(to, mapBehaviour(f.getBehaviour(from))); break;
+                case FieldKind::ObjectList: {
+                    auto list = *static_cast<std::vector<Object*>*>(src);
+                    for (auto& o : list) o = mapObject(o);
+                    *static_cast<std::vector<Object*>*>(dst) = list;
+                    break;
+                }
+                case FieldKind::LabelList: {
+                    auto list = *static_cast<std::vector<Label*>*>(src);
+                    for (auto& p : list) p = mapPart(p, &Object::GetLabel);
+                    *static_cast<std::vector<Label*>*>(dst) = list;
+                    break;
+                }
+                case FieldKind::ImageList: {
+                    auto list = *static_cast<std::vector<Image*>*>(src);
+                    for (auto& p : list) p = mapPart(p, &Object::GetImage);
+                    *static_cast<std::vector<Image*>*>(dst) = list;
+                    break;
+                }
+                case FieldKind::ButtonList: {
+                    auto list = *static_cast<std::vector<Button*>*>(src);
+                    for (auto& p : list) p = mapPart(p, &Object::GetButton);
+                    *static_cast<std::vector<Button*>*>(dst) = list;
+                    break;
+                }
+                case FieldKind::Int: *static_cast<std::int32_t*>(dst) = *static_cast<std::int32_t*>(src); break;
+                case FieldKind::Float: *static_cast<float*>(dst) = *static_cast<float*>(src); break;
+                case FieldKind::Bool: *static_cast<bool*>(dst) = *static_cast<bool*>(src); break;
+                case FieldKind::String: *static_cast<std::string*>(dst) = *static_cast<std::string*>(src); break;
+            }
+        }
+        pendingStart_.push_back(to);
+    }
+    return top;
+}
+
+void Scene::Detach(Object* object) {
+    if (object->parent_ == nullptr) return;
+    auto& siblings = object->parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), object), siblings.end());
+}
+
+void Scene::MarkRemoved(Object* object) {
+    object->exists_ = false;
+    for (const auto& b : object->behaviours_) {
+        Behaviour* p = b.get();
+        behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), p), behaviours_.end());
+        pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), p), pendingStart_.end());
+    }
+    for (Object* child : object->children_) MarkRemoved(child);
+}
+
+void Scene::Destroy(Object* object) {
+    if (object == nullptr || !object->exists_ || object == root_ || object == templates_) return;
+    const bool visible = !object->template_;
+    Detach(object);
+    MarkRemoved(object);
+    delayed_.erase(std::remove_if(delayed_.begin(), delayed_.end(),
+                                  [](const DelayedRemoval& d) { return !d.object->exists_; }),
+                   delayed_.end());
+    if (visible) MarkChanged();
+}
+
+void Scene::DestroyAfter(Object* object, float seconds) {
+    if (object == nullptr || !object->exists_) return;
+    delayed_.push_back({object, seconds});
+}
+
+std::vector<Object*> Scene::FindTagged(std::string_view tag, bool includeHidden) const {
+    std::vector<Object*> found;
+    ForEachObject([&](Object* o) {
+        if (o->tag_ == tag && (includeHidden || o->ActiveInHierarchy())) found.push_back(o);
+    });
+    return found;
+}
+
+Behaviour* Scene::FindBehaviour(std::string_view className) const {
+    for (Behaviour* b : behaviours_) {
+        if (b->Class().name == className) return b;
+    }
+    return nullptr;
+}
+
+Object* Scene::FindNamed(std::string_view name) const {
+    Object* found = nullptr;
+    auto visit = [&](Object* o) {
+        if (found == nullptr && o->name_ == name) found = o;
+    };
+    ForEachObject(visit);
+    if (found == nullptr) {
+        std::function<void(Object*)> walk = [&](Object* o) {
+            for (Object* c : o->children_) {
+                visit(c);
+                walk(c);
+            }
+        };
+        walk(templates_);
+    }
+    return found;
+}
+
+Object* Scene::FindPath(std::string_view path, bool templates) const {
+    Object* at = templates ? templates_ : root_;
+    while (!path.empty()) {
+        const auto slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        Object* next = nullptr;
+        for (Object* c : at->children_) {
+            if (c->name_ == part) {
+                next = c;
+                break;
+            }
+        }
+        if (next == nullptr) return nullptr;
+        at = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return at;
+}
+
+void Scene::ForEachObject(const std::function<void(Object*)>& visit, bool includeTemplates) const {
+    std::function<void(Object*)> walk = [&](Object* o) {
+        for (Object* c : o->children_) {
+            visit(c);
+            walk(c);
+        }
+    };
+    walk(root_);
+    if (includeTemplates) walk(templates_);
+}
+
+void Scene::Invoke(const Binding& binding, Object* control) {
+    if (binding.handler == nullptr) return;
+    Behaviour* target = binding.on != nullptr ? binding.on->FindBehaviour(binding.className)
+                                              : FindBehaviour(binding.className);
+    if (target == nullptr || !target->GameObject().Exists()) return;
+    Label* label = nullptr;
+    if (binding.handler->arg == ArgKind::Label) {
+        const Object* from = binding.labelArg != nullptr ? binding.labelArg : control;
+        label = from != nullptr ? from->OwnOrChildLabel() : nullptr;
+        if (label == nullptr) return;
+    }
+    binding.handler->call(*target, binding.intArg, label);
+}
+
+bool Scene::Press(Object* control) {
+    if (control == nullptr || !control->exists_ || control->button_ == nullptr) return false;
+    if (!control->button_->Enabled() || !control->ActiveInHierarchy()) return false;
+    // A handler may remove the control itself; work from a copy.
+    const std::vector<Binding> bindings = control->button_->Bindings();
+    for (const Binding& b : bindings) Invoke(b, control);
+    return true;
+}
+
+bool Scene::Slide(Object* control, float value) {
+    if (control == nullptr || !control->exists_ || control->slider_ == nullptr) return false;
+    control->slider_->SetValue(value);
+    const std::vector<Binding> bindings = control->slider_->Bindings();
+    for (const Binding& b : bindings) Invoke(b, control);
+    return true;
+}
+
+void Scene::StartAll() {
+    pendingStart_.clear();
+    const std::vector<Behaviour*> all = behaviours_;
+    for (Behaviour* b : all) {
+        if (b->GameObject().Exists()) b->Start();
+    }
+}
+
+void Scene::StartPending() {
+    while (!pendingStart_.empty()) {
+        const std::vector<Behaviour*> batch = std::move(pendingStart_);
+        pendingStart_.clear();
+        for (Behaviour* b : batch) {
+            if (b->GameObject().Exists()) b->Start();
+        }
+    }
+}
+
+void Scene::Tick(float seconds) {
+    if (!(seconds >= 0)) seconds = 0;  // a host clock going backwards, or NaN
+    StartPending();
+    const std::vector<Behaviour*> all = behaviours_;
+    for (Behaviour* b : all) {
+        if (b->GameObject().Exists()) b->Update(seconds);
+    }
+    if (animation_) animation_->Advance(*this, seconds);
+    ForEachObject([&](Object* o) {
+        if (o->sound_) o->sound_->Advance(seconds);
+    });
+    if (!delayed_.empty()) {
+        std::vector<Object*> due;
+        for (DelayedRemoval& d : delayed_) {
+            d.remaining -= seconds;
+            if (d.remaining <= 0) due.push_back(d.object);
+        }
+        for (Object* o : due) Destroy(o);
+    }
+}
+
+}  // namespace duelboard

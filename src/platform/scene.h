@@ -1,0 +1,122 @@
+#pragma once
+// The live screen: the object tree, the templates kept apart from it, the
+// behaviours in layout order, and the host calls that drive them (start-up
+// call, frame tick, delayed removals, copies of templates).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/behaviour.h"
+#include "platform/object.h"
+
+namespace duelboard {
+
+class PrefStore;
+class Screen;
+class Random;
+
+// What a screen needs of its host.
+struct Services {
+    PrefStore* store = nullptr;
+    Screen* screen = nullptr;
+    Random* random = nullptr;
+    AudioSink* audio = nullptr;  // may be null: cues then only keep time
+};
+
+// Advances the animation controllers of a screen each frame (clips, states
+// and their events come from the layout).
+class AnimationRunner {
+public:
+    virtual ~AnimationRunner() = default;
+    virtual void Advance(Scene& scene, float seconds) = 0;
+};
+
+class Scene {
+public:
+    Scene(std::string name, Services services, Vec2 layoutSize);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& Name() const { return name_; }
+    const Services& GetServices() const { return services_; }
+    Vec2 LayoutSize() const { return layoutSize_; }
+    // Layout units to screen pixels: the layout is scaled uniformly to fit.
+    float PixelsPerUnit() const;
+
+    Object* Root() const { return root_; }
+    Object* TemplateRoot() const { return templates_; }
+
+    // Building.
+    Object* CreateObject(std::string name, Object* parent);
+    Behaviour* AddBehaviour(Object* on, const ClassInfo& cls);
+    void SetAnimationRunner(std::unique_ptr<AnimationRunner> runner) { animation_ = std::move(runner); }
+
+    // Copies a template (or any object) as the last child of `parent`,
+    // keeping the copy's own local placement. References between objects
+    // inside the copy point into the copy. The copy's behaviours get their
+    // start-up call before the next frame.
+    Object* Instantiate(const Object& original, Object* parent);
+    // Removes the object and everything under it, now or after `seconds`.
+    void Destroy(Object* object);
+    void DestroyAfter(Object* object, float seconds);
+
+    // Lookups on the screen (never inside templates).
+    std::vector<Object*> FindTagged(std::string_view tag, bool includeHidden) const;
+    Behaviour* FindBehaviour(std::string_view className) const;
+    template <class T> T* Find() const { return dynamic_cast<T*>(FindBehaviour(T::kClassName)); }
+    // The first object with this name: screen first, then templates.
+    Object* FindNamed(std::string_view name) const;
+    // "A/B/C" below the root, or below the template root when `templates`.
+    Object* FindPath(std::string_view path, bool templates = false) const;
+    const std::vector<Behaviour*>& AllBehaviours() const { return behaviours_; }
+
+    // Calls a bound handler the way a control does.
+    void Invoke(const Binding& binding, Object* control);
+    // A press: every handler bound to the object's button, in order. False
+    // when there is no button.
+    bool Press(Object* control);
+    // Sets a slider and delivers its value-changed handlers.
+    bool Slide(Object* control, float value);
+
+    // Host calls.
+    void StartAll();
+    void Tick(float seconds);
+
+    // Reload of a screen by name, carried out by the host after the current
+    // call returns (the caller may be a behaviour of this very screen).
+    void RequestReload(std::string name) { reloadRequest_ = std::move(name); }
+    const std::string& ReloadRequest() const { return reloadRequest_; }
+
+    // Grows on every visible change; a window host redraws when it moved.
+    std::uint64_t ChangeCount() const { return changes_; }
+    void MarkChanged() { ++changes_; }
+
+    void ForEachObject(const std::function<void(Object*)>& visit, bool includeTemplates = false) const;
+
+private:
+    struct DelayedRemoval {
+        Object* object;
+        float remaining;
+    };
+    void Detach(Object* object);
+    void MarkRemoved(Object* object);
+    void StartPending();
+
+    std::string name_;
+    Services services_;
+    Vec2 layoutSize_;
+    std::vector<std::unique_ptr<Object>> storage_;
+    Object* root_ = nullptr;
+    Object* templates_ = nullptr;
+    std::vector<Behaviour*> behaviours_;
+    std::vector<Behaviour*> pendingStart_;
+    std::vector<DelayedRemoval> delayed_;
+    std::unique_ptr<AnimationRunner> animation_;
+    std::string reloadRequest_;
+    std::uint64_t changes_ = 0;
+};
+
+}  // namespace duelboard
