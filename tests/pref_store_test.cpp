@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <memory>
 #include <regex>
 #include <string>
@@ -199,8 +200,8 @@ TEST_P(EveryStore, ValuesComeBackExactly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, EveryStore, ::testing::Values(Kind::Memory, Kind::Sqlite),
-                         [](const ::testing::TestParamInfo<Kind>& info) {
-                             return info.param == Kind::Memory ? "Memory" : "Sqlite";
+                         [](const ::testing::TestParamInfo<Kind>& p) {
+                             return p.param == Kind::Memory ? "Memory" : "Sqlite";
                          });
 
 // ---------------------------------------------------------------------------
@@ -287,8 +288,12 @@ struct UnusableFile {
     void (*make)(const std::string& path);
 };
 
+// With journals left beside it, which must go along: SQLite would otherwise
+// delete them on meeting the fresh, empty store.
 void MakeGarbage(const std::string& path) {
     WriteFile(path, "these are not the settings you are looking for\n" + std::string(5000, '#'));
+    WriteFile(path + "-wal", "a write-ahead log of some other file");
+    WriteFile(path + "-journal", "a rollback journal of some other file");
 }
 
 // A real store whose table page is overwritten, as a bad disk block would.
@@ -322,8 +327,10 @@ TEST_P(SqliteUnusableFile, IsMovedAsideIntactAndAFreshStoreStarts) {
     GetParam().make(path_);
     if (HasFatalFailure()) return;
     const std::string original = ReadFile(path_);
-    const std::string stray_log = "not a write-ahead log";
-    WriteFile(path_ + "-wal", stray_log);
+    std::map<std::string, std::string> sidecars;
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        if (fs::exists(path_ + suffix)) sidecars[suffix] = ReadFile(path_ + suffix);
+    }
 
     std::string notice;
     auto store = Open(&notice);
@@ -336,7 +343,7 @@ TEST_P(SqliteUnusableFile, IsMovedAsideIntactAndAFreshStoreStarts) {
     ASSERT_EQ(aside.size(), 1u) << notice;
     const std::string aside_path = dir_.File(aside[0]);
     EXPECT_EQ(ReadFile(aside_path), original);
-    EXPECT_EQ(ReadFile(aside_path + "-wal"), stray_log);
+    for (const auto& [suffix, content] : sidecars) EXPECT_EQ(ReadFile(aside_path + suffix), content) << suffix;
     EXPECT_NE(notice.find(path_), std::string::npos) << notice;
     EXPECT_NE(notice.find(aside_path), std::string::npos) << notice;
     EXPECT_EQ(notice.find('\n'), std::string::npos) << notice;
@@ -355,7 +362,7 @@ INSTANTIATE_TEST_SUITE_P(Files, SqliteUnusableFile,
                                            UnusableFile{"WrongColumns", MakeWrongColumns},
                                            UnusableFile{"TypedValueColumn", MakeTypedValueColumn},
                                            UnusableFile{"OtherDatabase", MakeOtherDatabase}),
-                         [](const ::testing::TestParamInfo<UnusableFile>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<UnusableFile>& p) { return p.param.name; });
 
 TEST_F(SqliteStoreFile, MovingAsideNeverReplacesAnEarlierFile) {
     // Every name the clock could give during this test is taken already.
@@ -426,7 +433,7 @@ INSTANTIATE_TEST_SUITE_P(
                                            fs::create_directory(dir.File("folder"));
                                            return dir.File("folder");
                                        }}),
-    [](const ::testing::TestParamInfo<UnreachablePlace>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<UnreachablePlace>& p) { return p.param.name; });
 
 }  // namespace
 }  // namespace duelboard

@@ -1,9 +1,18 @@
 #include "app/app_classes.h"
 
+#include "ads/ad_cs.h"
+#include "duel/log_pan.h"
+#include "duel/manager.h"
+#include "settings/auto_hide.h"
+#include "settings/menu.h"
+
 namespace duelboard {
 
 const ClassRegistry& AppClasses() {
-    static const ClassRegistry registry = {};
+    static const ClassRegistry registry = {
+        &Manager::Info(), &LogPan::Info(), &MenuCS::Info(), &AutoHideCS::Info(), &Cover::Info(),
+        &AdCS::Info(),
+    };
     return registry;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/layout.h"
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -234,7 +235,7 @@ bool ReadNode(const json& e, bool templ, NodeSpec* n, Problems& p) {
     if (!e.contains("path") || !e["path"].is_string()) return p.Fail("", "an object entry has no \"path\"");
     n->path = e["path"].get<std::string>();
     const std::string& w = n->path;
-    if (!CheckKeys(e, {"path", "shown", "tag", "rect", "angle", "scale", "label", "image", "button",
+    if (!CheckKeys(e, {"path", "shown", "tag", "rect", "angle", "scale", "stack", "label", "image", "button",
                        "slider", "sound", "animator", "behaviours"},
                    w, p)) {
         return false;
@@ -251,6 +252,9 @@ bool ReadNode(const json& e, bool templ, NodeSpec* n, Problems& p) {
     if (e.contains("tag") && !ReadString(e["tag"], &n->tag, w + ": tag", p)) return false;
     if (e.contains("rect") && !ReadRect(e["rect"], &n->rect, w, p)) return false;
     if (e.contains("angle") && !ReadNumber(e["angle"], &n->angle, w + ": angle", p)) return false;
+    if (e.contains("stack") && (!ReadNumber(e["stack"], &n->stack, w + ": stack", p) || n->stack < 0)) {
+        return p.Fail(w, "stack is the row height, a number of 0 or more");
+    }
     if (e.contains("scale")) {
         const json& s = e["scale"];
         if (s.is_number()) {

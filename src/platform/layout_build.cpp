@@ -52,6 +52,7 @@ private:
             o->SetRect(n.rect);
             o->SetLocalAngle(n.angle);
             o->SetScale(n.scale);
+            o->SetStack(n.stack);
             if (n.label) {
                 Label& l = o->AddLabel();
                 l.SetText(n.label->text);

@@ -58,6 +58,7 @@ struct NodeSpec {
     RectSpec rect;
     float angle = 0;
     Vec3 scale;
+    float stack = 0;
     std::optional<LabelSpec> label;
     std::optional<ImageSpec> image;
     std::optional<ButtonSpec> button;

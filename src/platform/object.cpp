@@ -1,5 +1,6 @@
 #include "platform/object.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/behaviour.h"
@@ -67,7 +68,13 @@ Vec2 Object::LocalPosition() const {
     ParentRect(parent_, scene_, &plo, &psize);
     const Vec2 lo = plo + psize * rect_.anchorMin + rect_.offsetMin;
     const Vec2 hi = plo + psize * rect_.anchorMax + rect_.offsetMax;
-    return lo + (hi - lo) * rect_.pivot;
+    Vec2 p = lo + (hi - lo) * rect_.pivot;
+    if (parent_ != nullptr && parent_->stack_ > 0) {
+        const auto& rows = parent_->children_;
+        const auto index = std::find(rows.begin(), rows.end(), this) - rows.begin();
+        p.y -= static_cast<float>(index) * parent_->stack_;
+    }
+    return p;
 }
 
 void Object::SetLocalPosition(Vec2 p) {

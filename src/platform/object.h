@@ -64,6 +64,10 @@ public:
     void SetLocalAngle(float degrees);
     Vec3 Scale() const { return scale_; }
     void SetScale(Vec3 s);
+    // A list: the children are placed one below the other, each `rowHeight`
+    // further down than the one before it (0: children placed freely).
+    float Stack() const { return stack_; }
+    void SetStack(float rowHeight) { stack_ = rowHeight; }
 
     // Screen pixels, y upward.
     Affine WorldTransform() const;
@@ -111,6 +115,7 @@ private:
     RectSpec rect_;
     float angle_ = 0;
     Vec3 scale_;
+    float stack_ = 0;
     std::unique_ptr<Label> label_;
     std::unique_ptr<Image> image_;
     std::unique_ptr<Button> button_;

@@ -27,9 +27,15 @@ public:
 std::unique_ptr<PrefStore> MakeMemoryStore();
 
 // A store in a SQLite file, created when absent. A file that cannot be used as
-// a store is renamed aside (never deleted) and a fresh store is created in its
-// place; `notice` then receives one line saying so. When even that fails the
-// store falls back to memory for this run and `notice` says that too.
+// a store (not a database, damaged, a table of another shape) is renamed to
+// "<file>.unusable-YYYYMMDD-HHMMSS" beside it (never deleted, never over an
+// existing file) and a fresh store is created in its place; `notice` then
+// receives one line naming both paths. When no store can be made there (a
+// missing or unwritable folder, a lock, a path that is a folder) the file is
+// left alone, the store falls back to memory for this run and `notice` says
+// so. `notice` may be null; otherwise it is emptied when all went well.
+// A write that fails later keeps its value for the run and is reported once
+// on standard error.
 std::unique_ptr<PrefStore> OpenSqliteStore(const std::string& path, std::string* notice);
 
 }  // namespace duelboard

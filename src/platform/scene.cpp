@@ -59,6 +59,7 @@ Object* Scene::Instantiate(const Object& original, Object* parent) {
         to->rect_ = from.rect_;
         to->angle_ = from.angle_;
         to->scale_ = from.scale_;
+        to->stack_ = from.stack_;
         if (from.label_) { to->AddLabel() = *from.label_; to->label_->owner_ = to; }
         if (from.image_) { to->AddImage() = *from.image_; to->image_->owner_ = to; }
         if (from.button_) { to->AddButton() = *from.button_; to->button_->owner_ = to; }

@@ -60,9 +60,12 @@ private:
 
 // Number text.
 std::string IntText(std::int64_t value);        // decimal, "-" when negative
-std::string FixedF0(float value);               // "F0": nearest integer, halves away from zero
+// "F0": nearest integer, halves away from zero, never "-0"; infinities give
+// "Infinity" and "-Infinity", NaN gives "NaN".
+std::string FixedF0(float value);
 std::string TwoDigitClock(int minutes, int seconds);  // "{0:00}:{1:00}"
-std::string TwoDigits(int value);               // "{0:00}": at least two digits
+std::string TwoDigits(int value);  // "{0:00}": at least two digits after the sign, -5 gives "-05"
+
 // Rounds half to even; values beyond the 32-bit range saturate at its ends,
 // NaN gives 0, so callers never meet undefined conversions.
 std::int32_t RoundHalfEven(float value);

@@ -172,8 +172,22 @@ int CheckShape(sqlite3* db, bool* ok) {
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+// Opening a file, SQLite first acts on a -wal or -journal beside it, which
+// may truncate or delete them; a file that is plainly no database must reach
+// its aside name with those still intact, so it is recognised before that.
+bool LooksLikeDatabase(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return true;  // absent or unreadable: SQLite tells which
+    static constexpr char kHeader[] = "SQLite format 3";  // with its NUL, the first 16 bytes
+    char head[sizeof kHeader] = {};
+    const std::size_t got = std::fread(head, 1, sizeof head, file);
+    std::fclose(file);
+    return got == 0 || (got == sizeof head && std::memcmp(head, kHeader, sizeof head) == 0);
+}
+
 Opened OpenAt(const std::string& path) {
     if (path.empty()) return Failed(Trouble::Place, "no file name given");
+    if (!LooksLikeDatabase(path)) return Failed(Trouble::Content, "not a SQLite database");
 
     sqlite3* raw = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -242,8 +256,8 @@ bool Exists(const std::string& path) {
     return lstat(path.c_str(), &info) == 0 || errno != ENOENT;
 }
 
-// The files SQLite keeps beside a database. A journal left next to the fresh
-// store would be played into it, so they go aside with the file.
+// The files SQLite keeps beside a database. Found next to the fresh store,
+// they would be deleted or played into it, so they go aside with the file.
 constexpr const char* kSidecars[] = {"-wal", "-shm", "-journal"};
 
 bool NameIsFree(const std::string& name) {
@@ -457,29 +471,30 @@ std::unique_ptr<PrefStore> OpenSqliteStore(const std::string& path, std::string*
     std::string ignored;
     std::string& note = notice != nullptr ? *notice : ignored;
     note.clear();
+    const std::string store = path.empty() ? "preference store " : "preference store " + path + " ";
     const char* const kMemoryOnly = "; settings are kept in memory for this run only";
 
     Opened first = OpenAt(path);
     if (first.db) return std::make_unique<SqliteStore>(path, std::move(first));
     if (first.trouble == Trouble::Place) {
-        note = "preference store " + path + " cannot be opened (" + first.reason + ")" + kMemoryOnly;
+        note = store + "cannot be opened (" + first.reason + ")" + kMemoryOnly;
         return MakeMemoryStore();
     }
 
     const std::string aside = AsideName(path);
     std::string why_not;
     if (!MoveAside(path, aside, &why_not)) {
-        note = "preference store " + path + " is not usable (" + first.reason + ") and could not be moved aside (" +
+        note = store + "is not usable (" + first.reason + ") and could not be moved aside (" +
                OneLine(why_not) + ")" + kMemoryOnly;
         return MakeMemoryStore();
     }
     Opened fresh = OpenAt(path);
     if (fresh.db) {
-        note = "preference store " + path + " was not usable (" + first.reason + "); it was moved to " + aside +
+        note = store + "was not usable (" + first.reason + "); it was moved to " + aside +
                " and a fresh store with default settings was started";
         return std::make_unique<SqliteStore>(path, std::move(fresh));
     }
-    note = "preference store " + path + " was not usable (" + first.reason + ") and was moved to " + aside +
+    note = store + "was not usable (" + first.reason + ") and was moved to " + aside +
            ", but a fresh store could not be created (" + fresh.reason + ")" + kMemoryOnly;
     return MakeMemoryStore();
 }

@@ -1,0 +1,272 @@
+#pragma once
+// The duel controller of the main screen: both life-point totals and their
+// displays, the entry pads, the duel log, navigation, hiding and resets, and
+// the buttons of the duel tools. Its operations are split by concern over
+// several source files (manager_*.cpp); the fields below are declared in the
+// order the layout binds them.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/behaviour.h"
+
+namespace duelboard {
+
+class Manager : public Behaviour {
+public:
+    static constexpr std::string_view kClassName = "Manager";
+    static const ClassInfo& Info();
+    const ClassInfo& Class() const override { return Info(); }
+
+    void Start() override;
+    void Update(float elapsed) override;
+
+    // Ledger, display count and cues.
+    void UpdateP1LP();
+    void UpdateP2LP();
+    void ResetRestartAllB();
+    void Audioc();
+    void Audiod();
+
+    // Entry pads.
+    void InputP1Number(Label* number);
+    void InputP1Minus();
+    void InputP1Plus();
+    void InputP1MinusNumber(Label* number);
+    void InputP1PlusNumber(Label* number);
+    void InputP1Divide2();
+    void InputP1Times2();
+    void InputP1Clear();
+    void InputP1SwitchPToM();
+    void InputP1SwitchMToP();
+    void SwitchmaintoP1cal();
+    void SwitchP1caltomain();
+    void SwitchP1caltoP2cal();
+    void InputP2Number(Label* number);
+    void InputP2Minus();
+    void InputP2Plus();
+    void InputP2MinusNumber(Label* number);
+    void InputP2PlusNumber(Label* number);
+    void InputP2Divide2();
+    void InputP2Times2();
+    void InputP2Clear();
+    void InputP2SwitchPToM();
+    void InputP2SwitchMToP();
+    void SwitchmaintoP2cal();
+    void SwitchP2caltomain();
+    void SwitchP2caltoP1cal();
+
+    // Duel log.
+    void LogAdd(std::int32_t logplayer, std::int32_t logside, std::int32_t logp1m);
+    void LogB();
+    void LogReset();
+
+    // Navigation, hiding and resets.
+    void OffUpToolCan();
+    void OffDownToolCan();
+    void MainToolOffB();
+    void ResetB();
+    void Reset1B();
+    void ResetRestarB();
+    void Reset8000B();
+    void ResetBase();
+    void RebootB();
+    void HideB();
+    void HideLPArea();
+    void UnhideLPArea();
+    void UnhideB();
+    void MenuB();
+    void SwitchMenutomain();
+
+    // Fields, in declaration order.
+    Label* P1LP = nullptr;
+    Label* P1CLP = nullptr;
+    Label* P1FormulaText = nullptr;
+    Label* Cal1FormulaText = nullptr;
+    Label* Cal1CurrentText = nullptr;
+    Label* P2LP = nullptr;
+    Label* P2CLP = nullptr;
+    Label* P2FormulaText = nullptr;
+    Label* Cal2FormulaText = nullptr;
+    Label* Cal2CurrentText = nullptr;
+    Label* BGStatusText = nullptr;
+    Label* cal1ftext = nullptr;
+    Label* cal2ftext = nullptr;
+    Label* TurnIconBText = nullptr;
+    Label* PhaseP1BText = nullptr;
+    Label* PhaseP2BText = nullptr;
+    Label* TimerMatch1BText = nullptr;
+    Label* TimerMatch2BText = nullptr;
+    Label* TimerAccum1BText = nullptr;
+    Label* TimerAccum2BText = nullptr;
+    Label* TimerTurn1BText = nullptr;
+    Label* TimerTurn2BText = nullptr;
+    Label* TimerStartBText = nullptr;
+    Object* MainCan = nullptr;
+    Object* P1Cal = nullptr;
+    Object* P2Cal = nullptr;
+    Object* ResetCan = nullptr;
+    Object* Reset1Group = nullptr;
+    Object* ResetRestartGroup = nullptr;
+    Object* MenuCan = nullptr;
+    Object* Cal1Can = nullptr;
+    Object* Cal1ResetText = nullptr;
+    Object* Cal1Text = nullptr;
+    Object* Cal1FText = nullptr;
+    Object* Cal2Can = nullptr;
+    Object* Cal2ResetText = nullptr;
+    Object* Cal2Text = nullptr;
+    Object* Cal2FText = nullptr;
+    Object* Counter1Can = nullptr;
+    Object* Counter2Can = nullptr;
+    Object* CounterScript = nullptr;
+    Object* TurnCan = nullptr;
+    Object* CoinCan = nullptr;
+    Object* TimerCan = nullptr;
+    Object* DiceCan = nullptr;
+    Object* LogCan = nullptr;
+    Object* MatchCan = nullptr;
+    Object* P1BPGroup = nullptr;
+    Object* P1BMGroup = nullptr;
+    Object* P2BPGroup = nullptr;
+    Object* P2BMGroup = nullptr;
+    Object* ToolTurnOffB = nullptr;
+    Object* MatchP1S1 = nullptr;
+    Object* MatchP1S2 = nullptr;
+    Object* MatchP1S3 = nullptr;
+    Object* MatchP1S4 = nullptr;
+    Object* MatchP1S5 = nullptr;
+    Object* MatchP2S1 = nullptr;
+    Object* MatchP2S2 = nullptr;
+    Object* MatchP2S3 = nullptr;
+    Object* MatchP2S4 = nullptr;
+    Object* MatchP2S5 = nullptr;
+    Object* TurnIconP1BG = nullptr;
+    Object* TurnIconP2BG = nullptr;
+    Object* TurnIconB = nullptr;
+    Object* PhaseP1MB = nullptr;
+    Object* PhaseP1PB = nullptr;
+    Object* PhaseP2MB = nullptr;
+    Object* PhaseP2PB = nullptr;
+    Object* LogParent = nullptr;
+    Object* LogScrollbarValue = nullptr;
+    Object* UnhideToolB = nullptr;
+    Object* HideCount = nullptr;
+    Image* P1LPArea = nullptr;
+    Image* P2LPArea = nullptr;
+    Object* Audio1 = nullptr;
+    Object* Audio2 = nullptr;
+    Object* Audio3 = nullptr;
+    Object* Audio4 = nullptr;
+    Object* Audio5 = nullptr;
+    Object* LanguageMan = nullptr;
+    Object* LogCalPanPrefeb = nullptr;
+    Object* Timer1Pan = nullptr;
+    Object* Timer2Pan = nullptr;
+    Object* TimerMatch1Pan = nullptr;
+    Object* TimerMatch2Pan = nullptr;
+    Object* TimerTurn1Pan = nullptr;
+    Object* TimerTurn2Pan = nullptr;
+    Object* TimerAccum1Pan = nullptr;
+    Object* TimerAccum2Pan = nullptr;
+    Object* TimerTurn1PanTurn = nullptr;
+    Object* TimerTurn2PanTurn = nullptr;
+    Object* TimerTypeGroup = nullptr;
+    Object* TimerMatchGroup = nullptr;
+    Object* TimerTurnGroup = nullptr;
+    Object* TimerStartGroup = nullptr;
+    Object* TimerResetGroup = nullptr;
+    std::int32_t cal1f = 0;
+    std::int32_t cal2f = 0;
+    std::int32_t TurnQty = 0;
+    std::int32_t PhaseQty = 0;
+    std::int32_t MatchP1Qty = 0;
+    std::int32_t MatchP2Qty = 0;
+    std::int32_t MatchAudioQty = 0;
+    float timermatchtimer = 0;
+    float timer1accumtimer = 0;
+    float timer2accumtimer = 0;
+    float timer1turntimer = 0;
+    float timer2turntimer = 0;
+    float timer1turnMaxtimer = 0;
+    float timer2turnMaxtimer = 0;
+    bool TimerMatchbool = false;
+    bool Timer1Accumbool = false;
+    bool Timer2Accumbool = false;
+    bool Timer1Turnbool = false;
+    bool Timer2Turnbool = false;
+    bool Timerbool = false;
+    static std::int32_t p1lp;
+    static std::int32_t p2lp;
+    static std::int32_t cal1int;
+    static std::int32_t cal2int;
+    static std::int32_t logno;
+    float p1lpdiff = 0;
+    float p2lpdiff = 0;
+    float p1lpcur = 0;
+    float p2lpcur = 0;
+    float p1lpcurrent = 0;
+    float p2lpcurrent = 0;
+    std::vector<Button*> P1BNumber;
+    std::vector<Button*> P2BNumber;
+    Button* P1BC = nullptr;
+    Button* P1BM = nullptr;
+    Button* P1BM100 = nullptr;
+    Button* P1BM200 = nullptr;
+    Button* P1BM500 = nullptr;
+    Button* P1BM1000 = nullptr;
+    Button* P1BP = nullptr;
+    Button* P1BP100 = nullptr;
+    Button* P1BP200 = nullptr;
+    Button* P1BP500 = nullptr;
+    Button* P1BP1000 = nullptr;
+    Button* P1BHalf = nullptr;
+    Button* P1BTimes = nullptr;
+    Button* P2BC = nullptr;
+    Button* P2BM = nullptr;
+    Button* P2BM100 = nullptr;
+    Button* P2BM200 = nullptr;
+    Button* P2BM500 = nullptr;
+    Button* P2BM1000 = nullptr;
+    Button* P2BP = nullptr;
+    Button* P2BP100 = nullptr;
+    Button* P2BP200 = nullptr;
+    Button* P2BP500 = nullptr;
+    Button* P2BP1000 = nullptr;
+    Button* P2BHalf = nullptr;
+    Button* P2BTimes = nullptr;
+    Sound* AudioClick = nullptr;
+    Sound* AudioD5 = nullptr;
+    Sound* AudioMatch1 = nullptr;
+    Sound* AudioMatch2 = nullptr;
+
+private:
+    // What a pad works on; the two players' pads differ only in these.
+    struct Pad {
+        int player;
+        std::int32_t* total;
+        Label* exact;
+        Label* typed;
+        Object* screen;
+        Object* plusGroup;
+        Object* minusGroup;
+    };
+    Pad PadOf(int player);
+    void TypeDigits(const Pad& pad, const Label* number);
+    void ApplyTyped(const Pad& pad, int sign, std::int32_t side);
+    void ApplyQuick(const Pad& pad, const Label* number, std::int32_t side);
+    void Halve(const Pad& pad);
+    void Double(const Pad& pad);
+    void Clear(const Pad& pad);
+    void ShowMinusKeys(const Pad& pad);
+    void ShowPlusKeys(const Pad& pad);
+    void OpenPad(const Pad& pad);
+    void ClosePad(const Pad& pad);
+    void SwitchPad(const Pad& from, const Pad& to);
+    // Clamp, empty the typed amount, close the pad, log the row, sound.
+    void FinishChange(const Pad& pad, std::int32_t side, std::int32_t amount);
+    void UpdateLP(std::int32_t* total, Label* exact);
+    static void StepDisplay(float* current, std::int32_t total, Label* display, float elapsed);
+};
+
+}  // namespace duelboard

@@ -1,0 +1,74 @@
+// The ledger: clamping and showing both totals, the smooth count of the
+// large displays, the full restart, the start-up call and the two cues.
+#include "duel/manager.h"
+#include "platform/services.h"
+#include "settings/pref_keys.h"
+
+namespace duelboard {
+
+namespace {
+constexpr std::int32_t kStartingLife = 8000;
+constexpr std::int32_t kMaxLife = 999999;
+}  // namespace
+
+void Manager::Start() {
+    ResetRestartAllB();
+    if (Read(Store(), key::ScreenKeep) == 0) ScreenInfo().SetKeepAwake(true);
+    const IntKey soundKeys[] = {key::Sound, key::Sound2, key::Sound3, key::Sound4, key::Sound5};
+    Object* holders[] = {Audio1, Audio2, Audio3, Audio4, Audio5};
+    for (int i = 0; i < 5; ++i) {
+        if (Read(Store(), soundKeys[i]) == 1) holders[i]->SetActive(false);
+    }
+    if (Read(Store(), key::AutoHide) > 0) HideCount->SetActive(true);
+}
+
+void Manager::Update(float elapsed) {
+    StepDisplay(&p1lpcurrent, p1lp, P1LP, elapsed);
+    StepDisplay(&p2lpcurrent, p2lp, P2LP, elapsed);
+}
+
+void Manager::StepDisplay(float* current, std::int32_t total, Label* display, float elapsed) {
+    const auto target = static_cast<float>(total);
+    if (*current == target) return;
+    // The count closes a tenth of the gap per hundredth of a second. A frame
+    // of a tenth of a second or longer (a stall, a resume) lands on the total
+    // instead of overshooting it and swinging about it.
+    if (10.0f * elapsed >= 1.0f) {
+        *current = target;
+    } else {
+        *current = *current + ((target - *current) * 10.0f) * elapsed;
+    }
+    display->SetText(FixedF0(*current));
+}
+
+void Manager::UpdateLP(std::int32_t* total, Label* exact) {
+    if (*total < 0) {
+        *total = 0;
+    } else if (*total > kMaxLife) {
+        *total = kMaxLife;
+    }
+    exact->SetText(IntText(*total));
+}
+
+void Manager::UpdateP1LP() { UpdateLP(&p1lp, P1CLP); }
+void Manager::UpdateP2LP() { UpdateLP(&p2lp, P2CLP); }
+
+void Manager::ResetRestartAllB() {
+    p2lp = kStartingLife;
+    p1lp = kStartingLife;
+    UpdateP1LP();
+    UpdateP2LP();
+    p1lpcurrent = 0;
+    p2lpcurrent = 0;
+    ResetBase();
+}
+
+void Manager::Audioc() {
+    if (!AudioClick->IsPlaying()) AudioClick->Play();
+}
+
+void Manager::Audiod() {
+    if (!AudioD5->IsPlaying()) AudioD5->Play();
+}
+
+}  // namespace duelboard

@@ -1,0 +1,50 @@
+// The duel log: one numbered row per change of life points.
+#include "duel/log_pan.h"
+#include "duel/manager.h"
+#include "platform/saturating.h"
+#include "platform/scene.h"
+#include "settings/auto_hide.h"
+
+namespace duelboard {
+
+namespace {
+constexpr const char* kRowTag = "LogPanTag";
+constexpr float kRowHeight = 50;
+constexpr float kRowsInView = 8;
+}  // namespace
+
+void Manager::LogAdd(std::int32_t logplayer, std::int32_t logside, std::int32_t logp1m) {
+    logno = AddSaturating(logno, 1);
+    Object* row = GetScene().Instantiate(*LogCalPanPrefeb, LogParent);
+    if (auto* pan = dynamic_cast<LogPan*>(row->FindBehaviour(LogPan::kClassName))) {
+        pan->LogLPUpdate(logplayer, logside, logp1m);
+    }
+}
+
+void Manager::LogB() {
+    if (LogCan->ActiveInHierarchy()) {
+        LogCan->SetActive(false);
+        AutoHideCS::RestartCountdown();
+    } else {
+        LogCan->SetActive(true);
+        const auto rows = static_cast<float>(GetScene().FindTagged(kRowTag, false).size());
+        LogParent->SetCornerOffset({0, kRowHeight * rows - kRowHeight * kRowsInView});
+        OffUpToolCan();
+        TurnCan->SetActive(false);
+        TimerCan->SetActive(false);
+        MatchCan->SetActive(false);
+        // Reading the log holds the auto-hide off for a quarter of an hour.
+        AutoHideCS::hideq = 900;
+    }
+    Audioc();
+}
+
+void Manager::LogReset() {
+    // Rows are found among shown objects only, and they sit in the panel.
+    LogCan->SetActive(true);
+    for (Object* row : GetScene().FindTagged(kRowTag, false)) GetScene().Destroy(row);
+    LogCan->SetActive(false);
+    logno = 0;
+}
+
+}  // namespace duelboard

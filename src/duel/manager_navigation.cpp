@@ -1,0 +1,147 @@
+// Moving between the board, its panels and the menu; hiding the tool
+// buttons; the duel reset, the common reset and the reboot.
+#include "ads/ad_cs.h"
+#include "duel/manager.h"
+#include "platform/saturating.h"
+#include "platform/scene.h"
+#include "settings/auto_hide.h"
+#include "settings/menu.h"
+#include "settings/pref_keys.h"
+
+namespace duelboard {
+
+namespace {
+constexpr const char* kToolButtonTag = "ToolBTag";
+constexpr Rgba kP1AreaShown = Rgba8(70, 70, 255, 30);
+constexpr Rgba kP1AreaHidden = Rgba8(70, 70, 255, 0);
+constexpr Rgba kP2AreaShown = Rgba8(255, 70, 70, 30);
+constexpr Rgba kP2AreaHidden = Rgba8(255, 70, 70, 0);
+}  // namespace
+
+void Manager::OffUpToolCan() {
+    ResetCan->SetActive(false);
+    AutoHideCS::RestartCountdown();
+}
+
+void Manager::OffDownToolCan() {
+    TurnCan->SetActive(false);
+    MatchCan->SetActive(false);
+    TimerCan->SetActive(false);
+    LogCan->SetActive(false);
+    AutoHideCS::RestartCountdown();
+}
+
+void Manager::MainToolOffB() {
+    OffUpToolCan();
+    OffDownToolCan();
+    ToolTurnOffB->SetActive(false);
+}
+
+void Manager::ResetB() {
+    if (ResetCan->ActiveInHierarchy()) {
+        ResetCan->SetActive(false);
+        ToolTurnOffB->SetActive(false);
+        AutoHideCS::RestartCountdown();
+    } else {
+        ResetCan->SetActive(true);
+        Reset1Group->SetActive(true);
+        ResetRestartGroup->SetActive(false);
+        OffDownToolCan();
+        ToolTurnOffB->SetActive(true);
+    }
+    Audioc();
+}
+
+void Manager::Reset1B() {
+    ResetRestartGroup->SetActive(false);
+    Reset1Group->SetActive(true);
+    AutoHideCS::RestartCountdown();
+    Audioc();
+}
+
+void Manager::ResetRestarB() {
+    Reset1Group->SetActive(false);
+    ResetRestartGroup->SetActive(true);
+    AutoHideCS::RestartCountdown();
+    Audioc();
+}
+
+void Manager::Reset8000B() {
+    p2lp = 8000;
+    p1lp = 8000;
+    p1lpcurrent = 0;
+    p2lpcurrent = 0;
+    UpdateP1LP();
+    UpdateP2LP();
+    ResetBase();
+}
+
+void Manager::ResetBase() {
+    PhaseQty = 0;
+    cal2int = 0;
+    cal1int = 0;
+    // Every new duel uses up one ad-free round; the count may go below zero.
+    AdCS::adq = AddSaturating(Read(Store(), key::AD), -1);
+    Write(Store(), key::AD, AdCS::adq);
+    ResetCan->SetActive(false);
+    ToolTurnOffB->SetActive(false);
+    LogReset();
+    // A running match clock survives the reset; its controls are put back
+    // as a running clock shows them.
+    if (TimerMatchbool) {
+        TimerStartBText->SetText("Pause");
+        TimerResetGroup->SetActive(false);
+    }
+    OffUpToolCan();
+    OffDownToolCan();
+}
+
+void Manager::RebootB() {
+    AdCS::adq = AddSaturating(AdCS::adq, 1);
+    Write(Store(), key::AD, AdCS::adq);
+    GetScene().RequestReload("Main01");
+}
+
+void Manager::HideB() {
+    OffUpToolCan();
+    OffDownToolCan();
+    for (Object* o : GetScene().FindTagged(kToolButtonTag, false)) o->SetActive(false);
+    UnhideToolB->SetActive(true);
+    HideLPArea();
+}
+
+void Manager::HideLPArea() {
+    P1LPArea->SetColor(kP1AreaHidden);
+    P2LPArea->SetColor(kP2AreaHidden);
+}
+
+void Manager::UnhideLPArea() {
+    P1LPArea->SetColor(kP1AreaShown);
+    P2LPArea->SetColor(kP2AreaShown);
+}
+
+void Manager::UnhideB() {
+    OffUpToolCan();
+    OffDownToolCan();
+    // Hidden ones too: a tool button hidden for another reason comes back.
+    for (Object* o : GetScene().FindTagged(kToolButtonTag, true)) o->SetActive(true);
+    UnhideToolB->SetActive(false);
+    if (MenuCS::bgno == 0) UnhideLPArea();
+}
+
+void Manager::MenuB() {
+    OffUpToolCan();
+    OffDownToolCan();
+    MainCan->SetActive(false);
+    MenuCan->SetActive(true);
+    Audioc();
+}
+
+void Manager::SwitchMenutomain() {
+    MenuCan->SetActive(false);
+    MainCan->SetActive(true);
+    AutoHideCS::RestartCountdown();
+    Audioc();
+}
+
+}  // namespace duelboard

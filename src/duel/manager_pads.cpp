@@ -1,0 +1,166 @@
+// The two entry pads: typing an amount, damage and gain, quick amounts,
+// halving, doubling, clearing, and moving between the pads and the board.
+#include "duel/manager.h"
+#include "platform/saturating.h"
+#include "platform/services.h"
+#include "settings/auto_hide.h"
+
+namespace duelboard {
+
+namespace {
+
+constexpr std::int64_t kMaxTyped = 999999;
+
+// The typed amount as a number; the pad keeps it empty or 1 ... 999999.
+std::int32_t TypedAmount(const Label* typed) {
+    std::int64_t v = 0;
+    if (!ParseInt(typed->Text(), &v) || v < 0) return 0;
+    return static_cast<std::int32_t>(std::min(v, kMaxTyped));
+}
+
+bool AllDigits(const std::string& s) {
+    if (s.empty()) return false;
+    for (char c : s) {
+        if (c < '0' || c > '9') return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+Manager::Pad Manager::PadOf(int player) {
+    if (player == 1) return {1, &p1lp, P1CLP, P1FormulaText, P1Cal, P1BPGroup, P1BMGroup};
+    return {2, &p2lp, P2CLP, P2FormulaText, P2Cal, P2BPGroup, P2BMGroup};
+}
+
+void Manager::TypeDigits(const Pad& pad, const Label* number) {
+    const std::string text = pad.typed->Text() + number->Text();
+    // A digit key's caption is its digits; anything else leaves the amount alone.
+    if (AllDigits(text)) {
+        std::int64_t v = 0;
+        // Too long for 64 bits is certainly a million or more.
+        const bool fits = ParseInt(text, &v);
+        if (!fits || v >= 1000000) {
+            pad.typed->SetText("999999");
+        } else if (v == 0) {
+            pad.typed->SetText("");
+        } else {
+            pad.typed->SetText(text);
+        }
+    }
+    Audioc();
+}
+
+void Manager::ApplyTyped(const Pad& pad, int sign, std::int32_t side) {
+    if (pad.typed->Text().empty()) {
+        Audioc();
+        return;
+    }
+    const std::int32_t amount = TypedAmount(pad.typed);
+    *pad.total = AddSaturating(*pad.total, sign * amount);
+    FinishChange(pad, side, amount);
+}
+
+void Manager::ApplyQuick(const Pad& pad, const Label* number, std::int32_t side) {
+    // The quick keys carry their amount, signed, as their caption.
+    std::int64_t v = 0;
+    if (!ParseInt(number->Text(), &v)) return;
+    const std::int32_t amount = SaturateToInt32(v);
+    *pad.total = AddSaturating(*pad.total, amount);
+    FinishChange(pad, side, amount);
+}
+
+void Manager::Halve(const Pad& pad) {
+    std::int64_t shown = 0;
+    const std::int32_t total = ParseInt(pad.exact->Text(), &shown) ? SaturateToInt32(shown) : *pad.total;
+    const std::int32_t half = total / 2;
+    *pad.total = total - half;
+    FinishChange(pad, 3, half);
+}
+
+void Manager::Double(const Pad& pad) {
+    std::int64_t shown = 0;
+    const std::int32_t total = ParseInt(pad.exact->Text(), &shown) ? SaturateToInt32(shown) : *pad.total;
+    *pad.total = AddSaturating(total, total);
+    FinishChange(pad, 2, total);
+}
+
+void Manager::Clear(const Pad& pad) {
+    if (pad.typed->Text().empty()) {
+        ClosePad(pad);
+    } else {
+        pad.typed->SetText("");
+    }
+    Audioc();
+}
+
+void Manager::FinishChange(const Pad& pad, std::int32_t side, std::int32_t amount) {
+    UpdateLP(pad.total, pad.exact);
+    pad.typed->SetText("");
+    ClosePad(pad);
+    LogAdd(pad.player, side, amount);
+    Audiod();
+}
+
+void Manager::ShowMinusKeys(const Pad& pad) {
+    pad.plusGroup->SetActive(false);
+    pad.minusGroup->SetActive(true);
+    Audioc();
+}
+
+void Manager::ShowPlusKeys(const Pad& pad) {
+    pad.minusGroup->SetActive(false);
+    pad.plusGroup->SetActive(true);
+    Audioc();
+}
+
+void Manager::OpenPad(const Pad& pad) {
+    MainCan->SetActive(false);
+    pad.screen->SetActive(true);
+    OffUpToolCan();
+    OffDownToolCan();
+    ShowMinusKeys(pad);
+}
+
+void Manager::ClosePad(const Pad& pad) {
+    pad.screen->SetActive(false);
+    MainCan->SetActive(true);
+    AutoHideCS::RestartCountdown();
+}
+
+void Manager::SwitchPad(const Pad& from, const Pad& to) {
+    from.typed->SetText("");
+    from.screen->SetActive(false);
+    to.screen->SetActive(true);
+    ShowMinusKeys(to);
+}
+
+void Manager::InputP1Number(Label* number) { TypeDigits(PadOf(1), number); }
+void Manager::InputP1Minus() { ApplyTyped(PadOf(1), -1, 0); }
+void Manager::InputP1Plus() { ApplyTyped(PadOf(1), 1, 1); }
+void Manager::InputP1MinusNumber(Label* number) { ApplyQuick(PadOf(1), number, 4); }
+void Manager::InputP1PlusNumber(Label* number) { ApplyQuick(PadOf(1), number, 1); }
+void Manager::InputP1Divide2() { Halve(PadOf(1)); }
+void Manager::InputP1Times2() { Double(PadOf(1)); }
+void Manager::InputP1Clear() { Clear(PadOf(1)); }
+void Manager::InputP1SwitchPToM() { ShowMinusKeys(PadOf(1)); }
+void Manager::InputP1SwitchMToP() { ShowPlusKeys(PadOf(1)); }
+void Manager::SwitchmaintoP1cal() { OpenPad(PadOf(1)); }
+void Manager::SwitchP1caltomain() { ClosePad(PadOf(1)); }
+void Manager::SwitchP1caltoP2cal() { SwitchPad(PadOf(1), PadOf(2)); }
+
+void Manager::InputP2Number(Label* number) { TypeDigits(PadOf(2), number); }
+void Manager::InputP2Minus() { ApplyTyped(PadOf(2), -1, 0); }
+void Manager::InputP2Plus() { ApplyTyped(PadOf(2), 1, 1); }
+void Manager::InputP2MinusNumber(Label* number) { ApplyQuick(PadOf(2), number, 4); }
+void Manager::InputP2PlusNumber(Label* number) { ApplyQuick(PadOf(2), number, 1); }
+void Manager::InputP2Divide2() { Halve(PadOf(2)); }
+void Manager::InputP2Times2() { Double(PadOf(2)); }
+void Manager::InputP2Clear() { Clear(PadOf(2)); }
+void Manager::InputP2SwitchPToM() { ShowMinusKeys(PadOf(2)); }
+void Manager::InputP2SwitchMToP() { ShowPlusKeys(PadOf(2)); }
+void Manager::SwitchmaintoP2cal() { OpenPad(PadOf(2)); }
+void Manager::SwitchP2caltomain() { ClosePad(PadOf(2)); }
+void Manager::SwitchP2caltoP1cal() { SwitchPad(PadOf(2), PadOf(1)); }
+
+}  // namespace duelboard

@@ -1,0 +1,206 @@
+#include "hosts/drive/drive_app.h"
+
+#include <cstdint>
+#include <exception>
+#include <istream>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <utility>
+
+#include "hosts/drive/asset_paths.h"
+#include "hosts/drive/commands.h"
+#include "platform/layout.h"
+#include "platform/pref_store.h"
+#include "platform/runtime.h"
+#include "platform/services.h"
+
+namespace duelboard {
+
+namespace {
+
+// Larger screens than this are a typo; the bound also keeps the pixel
+// arithmetic of the layout far from overflow.
+constexpr int kMaxScreenSide = 100000;
+
+struct Options {
+    std::string layout;
+    std::string store;
+    bool seeded = false;
+    std::uint64_t seed = 0;
+    int width = 1920;
+    int height = 1080;
+    bool help = false;
+};
+
+void PrintUsage(std::ostream& out) {
+    out << "usage: duelboard-drive [--layout FILE] [--store FILE] [--seed N] [--screen WxH]\n"
+           "\n"
+           "Runs duelboard's main screen without a window: reads commands from standard\n"
+           "input, one a line, and answers queries on standard output.\n"
+           "\n"
+           "  --layout FILE  the screen layout to load (default: "
+        << DefaultLayoutPath()
+        << ")\n"
+           "  --store FILE   a preference store file, created when absent\n"
+           "                 (default: a store in memory for as long as the program runs)\n"
+           "  --seed N       seed of the random source (default: any)\n"
+           "  --screen WxH   the screen's size in pixels (default: 1920x1080)\n"
+           "  --help         print this and exit\n";
+}
+
+bool ParseSeed(const std::string& text, std::uint64_t* out) {
+    if (text.empty() || text.size() > 20) return false;
+    std::uint64_t v = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        const auto digit = static_cast<std::uint64_t>(c - '0');
+        if (v > (UINT64_MAX - digit) / 10) return false;
+        v = v * 10 + digit;
+    }
+    *out = v;
+    return true;
+}
+
+bool ParseSide(const std::string& text, int* out) {
+    if (text.empty() || text.size() > 6) return false;
+    int v = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + (c - '0');
+    }
+    if (v < 1 || v > kMaxScreenSide) return false;
+    *out = v;
+    return true;
+}
+
+bool ParseScreen(const std::string& text, int* width, int* height) {
+    const auto x = text.find_first_of("xX");
+    return x != std::string::npos && ParseSide(text.substr(0, x), width) && ParseSide(text.substr(x + 1), height);
+}
+
+bool ParseOptions(int argc, char** argv, Options* o, std::string* error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i] != nullptr ? argv[i] : "";
+        if (arg == "--help" || arg == "-h") {
+            o->help = true;
+            return true;
+        }
+        // Both "--name VALUE" and "--name=VALUE".
+        std::string value;
+        bool hasValue = false;
+        const auto eq = arg.find('=');
+        if (arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+            hasValue = true;
+        }
+        if (arg != "--layout" && arg != "--store" && arg != "--seed" && arg != "--screen") {
+            *error = "unknown option \"" + arg + "\" (try --help)";
+            return false;
+        }
+        if (!hasValue) {
+            if (i + 1 >= argc || argv[i + 1] == nullptr) {
+                *error = arg + " needs a value (try --help)";
+                return false;
+            }
+            value = argv[++i];
+        }
+        if (arg == "--layout" || arg == "--store") {
+            if (value.empty()) {
+                *error = arg + " needs a file name";
+                return false;
+            }
+            (arg == "--layout" ? o->layout : o->store) = value;
+        } else if (arg == "--seed") {
+            if (!ParseSeed(value, &o->seed)) {
+                *error = "--seed takes a whole number from 0 to 18446744073709551615, not \"" + value + "\"";
+                return false;
+            }
+            o->seeded = true;
+        } else if (!ParseScreen(value, &o->width, &o->height)) {
+            *error = "--screen takes WIDTHxHEIGHT in pixels, each 1 to " + IntText(kMaxScreenSide) + ", not \"" +
+                     value + "\"";
+            return false;
+        }
+    }
+    return true;
+}
+
+// Hands out the one store of the process each time the app opens its store,
+// so that a restart closes and reopens it without losing what it holds.
+class SharedStore final : public PrefStore {
+public:
+    explicit SharedStore(std::shared_ptr<PrefStore> store) : store_(std::move(store)) {}
+    std::int32_t GetInt(std::string_view key, std::int32_t absent) override { return store_->GetInt(key, absent); }
+    float GetFloat(std::string_view key, float absent) override { return store_->GetFloat(key, absent); }
+    std::string GetString(std::string_view key) override { return store_->GetString(key); }
+    void SetInt(std::string_view key, std::int32_t value) override { store_->SetInt(key, value); }
+    void SetFloat(std::string_view key, float value) override { store_->SetFloat(key, value); }
+    void SetString(std::string_view key, std::string_view value) override { store_->SetString(key, value); }
+
+private:
+    std::shared_ptr<PrefStore> store_;
+};
+
+int Drive(const Options& o, std::istream& in, std::ostream& out, std::ostream& err, const ClassRegistry& classes) {
+    std::string error;
+    const std::string path = o.layout.empty() ? DefaultLayoutPath() : o.layout;
+    std::shared_ptr<const Layout> layout = Layout::Load(path, &error);
+    if (!layout) {
+        err << "error: " << error << '\n';
+        return 2;
+    }
+
+    HeadlessScreen screen(o.width, o.height);
+    Random random = o.seeded ? Random(o.seed) : Random();
+    Runtime::Config config;
+    config.layout = layout;
+    config.classes = classes;
+    config.screen = &screen;
+    config.random = &random;
+    if (o.store.empty()) {
+        std::shared_ptr<PrefStore> memory = MakeMemoryStore();
+        config.openStore = [memory] { return std::make_unique<SharedStore>(memory); };
+    } else {
+        config.openStore = [file = o.store, &err] {
+            std::string notice;
+            std::unique_ptr<PrefStore> store = OpenSqliteStore(file, &notice);
+            if (!notice.empty()) err << "duelboard-drive: " << notice << '\n';
+            return store;
+        };
+    }
+    std::unique_ptr<Runtime> runtime = Runtime::Start(std::move(config), &error);
+    if (!runtime) {
+        err << "error: " << error << '\n';
+        return 2;
+    }
+    CommandRunner runner(*runtime);
+    return runner.RunAll(in, out, err);
+}
+
+}  // namespace
+
+int RunDriver(int argc, char** argv, std::istream& in, std::ostream& out, std::ostream& err,
+              const ClassRegistry& classes) {
+    try {
+        Options options;
+        std::string error;
+        if (!ParseOptions(argc, argv, &options, &error)) {
+            err << "error: " << error << '\n';
+            return 2;
+        }
+        if (options.help) {
+            PrintUsage(out);
+            return 0;
+        }
+        return Drive(options, in, out, err, classes);
+    } catch (const std::exception& e) {
+        err << "error: the app failed: " << e.what() << '\n';
+    } catch (...) {
+        err << "error: the app failed\n";
+    }
+    return 2;
+}
+
+}  // namespace duelboard

@@ -1,0 +1,148 @@
+#include "hosts/sdl/font_book.h"
+
+namespace duelboard::sdl {
+
+namespace {
+// Faces open at this size until text asks for another.
+constexpr int kOpenSize = 32;
+}  // namespace
+
+std::vector<std::uint32_t> DecodeUtf8(const std::string& text) {
+    std::vector<std::uint32_t> out;
+    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t n = text.size();
+    for (std::size_t i = 0; i < n;) {
+        const unsigned char c = s[i];
+        int extra = 0;
+        std::uint32_t cp = 0;
+        if (c < 0x80) {
+            cp = c;
+        } else if ((c & 0xE0) == 0xC0) {
+            extra = 1;
+            cp = c & 0x1Fu;
+        } else if ((c & 0xF0) == 0xE0) {
+            extra = 2;
+            cp = c & 0x0Fu;
+        } else if ((c & 0xF8) == 0xF0) {
+            extra = 3;
+            cp = c & 0x07u;
+        } else {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        bool ok = i + static_cast<std::size_t>(extra) < n;
+        for (int k = 1; ok && k <= extra; ++k) {
+            const unsigned char d = s[i + static_cast<std::size_t>(k)];
+            ok = (d & 0xC0) == 0x80;
+            cp = (cp << 6) | (d & 0x3Fu);
+        }
+        if (!ok || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        out.push_back(cp);
+        i += static_cast<std::size_t>(extra) + 1;
+    }
+    return out;
+}
+
+FontBook::~FontBook() {
+    for (OpenFace& f : faces_) {
+        if (f.font != nullptr) TTF_CloseFont(f.font);
+    }
+}
+
+int FontBook::Open(const FontFile& file, std::string* error) {
+    for (std::size_t i = 0; i < faces_.size(); ++i) {
+        if (faces_[i].file == file) return static_cast<int>(i);
+    }
+    TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), kOpenSize, file.index);
+    if (font == nullptr) {
+        if (error != nullptr) *error = "cannot open the font file " + file.path + ": " + TTF_GetError();
+        return -1;
+    }
+    faces_.push_back({file, font, kOpenSize});
+    return static_cast<int>(faces_.size() - 1);
+}
+
+bool FontBook::Load(const std::map<std::string, FontSpec>& fonts, std::string* error) {
+    auto resolve = [&](const FontSpec& spec, Family* into, const std::string& what) {
+        FontFile file;
+        std::string why;
+        if (!FindFont(spec.family, spec.style, &file, &why)) {
+            *error = what + ": " + why;
+            return false;
+        }
+        const int id = Open(file, &why);
+        if (id < 0) {
+            *error = what + ": " + why;
+            return false;
+        }
+        into->spec = spec;
+        into->faces = {id};
+        return true;
+    };
+    if (!resolve({kDefaultFamily, ""}, &default_, "the default font")) return false;
+    for (const auto& [name, spec] : fonts) {
+        if (!resolve(spec, &families_[name], "font \"" + name + "\"")) return false;
+    }
+    return true;
+}
+
+TTF_Font* FontBook::Face(int id, int pixels) {
+    if (id < 0 || static_cast<std::size_t>(id) >= faces_.size()) return nullptr;
+    OpenFace& f = faces_[static_cast<std::size_t>(id)];
+    if (pixels < 1) pixels = 1;
+    if (f.size != pixels) {
+        if (TTF_SetFontSize(f.font, pixels) != 0) return nullptr;
+        f.size = pixels;
+    }
+    return f.font;
+}
+
+bool FontBook::Covers(int face, const std::vector<std::uint32_t>& codepoints) {
+    TTF_Font* font = faces_[static_cast<std::size_t>(face)].font;
+    for (std::uint32_t c : codepoints) {
+        if (TTF_GlyphIsProvided32(font, c) == 0) return false;
+    }
+    return true;
+}
+
+FontBook::Family* FontBook::FamilyOf(const std::string& name) {
+    auto it = families_.find(name);
+    if (it != families_.end()) return &it->second;
+    if (name.empty()) return &default_;
+    // A font the layout does not list (set by a behaviour at run time, say)
+    // is taken as a family name; failing that, the default stands in.
+    Family f;
+    FontFile file;
+    std::string why;
+    const int id = FindFont(name, "", &file, &why) ? Open(file, nullptr) : -1;
+    f.spec = id >= 0 ? FontSpec{name, ""} : default_.spec;
+    f.faces = id >= 0 ? std::vector<int>{id} : default_.faces;
+    return &families_.emplace(name, std::move(f)).first->second;
+}
+
+int FontBook::FaceFor(const std::string& name, const std::string& text) {
+    Family* family = FamilyOf(name);
+    if (family->faces.empty()) return -1;
+    const int primary = family->faces.front();
+    std::vector<std::uint32_t> wanted;
+    for (std::uint32_t c : DecodeUtf8(text)) {
+        if (c >= 0x20 && c != 0x7F && c != 0xFFFD) wanted.push_back(c);
+    }
+    if (Covers(primary, wanted)) return primary;
+    for (std::size_t i = 1; i < family->faces.size(); ++i) {
+        if (Covers(family->faces[i], wanted)) return family->faces[i];
+    }
+    FontFile file;
+    if (!FindFontCovering(family->spec.family, family->spec.style, wanted, &file)) return primary;
+    const int id = Open(file, nullptr);
+    if (id < 0) return primary;
+    family->faces.push_back(id);
+    return id;
+}
+
+}  // namespace duelboard::sdl

@@ -1,0 +1,61 @@
+#include "hosts/sdl/picture_cache.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace duelboard::sdl {
+
+namespace {
+
+// A picture larger than the renderer takes is scaled down to fit rather
+// than lost.
+SDL_Surface* FitTextureLimit(SDL_Renderer* renderer, SDL_Surface* s) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return s;
+    const int maxW = info.max_texture_width > 0 ? info.max_texture_width : 16384;
+    const int maxH = info.max_texture_height > 0 ? info.max_texture_height : 16384;
+    if (s->w <= maxW && s->h <= maxH) return s;
+    const double k = std::min(static_cast<double>(maxW) / s->w, static_cast<double>(maxH) / s->h);
+    const int w = std::max(1, static_cast<int>(s->w * k)), h = std::max(1, static_cast<int>(s->h * k));
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (argb != nullptr && small != nullptr) {
+        SDL_SetSurfaceBlendMode(argb, SDL_BLENDMODE_NONE);
+        SDL_BlitScaled(argb, nullptr, small, nullptr);
+    }
+    if (argb != nullptr) SDL_FreeSurface(argb);
+    if (small == nullptr) return s;
+    SDL_FreeSurface(s);
+    return small;
+}
+
+}  // namespace
+
+PictureCache::~PictureCache() {
+    for (auto& [path, t] : textures_) {
+        if (t != nullptr) SDL_DestroyTexture(t);
+    }
+}
+
+SDL_Texture* PictureCache::Get(const std::string& path) {
+    auto it = textures_.find(path);
+    if (it != textures_.end()) return it->second;
+    SDL_Texture* texture = nullptr;
+    SDL_Surface* s = path.empty() ? nullptr : IMG_Load(path.c_str());
+    if (s != nullptr) {
+        s = FitTextureLimit(renderer_, s);
+        texture = SDL_CreateTextureFromSurface(renderer_, s);
+        SDL_FreeSurface(s);
+    }
+    if (texture != nullptr) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    } else {
+        std::fprintf(stderr, "duelboard: cannot show the picture %s: %s\n", path.c_str(), IMG_GetError());
+    }
+    textures_[path] = texture;
+    return texture;
+}
+
+}  // namespace duelboard::sdl

@@ -1,0 +1,45 @@
+#pragma once
+// How the screen's layout lands on the drawable: scene coordinates (pixels,
+// y upward) to SDL pixels (y downward), with the layout centred between
+// letterbox bars; and the objects that are shown, in drawing order.
+#include <SDL.h>
+
+#include <vector>
+
+#include "platform/scene.h"
+
+namespace duelboard::sdl {
+
+class ScreenView {
+public:
+    ScreenView() = default;
+    // `width` x `height` is the drawable in pixels, the same size the
+    // scene's Screen reports.
+    ScreenView(const Scene& scene, int width, int height);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    SDL_FPoint ToPixels(Vec2 scene) const {
+        return {scene.x + offset_.x, static_cast<float>(height_) - (scene.y + offset_.y)};
+    }
+    Vec2 FromPixels(float x, float y) const {
+        return {x - offset_.x, static_cast<float>(height_) - y - offset_.y};
+    }
+    // The same as an affine map, to compose with an object's world transform.
+    Affine PixelTransform() const {
+        return {1, 0, 0, -1, offset_.x, static_cast<float>(height_) - offset_.y};
+    }
+    // The layout's area; outside it are the bars.
+    const SDL_Rect& Content() const { return content_; }
+
+private:
+    int width_ = 0, height_ = 0;
+    Vec2 offset_{0, 0};
+    SDL_Rect content_{0, 0, 0, 0};
+};
+
+// Every shown object in tree order: parents before children, earlier
+// siblings before later ones. Later entries are drawn on top.
+std::vector<Object*> ShownInDrawingOrder(const Scene& scene);
+
+}  // namespace duelboard::sdl
