@@ -156,10 +156,15 @@ public:
     bool HasInteger(const std::string& name) const { return ints_.count(name) != 0; }
     const std::map<std::string, bool>& Bools() const { return bools_; }
     const std::map<std::string, int>& Integers() const { return ints_; }
+    // The state machine the runner plays here; empty for switches alone.
+    // Kept on the part so that a copy of a template animates like it.
+    const std::string& Machine() const { return machine_; }
+    void SetMachine(const std::string& machine) { machine_ = machine; }
 
 private:
     std::map<std::string, bool> bools_;
     std::map<std::string, int> ints_;
+    std::string machine_;
 };
 
 }  // namespace duelboard

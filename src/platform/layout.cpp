@@ -490,7 +490,15 @@ std::unique_ptr<Layout> Layout::Parse(const std::string& text, const std::string
         }
     }
     if (p.ok() && doc.contains("clips")) ReadClips(doc["clips"], dir, &impl->clips, p, 0);
-    if (p.ok() && doc.contains("animations")) impl->animations = doc["animations"];
+    if (p.ok() && doc.contains("animations")) {
+        auto set = std::make_shared<AnimationSet>();
+        std::string problem;
+        if (!ReadAnimations(doc["animations"], path, impl->pictures, set.get(), &problem)) {
+            *error = problem;
+            return nullptr;
+        }
+        impl->animations = std::move(set);
+    }
 
     for (const char* section : {"objects", "templates"}) {
         if (!p.ok() || !doc.contains(section)) continue;

@@ -17,7 +17,8 @@ public:
 
     std::unique_ptr<Scene> Run(const Services& services, std::string* error) {
         scene_ = std::make_unique<Scene>(layout_.name, services, layout_.size);
-        if (CreateObjects() && CreateBehaviours() && BindFields() && BindControls()) {
+        if (CreateObjects() && CreateBehaviours() && BindFields() && BindControls() && CheckAnimators()) {
+            scene_->SetAnimationRunner(MakeAnimationRunner(layout_.animations));
             return std::move(scene_);
         }
         *error = error_;
@@ -75,6 +76,7 @@ private:
                 Animator& a = o->AddAnimator();
                 for (const auto& [k, v] : n.animator->bools) a.SetBool(k, v);
                 for (const auto& [k, v] : n.animator->ints) a.SetInteger(k, v);
+                a.SetMachine(n.animator->machine);
             }
         }
         return true;
@@ -96,22 +98,29 @@ private:
 
     static std::string Key(bool templ, const std::string& path) { return (templ ? "T:" : "S:") + path; }
 
-    // "." is the object itself, "./a/b" lies below it; any other path is
-    // looked up on the screen and among the templates, the object's own side first.
+    // Paths that begin with "." or ".." go from the object itself ("." is the
+    // object, ".." its parent); any other path is looked up on the screen and
+    // among the templates, the object's own side first.
     Object* ResolvePath(const std::string& path, Object* self, bool selfInTemplate) const {
-        if (path == ".") return self;
-        if (path.rfind("./", 0) == 0) {
+        if (path == "." || path == ".." || path.rfind("./", 0) == 0 || path.rfind("../", 0) == 0) {
             Object* at = self;
-            std::string rest = path.substr(2);
+            std::string rest = path;
             while (!rest.empty() && at != nullptr) {
                 const auto slash = rest.find('/');
                 const std::string part = rest.substr(0, slash);
+                rest = slash == std::string::npos ? std::string() : rest.substr(slash + 1);
+                if (part == ".") continue;
+                if (part == "..") {
+                    at = at->Parent();
+                    // Never above the object's own tree.
+                    if (at == scene_->Root() || at == scene_->TemplateRoot()) at = nullptr;
+                    continue;
+                }
                 Object* next = nullptr;
                 for (Object* c : at->Children()) {
                     if (c->Name() == part) { next = c; break; }
                 }
                 at = next;
-                rest = slash == std::string::npos ? std::string() : rest.substr(slash + 1);
             }
             return at;
         }
@@ -392,6 +401,17 @@ private:
                     p.object->GetSlider()->Bindings().push_back(b);
                 }
             }
+        }
+        return true;
+    }
+
+    // Templates too: their copies run the same machines.
+    bool CheckAnimators() {
+        for (const Placed& p : placed_) {
+            if (!p.node->animator || p.node->animator->machine.empty()) continue;
+            const std::string problem =
+                CheckController(*layout_.animations, p.node->animator->machine, *p.object, *scene_);
+            if (!problem.empty()) return Fail(p.node->path + ": animator", problem);
         }
         return true;
     }

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/animation.h"
 #include "platform/layout.h"
 
 namespace duelboard {
@@ -74,7 +75,7 @@ struct Layout::Impl {
     std::map<std::string, FontSpec> fonts;
     std::map<std::string, PictureSpec> pictures;
     std::map<std::string, ClipSpec> clips;
-    nlohmann::json animations;  // read by the animation runner
+    std::shared_ptr<const AnimationSet> animations = std::make_shared<AnimationSet>();
     std::vector<NodeSpec> nodes;  // screen objects first, then templates, each in file order
 };
 
