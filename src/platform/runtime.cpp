@@ -62,6 +62,8 @@ void Runtime::ResetProcessWide() {
 void Runtime::Restart() {
     scene_.reset();
     store_.reset();
+    // The app that ended no longer holds the screen awake.
+    if (config_.screen != nullptr) config_.screen->SetKeepAwake(false);
     ResetProcessWide();
     store_ = config_.openStore();
     std::string error;

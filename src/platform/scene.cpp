@@ -275,7 +275,9 @@ bool Scene::Press(Object* control) {
 
 bool Scene::Slide(Object* control, float value) {
     if (control == nullptr || !control->exists_ || control->slider_ == nullptr) return false;
-    control->slider_->SetValue(value);
+    if (!control->ActiveInHierarchy()) return false;
+    // As a slider does, report changes only.
+    if (!control->slider_->SetValue(value)) return true;
     const std::vector<Binding> bindings = control->slider_->Bindings();
     for (const Binding& b : bindings) Invoke(b, control);
     return true;

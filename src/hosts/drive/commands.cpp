@@ -486,6 +486,9 @@ bool Line::Reload(const Words&) {
 }
 
 bool Line::Restart(const Words&) {
+    // The app that ended holds the screen awake no longer; the new one
+    // applies its own setting in its start-up calls.
+    runtime_.GetScreen().SetKeepAwake(false);
     runtime_.Restart();
     return true;
 }
@@ -682,6 +685,7 @@ bool CommandRunner::RunLine(const std::string& line, std::ostream& out, std::str
     try {
         Words words;
         if (!SplitWords(line, &words, error)) return false;
+        if (words.empty()) return true;
         Line run(runtime_, argument_, out);
         if (run.Run(words)) return true;
         *error = run.Why();
