@@ -84,6 +84,38 @@ TEST_F(DuelBoard, OpeningTheLogPlacesTheListCornerByRowCount) {
     }
 }
 
+// The list sits at the top of its view while it is short; a long one shows
+// its newest rows until scrolled back, and never scrolls past either end.
+TEST_F(DuelBoard, TheLogListScrollsWithinItsRows) {
+    Object* view = Named("LogView");
+    Object* list = Named("LogParent");
+    auto topGap = [&] {  // pixels between the view's upper edge and the list's
+        const float viewTop = view->Position().y + view->RectSize().y * 0.5f;
+        return viewTop - list->Position().y;
+    };
+    for (int i = 0; i < 3; ++i) manager().InputP1Times2();
+    manager().LogB();
+    EXPECT_NEAR(topGap(), 0, 1e-3);
+    view->ScrollBy(100);
+    EXPECT_NEAR(topGap(), 0, 1e-3) << "a short list does not scroll";
+    manager().LogB();
+
+    for (int i = 0; i < 9; ++i) manager().InputP1Times2();
+    manager().LogB();  // 12 rows: 600 units in a 400-unit view
+    EXPECT_NEAR(topGap(), -200, 1e-3) << "the newest rows show";
+    view->ScrollBy(150);
+    EXPECT_NEAR(topGap(), -50, 1e-3);
+    view->ScrollBy(1000);
+    EXPECT_NEAR(topGap(), 0, 1e-3) << "no further than the first row";
+    view->ScrollBy(-5000);
+    EXPECT_NEAR(topGap(), -200, 1e-3);
+    view->ScrollBy(120);
+    manager().LogB();
+    manager().InputP1Times2();
+    manager().LogB();
+    EXPECT_NEAR(topGap(), -250, 1e-3) << "a new row brings the newest end back";
+}
+
 TEST_F(DuelBoard, OpeningTheLogClosesOtherPanelsAndClosingItClosesNothing) {
     manager().ResetB();
     for (const char* panel : {"TurnCan", "TimerCan", "MatchCan"}) Named(panel)->SetActive(true);

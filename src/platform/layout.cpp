@@ -235,7 +235,7 @@ bool ReadNode(const json& e, bool templ, NodeSpec* n, Problems& p) {
     if (!e.contains("path") || !e["path"].is_string()) return p.Fail("", "an object entry has no \"path\"");
     n->path = e["path"].get<std::string>();
     const std::string& w = n->path;
-    if (!CheckKeys(e, {"path", "shown", "tag", "rect", "angle", "scale", "stack", "label", "image", "button",
+    if (!CheckKeys(e, {"path", "shown", "tag", "rect", "angle", "scale", "stack", "scroll", "label", "image", "button",
                        "slider", "sound", "animator", "behaviours"},
                    w, p)) {
         return false;
@@ -254,6 +254,10 @@ bool ReadNode(const json& e, bool templ, NodeSpec* n, Problems& p) {
     if (e.contains("angle") && !ReadNumber(e["angle"], &n->angle, w + ": angle", p)) return false;
     if (e.contains("stack") && (!ReadNumber(e["stack"], &n->stack, w + ": stack", p) || n->stack < 0)) {
         return p.Fail(w, "stack is the row height, a number of 0 or more");
+    }
+    if (e.contains("scroll")) {
+        if (!e["scroll"].is_boolean()) return p.Fail(w, "\"scroll\" is true or false");
+        n->scroll = e["scroll"].get<bool>();
     }
     if (e.contains("scale")) {
         const json& s = e["scale"];

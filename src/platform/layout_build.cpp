@@ -54,6 +54,7 @@ private:
             o->SetLocalAngle(n.angle);
             o->SetScale(n.scale);
             o->SetStack(n.stack);
+            o->SetScrolls(n.scroll);
             if (n.label) {
                 Label& l = o->AddLabel();
                 l.SetText(n.label->text);

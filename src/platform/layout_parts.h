@@ -60,6 +60,7 @@ struct NodeSpec {
     float angle = 0;
     Vec3 scale;
     float stack = 0;
+    bool scroll = false;
     std::optional<LabelSpec> label;
     std::optional<ImageSpec> image;
     std::optional<ButtonSpec> button;

@@ -41,6 +41,7 @@ void Object::SetRect(const RectSpec& r) {
 void Object::SetCornerOffset(Vec2 upperRight) {
     if (rect_.offsetMax == upperRight) return;
     rect_.offsetMax = upperRight;
+    if (Object* view = ScrollView()) view->scrollBack_ = 0;
     MarkChanged();
 }
 
@@ -64,6 +65,58 @@ Vec2 Object::RectSize() const {
 }
 
 Vec2 Object::LocalPosition() const {
+    Vec2 p = UnscrolledLocalPosition();
+    if (parent_ != nullptr && parent_->scrolls_) p.y += parent_->ScrollOffset();
+    return p;
+}
+
+void Object::ContentBounds(float* low, float* high) const {
+    bool any = false;
+    for (const Object* c : children_) {
+        const Vec2 at = c->UnscrolledLocalPosition();
+        const Vec2 size = c->RectSize();
+        const float lo = at.y - size.y * c->rect_.pivot.y * c->scale_.y;
+        const float hi = lo + size.y * c->scale_.y;
+        *low = any ? std::min(*low, lo) : lo;
+        *high = any ? std::max(*high, hi) : hi;
+        any = true;
+    }
+    if (!any) *low = *high = 0;
+}
+
+float Object::ScrollOffset() const {
+    if (!scrolls_) return 0;
+    const Vec2 size = RectSize();
+    const float viewLow = -size.y * rect_.pivot.y;
+    const float viewHigh = viewLow + size.y;
+    float low = 0, high = 0;
+    ContentBounds(&low, &high);
+    const float topAligned = viewHigh - high;
+    const float bottomAligned = viewLow - low;
+    if (high - low <= size.y) return topAligned;
+    return std::max(topAligned, bottomAligned - scrollBack_);
+}
+
+void Object::ScrollBy(float units) {
+    if (!scrolls_ || !std::isfinite(units)) return;
+    const Vec2 size = RectSize();
+    float low = 0, high = 0;
+    ContentBounds(&low, &high);
+    const float range = std::max(0.0f, (high - low) - size.y);
+    const float next = std::clamp(scrollBack_ + units, 0.0f, range);
+    if (next == scrollBack_) return;
+    scrollBack_ = next;
+    MarkChanged();
+}
+
+Object* Object::ScrollView() const {
+    for (Object* o = parent_; o != nullptr; o = o->parent_) {
+        if (o->scrolls_) return o;
+    }
+    return nullptr;
+}
+
+Vec2 Object::UnscrolledLocalPosition() const {
     Vec2 plo, psize;
     ParentRect(parent_, scene_, &plo, &psize);
     const Vec2 lo = plo + psize * rect_.anchorMin + rect_.offsetMin;

@@ -69,6 +69,20 @@ public:
     float Stack() const { return stack_; }
     void SetStack(float rowHeight) { stack_ = rowHeight; }
 
+    // A scroll view: its children move up and down inside its rectangle,
+    // which clips them. Content shorter than the view sits at its top;
+    // taller content shows its lower end (the newest rows of a list) until
+    // scrolled back, and comes back to it whenever the content changes.
+    bool Scrolls() const { return scrolls_; }
+    void SetScrolls(bool on) { scrolls_ = on; }
+    // Scrolls back toward the upper end by `units` (negative: toward the
+    // lower end); the view keeps within its content.
+    void ScrollBy(float units);
+    // How far the children are moved up, in layout units.
+    float ScrollOffset() const;
+    // The nearest enclosing scroll view, if any.
+    Object* ScrollView() const;
+
     // Screen pixels, y upward.
     Affine WorldTransform() const;
     Vec2 Position() const;
@@ -103,6 +117,9 @@ public:
 private:
     friend class Scene;
     void MarkChanged() const;
+    Vec2 UnscrolledLocalPosition() const;
+    // The children's extent in this object's frame, before scrolling.
+    void ContentBounds(float* low, float* high) const;
 
     Scene* scene_;
     std::string name_;
@@ -116,6 +133,8 @@ private:
     float angle_ = 0;
     Vec3 scale_;
     float stack_ = 0;
+    bool scrolls_ = false;
+    float scrollBack_ = 0;
     std::unique_ptr<Label> label_;
     std::unique_ptr<Image> image_;
     std::unique_ptr<Button> button_;

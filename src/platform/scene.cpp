@@ -60,6 +60,7 @@ Object* Scene::Instantiate(const Object& original, Object* parent) {
         to->angle_ = from.angle_;
         to->scale_ = from.scale_;
         to->stack_ = from.stack_;
+        to->scrolls_ = from.scrolls_;
         if (from.label_) { to->AddLabel() = *from.label_; to->label_->owner_ = to; }
         if (from.image_) { to->AddImage() = *from.image_; to->image_->owner_ = to; }
         if (from.button_) { to->AddButton() = *from.button_; to->button_->owner_ = to; }
@@ -71,6 +72,8 @@ Object* Scene::Instantiate(const Object& original, Object* parent) {
         return to;
     };
     Object* top = copyTree(original, parent);
+    // New content brings a scroll view back to its newest end.
+    if (Object* view = top->ScrollView()) view->scrollBack_ = 0;
 
     auto mapObject = [&](Object* o) -> Object* {
         auto it = copies.find(o);
