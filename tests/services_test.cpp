@@ -49,6 +49,7 @@ TEST(RoundHalfEven, RoundsHalvesToEvenAndSaturates) {
         {1.5f, 2},
         {2.5f, 2},
         {3.5f, 4},
+        {892.5f, 892},
         {-0.5f, 0},
         {-1.5f, -2},
         {-2.5f, -2},

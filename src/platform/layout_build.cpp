@@ -47,6 +47,7 @@ private:
             if (!n.parent.empty()) parent = byPath_.at(Key(n.templ, n.parent));
             Object* o = scene_->CreateObject(n.name, parent);
             byPath_[Key(n.templ, n.path)] = o;
+            byName_[Key(n.templ, n.name)].push_back(o);
             placed_.push_back({&n, o});
             o->SetActive(n.shown);
             o->SetTag(n.tag);
@@ -147,10 +148,9 @@ private:
             return true;
         }
         for (bool templ : {node.templ, !node.templ}) {
-            std::vector<Object*> found;
-            for (const Placed& p : placed_) {
-                if (p.node->templ == templ && p.node->name == name) found.push_back(p.object);
-            }
+            static const std::vector<Object*> kNone;
+            auto it = byName_.find(Key(templ, name));
+            const std::vector<Object*>& found = it == byName_.end() ? kNone : it->second;
             if (found.size() > 1) {
                 return Fail(where, "there are several objects called \"" + name +
                                        "\"; name the one to bind in \"fields\"");
@@ -421,6 +421,7 @@ private:
     const ClassRegistry& classes_;
     std::unique_ptr<Scene> scene_;
     std::map<std::string, Object*> byPath_;
+    std::map<std::string, std::vector<Object*>> byName_;
     std::vector<Placed> placed_;
     std::vector<Created> created_;
     std::string error_;
