@@ -5,13 +5,17 @@
 #include "duel/manager.h"
 #include "settings/auto_hide.h"
 #include "settings/menu.h"
+#include "tools/coin.h"
+#include "tools/counter.h"
+#include "tools/dice.h"
 
 namespace duelboard {
 
 const ClassRegistry& AppClasses() {
     static const ClassRegistry registry = {
         &Manager::Info(), &LogPan::Info(), &MenuCS::Info(), &AutoHideCS::Info(), &Cover::Info(),
-        &AdCS::Info(),
+        &AdCS::Info(), &Coin::Info(), &CoinAnimation::Info(), &Dice::Info(), &DiceAnimation::Info(),
+        &Counter::Info(), &Counter1Pos::Info(),
     };
     return registry;
 }

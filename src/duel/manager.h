@@ -78,6 +78,79 @@ public:
     void MenuB();
     void SwitchMenutomain();
 
+    // Turn and phase tracker.
+    void TurnB();
+    void TurnP1B();
+    void TurnP2B();
+    void TurnAdd();
+    void TurnMinus();
+    void TurnP1Reset();
+    void TurnP2Reset();
+    void TurnOff();
+    void PhaseB();
+    void PhaseAdd();
+    void PhaseMinus();
+    void PhaseP1();
+    void PhaseP2();
+    void Phaseupdate();
+
+    // Duel timers.
+    void TimerB();
+    void TimerMatchB();
+    void TimerAccumB();
+    void TimerTurnB();
+    void TimerPan1Update();
+    void TimerPan2Update();
+    void TimerMatchPB();
+    void TimerMatchMB();
+    void TimerTurnPB();
+    void TimerTurnMB();
+    void TimerStartB();
+    void TimerPanB();
+    void TimerTurnSwitch();
+    void TimerResetB();
+    void TimerMatchUpdate();
+    void Timer1AccumUpdate();
+    void Timer2AccumUpdate();
+    void Timer1TurnUpdate();
+    void Timer2TurnUpdate();
+
+    // Match win marks.
+    void MatchB();
+    void MatchP1Add();
+    void MatchP2Add();
+    void MatchP1Minus();
+    void MatchP2Minus();
+    void MatchOff();
+    void Matchupdate();
+
+    // Side calculators.
+    void Cal1B();
+    void Cal2B();
+    void Cal1OffB();
+    void Cal2OffB();
+    void InputCal1Number(Label* number);
+    void InputCal2Number(Label* number);
+    void InputCal1Minus();
+    void InputCal1Plus();
+    void InputCal2Minus();
+    void InputCal2Plus();
+    void Cal1update();
+    void Cal2update();
+    void CalOff();
+    void CalOffB();
+
+    // Counter panels.
+    void Counter1B();
+    void Counter2B();
+    void CounterCanOff();
+
+    // Coin and dice screens.
+    void CoinB();
+    void SwitchCointomain();
+    void DiceB();
+    void SwitchDicetomain();
+
     // Fields, in declaration order.
     Label* P1LP = nullptr;
     Label* P1CLP = nullptr;
@@ -267,6 +340,8 @@ private:
     void FinishChange(const Pad& pad, std::int32_t side, std::int32_t amount);
     void UpdateLP(std::int32_t* total, Label* exact);
     static void StepDisplay(float* current, std::int32_t total, Label* display, float elapsed);
+    // The timer part of the frame tick.
+    void AdvanceTimers(float elapsed);
 };
 
 }  // namespace duelboard

@@ -25,6 +25,7 @@ void Manager::Start() {
 void Manager::Update(float elapsed) {
     StepDisplay(&p1lpcurrent, p1lp, P1LP, elapsed);
     StepDisplay(&p2lpcurrent, p2lp, P2LP, elapsed);
+    AdvanceTimers(elapsed);
 }
 
 void Manager::StepDisplay(float* current, std::int32_t total, Label* display, float elapsed) {
@@ -60,6 +61,8 @@ void Manager::ResetRestartAllB() {
     UpdateP2LP();
     p1lpcurrent = 0;
     p2lpcurrent = 0;
+    MatchOff();
+    TimerResetB();
     ResetBase();
 }
 

@@ -30,6 +30,7 @@ void Manager::LogB() {
         const auto rows = static_cast<float>(GetScene().FindTagged(kRowTag, false).size());
         LogParent->SetCornerOffset({0, kRowHeight * rows - kRowHeight * kRowsInView});
         OffUpToolCan();
+        CounterCanOff();
         TurnCan->SetActive(false);
         TimerCan->SetActive(false);
         MatchCan->SetActive(false);

@@ -7,6 +7,7 @@
 #include "settings/auto_hide.h"
 #include "settings/menu.h"
 #include "settings/pref_keys.h"
+#include "tools/counter.h"
 
 namespace duelboard {
 
@@ -19,6 +20,7 @@ constexpr Rgba kP2AreaHidden = Rgba8(255, 70, 70, 0);
 }  // namespace
 
 void Manager::OffUpToolCan() {
+    CalOff();
     ResetCan->SetActive(false);
     AutoHideCS::RestartCountdown();
 }
@@ -47,6 +49,8 @@ void Manager::ResetB() {
         Reset1Group->SetActive(true);
         ResetRestartGroup->SetActive(false);
         OffDownToolCan();
+        CalOff();
+        CounterCanOff();
         ToolTurnOffB->SetActive(true);
     }
     Audioc();
@@ -77,14 +81,24 @@ void Manager::Reset8000B() {
 }
 
 void Manager::ResetBase() {
+    TurnOff();
     PhaseQty = 0;
+    Phaseupdate();
     cal2int = 0;
     cal1int = 0;
     // Every new duel uses up one ad-free round; the count may go below zero.
     AdCS::adq = AddSaturating(Read(Store(), key::AD), -1);
     Write(Store(), key::AD, AdCS::adq);
+    Cal1update();
+    Cal2update();
+    CalOffB();
+    CounterCanOff();
+    if (auto* counter = dynamic_cast<Counter*>(CounterScript->FindBehaviour(Counter::kClassName))) {
+        counter->CounterResetB();
+    }
     ResetCan->SetActive(false);
     ToolTurnOffB->SetActive(false);
+    TimerTurnSwitch();
     LogReset();
     // A running match clock survives the reset; its controls are put back
     // as a running clock shows them.

@@ -502,6 +502,9 @@ private:
         if (c.state < 0) Enter(c, o, c.machine->start);
         Follow(c, o);
         Play(c, o, seconds);
+        // Events of this frame may have flipped switches; the next clip
+        // starts in the same frame, so a result never shows one frame late.
+        Follow(c, o);
     }
 
     bool Holds(const AnimTransition& t, const Controller& c, const Animator& a) const {

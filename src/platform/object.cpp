@@ -47,7 +47,8 @@ void Object::SetCornerOffset(Vec2 upperRight) {
 
 // The parent's rectangle in the parent's own frame (origin at its pivot).
 static void ParentRect(const Object* parent, const Scene* scene, Vec2* lo, Vec2* size) {
-    if (parent == nullptr) {
+    // The screen's root (and the templates' root) spans the whole layout.
+    if (parent == nullptr || parent->Parent() == nullptr) {
         *size = scene != nullptr ? scene->LayoutSize() : Vec2{0, 0};
         *lo = *size * -0.5f;
         return;

@@ -60,6 +60,8 @@ bool HasFamily(FcPattern* m, const std::string& family) {
 
 }  // namespace
 
+void CloseFontLookup() { FcFini(); }
+
 std::string PackageForFamily(const std::string& family) {
     const std::string f = Lower(family);
     if (StartsWith(f, "dejavu")) return "fonts-dejavu-core";

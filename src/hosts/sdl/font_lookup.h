@@ -28,6 +28,17 @@ bool FindFont(const std::string& family, const std::string& style, FontFile* out
 bool FindFontCovering(const std::string& family, const std::string& style,
                       const std::vector<std::uint32_t>& codepoints, FontFile* out);
 
+// Lets go of fontconfig's caches; call once at exit, after every lookup.
+void CloseFontLookup();
+
+// Calls CloseFontLookup when it goes out of scope.
+struct FontLookupSession {
+    FontLookupSession() = default;
+    ~FontLookupSession() { CloseFontLookup(); }
+    FontLookupSession(const FontLookupSession&) = delete;
+    FontLookupSession& operator=(const FontLookupSession&) = delete;
+};
+
 // The Debian package that ships a family, or empty when it is not one of ours.
 std::string PackageForFamily(const std::string& family);
 

@@ -180,10 +180,13 @@ bool Mesh::Draw(SDL_Renderer* renderer, SDL_Texture* texture) const {
 void AddQuad(Mesh& mesh, const Affine& m, Vec2 lo, Vec2 hi, SDL_Color color, SDL_FPoint uvAtLo,
              SDL_FPoint uvAtHi) {
     const std::size_t v0 = mesh.VertexCount(), i0 = mesh.IndexCount();
-    const int a = mesh.AddVertex(Map(m, {lo.x, lo.y}), color, {uvAtLo.x, uvAtLo.y});
-    const int b = mesh.AddVertex(Map(m, {hi.x, lo.y}), color, {uvAtHi.x, uvAtLo.y});
-    const int c = mesh.AddVertex(Map(m, {hi.x, hi.y}), color, {uvAtHi.x, uvAtHi.y});
-    const int d = mesh.AddVertex(Map(m, {lo.x, hi.y}), color, {uvAtLo.x, uvAtHi.y});
+    // Upper left first: SDL's software renderer turns an upright quad into a
+    // plain copy, and when the quad starts at another corner it takes a
+    // flipping path that smears small textures.
+    const int a = mesh.AddVertex(Map(m, {lo.x, hi.y}), color, {uvAtLo.x, uvAtHi.y});
+    const int b = mesh.AddVertex(Map(m, {hi.x, hi.y}), color, {uvAtHi.x, uvAtHi.y});
+    const int c = mesh.AddVertex(Map(m, {hi.x, lo.y}), color, {uvAtHi.x, uvAtLo.y});
+    const int d = mesh.AddVertex(Map(m, {lo.x, lo.y}), color, {uvAtLo.x, uvAtLo.y});
     mesh.AddTriangle(a, b, c);
     mesh.AddTriangle(a, c, d);
     if (!mesh.LastVerticesSane(4)) mesh.DropFrom(v0, i0);

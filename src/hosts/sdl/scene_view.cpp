@@ -1,5 +1,6 @@
 #include "hosts/sdl/scene_view.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace duelboard::sdl {
@@ -22,6 +23,25 @@ ScreenView::ScreenView(const Scene& scene, int width, int height) : width_(width
 
 namespace {
 
+SDL_Rect PixelBounds(const Object& o, const ScreenView& view) {
+    const Affine m = view.PixelTransform() * o.WorldTransform();
+    const Vec2 size = o.RectSize();
+    const Vec2 lo = (size * o.Rect().pivot) * -1.0f;
+    const Vec2 corners[4] = {lo, {lo.x + size.x, lo.y}, lo + size, {lo.x, lo.y + size.y}};
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 p = m.Apply(corners[i]);
+        x0 = i == 0 ? p.x : std::min(x0, p.x);
+        y0 = i == 0 ? p.y : std::min(y0, p.y);
+        x1 = i == 0 ? p.x : std::max(x1, p.x);
+        y1 = i == 0 ? p.y : std::max(y1, p.y);
+    }
+    // A broken placement shows nothing rather than everything.
+    if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) return {0, 0, 0, 0};
+    auto at = [](float v) { return static_cast<int>(std::lround(std::clamp(v, -1e7f, 1e7f))); };
+    return {at(x0), at(y0), at(x1) - at(x0), at(y1) - at(y0)};
+}
+
 void Collect(Object* o, std::vector<Object*>* out) {
     for (Object* c : o->Children()) {
         if (!c->ActiveSelf() || !c->Exists()) continue;
@@ -31,6 +51,18 @@ void Collect(Object* o, std::vector<Object*>* out) {
 }
 
 }  // namespace
+
+bool VisibleArea(const Object& object, const ScreenView& view, SDL_Rect* area) {
+    SDL_Rect r = view.Content();
+    for (const Object* v = object.ScrollView(); v != nullptr; v = v->ScrollView()) {
+        const SDL_Rect bounds = PixelBounds(*v, view);
+        SDL_Rect both{0, 0, 0, 0};
+        if (SDL_IntersectRect(&r, &bounds, &both) == SDL_FALSE) return false;
+        r = both;
+    }
+    *area = r;
+    return r.w > 0 && r.h > 0;
+}
 
 std::vector<Object*> ShownInDrawingOrder(const Scene& scene) {
     std::vector<Object*> out;

@@ -38,6 +38,11 @@ private:
     SDL_Rect content_{0, 0, 0, 0};
 };
 
+// The pixels an object may draw on: the layout's area, narrowed by the
+// rectangle of every scroll view it lies in (their bounding box, should a
+// view be turned). False when nothing of it can show.
+bool VisibleArea(const Object& object, const ScreenView& view, SDL_Rect* area);
+
 // Every shown object in tree order: parents before children, earlier
 // siblings before later ones. Later entries are drawn on top.
 std::vector<Object*> ShownInDrawingOrder(const Scene& scene);

@@ -1,5 +1,6 @@
 #include "hosts/sdl/text_cache.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace duelboard::sdl {
@@ -8,6 +9,9 @@ namespace {
 
 // Sizes past this are not text any more but a texture the renderer may refuse.
 constexpr int kMaxPixels = 1024;
+// A box wider or taller than any screen (a label zoomed far past the edges)
+// is measured as this, so a long text never asks for a vast line texture.
+constexpr int kMaxBox = 8192;
 // More distinct labels than a screen shows at once; beyond it unused ones go.
 constexpr std::size_t kKeep = 512;
 // A label holding a whole book would take seconds to measure; past this it
@@ -77,7 +81,7 @@ void TextCache::Rasterise(TextBlock& block) {
 
 const TextBlock* TextCache::Fit(const std::string& font, const std::string& text, float boxWidth,
                                 float boxHeight, float maxPixels) {
-    const int boxW = ToPixels(boxWidth), boxH = ToPixels(boxHeight);
+    const int boxW = std::min(ToPixels(boxWidth), kMaxBox), boxH = std::min(ToPixels(boxHeight), kMaxBox);
     int maxPx = ToPixels(maxPixels);
     if (maxPx > kMaxPixels) maxPx = kMaxPixels;
     if (text.empty() || boxW < 1 || boxH < 1 || maxPx < 1) return nullptr;

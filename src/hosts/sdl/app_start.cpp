@@ -1,0 +1,65 @@
+#include "hosts/sdl/app_start.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include "app/app_classes.h"
+#include "hosts/drive/asset_paths.h"
+#include "hosts/drive/commands.h"
+
+namespace duelboard::sdl {
+
+std::string LayoutPath(const Options& options) {
+    if (!options.layout.empty()) return options.layout;
+    return DefaultLayoutPath();
+}
+
+std::string DefaultStorePath(std::string* error) {
+    char* dir = SDL_GetPrefPath("duelboard", "duelboard");
+    if (dir == nullptr) {
+        *error = std::string("no per-user folder for the preference store (") + SDL_GetError() +
+                 "); name one with --store";
+        return {};
+    }
+    std::string path = std::string(dir) + "prefs.sqlite";
+    SDL_free(dir);
+    return path;
+}
+
+Runtime::StoreFactory StoreAt(const std::string& path) {
+    if (path.empty()) return [] { return MakeMemoryStore(); };
+    return [path] {
+        std::string notice;
+        auto store = OpenSqliteStore(path, &notice);
+        if (!notice.empty()) std::fprintf(stderr, "duelboard: %s\n", notice.c_str());
+        return store;
+    };
+}
+
+std::unique_ptr<Runtime> StartApp(const StartParts& parts, std::string* error) {
+    Runtime::Config config;
+    config.layout = parts.layout;
+    config.classes = AppClasses();
+    config.openStore = parts.store;
+    config.screen = parts.screen;
+    config.random = parts.random;
+    config.audio = parts.audio;
+    return Runtime::Start(std::move(config), error);
+}
+
+int RunScript(Runtime& runtime, const std::string& path) {
+    std::ifstream in(path);
+    if (!in) {
+        std::fprintf(stderr, "error: cannot read the script %s\n", path.c_str());
+        return 2;
+    }
+    CommandRunner runner(runtime);
+    const int rc = runner.RunAll(in, std::cout, std::cerr);
+    std::cout.flush();
+    return rc;
+}
+
+}  // namespace duelboard::sdl

@@ -1,0 +1,37 @@
+#pragma once
+// What the window and the screenshot have in common: the layout, the store,
+// starting the app, and running a command script against it.
+#include <memory>
+#include <string>
+
+#include "hosts/sdl/options.h"
+#include "platform/runtime.h"
+
+namespace duelboard::sdl {
+
+// The layout the options name, or the app's own main screen.
+std::string LayoutPath(const Options& options);
+
+// The per-user store file, prefs.sqlite in SDL's preference folder; empty
+// with *error set when there is no such folder.
+std::string DefaultStorePath(std::string* error);
+
+// Opens `path` as the store (a notice the store gives goes to standard
+// error); an empty path gives a store in memory.
+Runtime::StoreFactory StoreAt(const std::string& path);
+
+struct StartParts {
+    std::shared_ptr<const Layout> layout;
+    Runtime::StoreFactory store;
+    Screen* screen = nullptr;
+    Random* random = nullptr;
+    AudioSink* audio = nullptr;
+};
+
+std::unique_ptr<Runtime> StartApp(const StartParts& parts, std::string* error);
+
+// Runs the commands of `path` against the app; queries answer on standard
+// output. 0, or 2 after one error line on standard error.
+int RunScript(Runtime& runtime, const std::string& path);
+
+}  // namespace duelboard::sdl

@@ -1,0 +1,91 @@
+#include "hosts/sdl/hit_test.h"
+
+#include <cmath>
+
+#include "hosts/sdl/scene_view.h"
+
+namespace duelboard::sdl {
+
+namespace {
+
+// The point in the object's own frame; false when the object is squashed
+// flat (zero scale) and so holds no point at all.
+bool ToLocal(const Object& o, Vec2 point, Vec2* local) {
+    const Affine m = o.WorldTransform();
+    const float det = m.a * m.d - m.b * m.c;
+    if (det == 0 || !std::isfinite(det)) return false;
+    *local = m.Inverse().Apply(point);
+    return std::isfinite(local->x) && std::isfinite(local->y);
+}
+
+void Bounds(const Object& o, Vec2* lo, Vec2* hi) {
+    const Vec2 size = o.RectSize();
+    *lo = (size * o.Rect().pivot) * -1.0f;
+    *hi = *lo + size;
+}
+
+}  // namespace
+
+bool Contains(const Object& object, Vec2 point) {
+    Vec2 p;
+    if (!ToLocal(object, point, &p)) return false;
+    Vec2 lo, hi;
+    Bounds(object, &lo, &hi);
+    return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y;
+}
+
+Object* TopmostAt(const Scene& scene, Vec2 point) {
+    const std::vector<Object*> shown = ShownInDrawingOrder(scene);
+    for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
+        Object* o = *it;
+        if (o->GetImage() == nullptr && o->GetButton() == nullptr && o->GetSlider() == nullptr) continue;
+        if (!Contains(*o, point)) continue;
+        bool seen = true;
+        for (const Object* v = o->ScrollView(); v != nullptr && seen; v = v->ScrollView()) seen = Contains(*v, point);
+        if (seen) return o;
+    }
+    return nullptr;
+}
+
+Object* ControlAt(const Scene& scene, Vec2 point) {
+    for (Object* o = TopmostAt(scene, point); o != nullptr && o != scene.Root(); o = o->Parent()) {
+        if (const Button* b = o->GetButton()) return b->Enabled() ? o : nullptr;
+        if (o->GetSlider() != nullptr) return o;
+    }
+    return nullptr;
+}
+
+float SliderValueAt(const Object& slider, Vec2 point) {
+    Vec2 p;
+    if (!ToLocal(slider, point, &p)) return slider.GetSlider() != nullptr ? slider.GetSlider()->Value() : 0;
+    Vec2 lo, hi;
+    Bounds(slider, &lo, &hi);
+    const Vec2 size = hi - lo;
+    const bool across = size.x >= size.y;
+    const float span = across ? size.x : size.y;
+    if (!(span > 0)) return 0;
+    const float v = across ? (p.x - lo.x) / span : (p.y - lo.y) / span;
+    return v < 0 ? 0 : (v > 1 ? 1 : v);
+}
+
+Object* ScrollViewAt(const Scene& scene, Vec2 point) {
+    Object* o = TopmostAt(scene, point);
+    if (o == nullptr) return nullptr;
+    return o->Scrolls() ? o : o->ScrollView();
+}
+
+float ScrollUnits(const Object& view, float pixels) {
+    // The view's y axis on the screen: how many pixels one unit of it spans.
+    const Affine m = view.WorldTransform();
+    const float perUnit = std::hypot(m.c, m.d);
+    return perUnit > 0 && std::isfinite(perUnit) ? pixels / perUnit : 0.0f;
+}
+
+bool InScene(const Scene& scene, const Object* object) {
+    if (object == nullptr) return false;
+    bool found = false;
+    scene.ForEachObject([&](Object* o) { found = found || o == object; });
+    return found;
+}
+
+}  // namespace duelboard::sdl

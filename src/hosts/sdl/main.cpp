@@ -1,0 +1,58 @@
+// duelboard: the scorekeeper in a window (or drawn into a PNG).
+#include <SDL.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "hosts/sdl/app_start.h"
+#include "hosts/sdl/font_book.h"
+#include "hosts/sdl/options.h"
+#include "hosts/sdl/screenshot.h"
+#include "hosts/sdl/sdl_handles.h"
+#include "hosts/sdl/window_app.h"
+#include "platform/layout.h"
+
+using namespace duelboard;
+using namespace duelboard::sdl;
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    Options options;
+    std::string error;
+    if (!ParseOptions(args, &options, &error)) {
+        std::fprintf(stderr, "error: %s\n", error.c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(Usage(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("duelboard %s\n", DUELBOARD_VERSION);
+        return 0;
+    }
+
+    std::shared_ptr<const Layout> layout = Layout::Load(LayoutPath(options), &error);
+    if (!layout) {
+        std::fprintf(stderr, "error: %s\n", error.c_str());
+        return 2;
+    }
+    const FontLookupSession lookup;
+    TtfSession ttf;
+    if (!ttf.Ok()) {
+        std::fprintf(stderr, "error: cannot start the type engine: %s\n", TTF_GetError());
+        return 2;
+    }
+    // Every font is found before anything opens, so a missing package is
+    // named at once rather than showing as blank labels.
+    FontBook fonts;
+    if (!fonts.Load(layout->Fonts(), &error)) {
+        std::fprintf(stderr, "error: %s\n", error.c_str());
+        return 2;
+    }
+    const int rc = options.screenshot.empty() ? RunWindow(options, layout, fonts)
+                                              : RunScreenshot(options, layout, fonts);
+    SDL_Quit();
+    return rc;
+}

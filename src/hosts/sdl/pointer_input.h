@@ -1,0 +1,57 @@
+#pragma once
+// Mouse and touch turned into presses, slides and scrolling. A press goes
+// to the control under the finger when the finger is lifted over that same
+// control, as phone buttons behave; a slider follows the finger while it is
+// down; a finger that travels on a scroll view scrolls it instead of
+// pressing, and so does the mouse wheel. Every finger is followed on its own.
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+
+#include "platform/runtime.h"
+
+namespace duelboard::sdl {
+
+class PointerInput {
+public:
+    explicit PointerInput(Runtime& runtime) : runtime_(runtime) {}
+
+    // The drawable's size in pixels and the window's in screen points (mouse
+    // positions come in points, which differ from pixels on high-DPI screens).
+    void SetGeometry(int drawableWidth, int drawableHeight, int windowWidth, int windowHeight);
+
+    // Acts on mouse-button, mouse-motion and touch events; false for any
+    // other event.
+    bool Handle(const SDL_Event& event);
+
+    // The same in drawable pixels (y downward), for one pointer.
+    void Down(std::int64_t pointer, float x, float y);
+    void Move(std::int64_t pointer, float x, float y);
+    void Up(std::int64_t pointer, float x, float y);
+    // Wheel notches at a point; positive shows what lies above.
+    void Wheel(float x, float y, float notches);
+    // Lets go of every pointer without pressing anything (focus lost).
+    void CancelAll() { held_.clear(); }
+
+private:
+    struct Held {
+        Object* control = nullptr;  // what a release here would press
+        bool slider = false;
+        Object* view = nullptr;     // the scroll view under the finger
+        float downY = 0, lastY = 0;
+        bool scrolling = false;     // travelled far enough to be a scroll
+    };
+    // Null outside the layout's area (the letterbox bars) and on no control.
+    Object* ControlAtPixel(float x, float y, Vec2* scenePoint) const;
+    bool InContent(float x, float y) const;
+    float SlopPixels() const;
+    void Follow(const Held& held, Vec2 scenePoint);
+
+    Runtime& runtime_;
+    int drawableW_ = 0, drawableH_ = 0;
+    float pointScaleX_ = 1, pointScaleY_ = 1;
+    std::map<std::int64_t, Held> held_;
+};
+
+}  // namespace duelboard::sdl

@@ -1,0 +1,36 @@
+#include "hosts/sdl/quiet_stderr.h"
+
+#if defined(__linux__) && !defined(__ANDROID__)
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#endif
+
+namespace duelboard::sdl {
+
+#if defined(__linux__) && !defined(__ANDROID__)
+
+QuietStderr::QuietStderr() {
+    std::fflush(stderr);
+    saved_ = dup(STDERR_FILENO);
+    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    if (null >= 0) close(null);
+}
+
+QuietStderr::~QuietStderr() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+}
+
+#else
+
+QuietStderr::QuietStderr() {}
+QuietStderr::~QuietStderr() {}
+
+#endif
+
+}  // namespace duelboard::sdl

@@ -1,0 +1,63 @@
+#include "hosts/sdl/screenshot.h"
+
+#include <SDL_image.h>
+
+#include <cmath>
+#include <cstdio>
+
+#include "hosts/sdl/app_start.h"
+#include "hosts/sdl/scene_renderer.h"
+#include "hosts/sdl/sdl_handles.h"
+#include "hosts/sdl/sdl_screen.h"
+
+namespace duelboard::sdl {
+
+namespace {
+constexpr float kFrame = 1.0f / 60.0f;
+}  // namespace
+
+int RunScreenshot(const Options& options, std::shared_ptr<const Layout> layout, FontBook& fonts) {
+    const int width = options.width > 0 ? options.width : 1920;
+    const int height = options.height > 0 ? options.height : 1080;
+    SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!surface) {
+        std::fprintf(stderr, "error: no %dx%d picture to draw on: %s\n", width, height, SDL_GetError());
+        return 2;
+    }
+    RendererHandle renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    if (!renderer) {
+        std::fprintf(stderr, "error: no software renderer: %s\n", SDL_GetError());
+        return 2;
+    }
+
+    SdlScreen screen(width, height);
+    Random random;
+    // A picture of the app should not change the user's settings, so it
+    // runs on a store in memory unless one is named.
+    StartParts parts{layout, StoreAt(options.store), &screen, &random, nullptr};
+    std::string error;
+    auto runtime = StartApp(parts, &error);
+    if (!runtime) {
+        std::fprintf(stderr, "error: %s\n", error.c_str());
+        return 2;
+    }
+    if (!options.script.empty()) {
+        if (const int rc = RunScript(*runtime, options.script); rc != 0) return rc;
+    }
+    const long frames = std::lround(static_cast<double>(options.after) / kFrame);
+    for (long i = 0; i < frames; ++i) runtime->Tick(kFrame);
+
+    SceneRenderer drawer(renderer.get(), runtime->GetLayout(), fonts);
+    drawer.Draw(runtime->CurrentScene(), width, height);
+    SDL_RenderPresent(renderer.get());
+    // The screen has no transparency; blending leaves the alpha a shade
+    // under opaque, which a PNG viewer would show.
+    SurfaceHandle opaque(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB24, 0));
+    if (!opaque || IMG_SavePNG(opaque.get(), options.screenshot.c_str()) != 0) {
+        std::fprintf(stderr, "error: cannot write %s: %s\n", options.screenshot.c_str(), IMG_GetError());
+        return 2;
+    }
+    return 0;
+}
+
+}  // namespace duelboard::sdl

@@ -1,0 +1,289 @@
+// Drawing the screen with the software renderer and reading back pixels.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+
+#include "hosts/sdl/scene_view.h"
+#include "sdl_fixture.h"
+
+namespace duelboard::sdl::testing {
+namespace {
+
+const SDL_Color kBoardBack = Hex(0x182028);
+
+// The pixel at a point of an object's own frame, given as fractions of its
+// rectangle (0.5, 0.5 is the middle).
+SDL_Point PixelOf(const Scene& scene, const Object& o, Vec2 fraction, int w, int h) {
+    const ScreenView view(scene, w, h);
+    const Vec2 size = o.RectSize();
+    const Vec2 local = size * fraction - size * o.Rect().pivot;
+    const SDL_FPoint p = view.ToPixels(o.WorldTransform().Apply(local));
+    return {static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y))};
+}
+
+RectSpec Centred(Vec2 pos, Vec2 size) {
+    RectSpec r;
+    r.offsetMin = pos - size * 0.5f;
+    r.offsetMax = pos + size * 0.5f;
+    return r;
+}
+
+// A screen built by hand on the board's pictures and fonts, for pictures
+// and placements the board itself does not have.
+struct Sheet {
+    explicit Sheet(Vec2 size = {100, 100}) : screen(static_cast<int>(size.x), static_cast<int>(size.y)),
+                                            scene("Sheet", Services{nullptr, &screen, nullptr, nullptr}, size) {}
+    Object* Add(const std::string& picture, Vec2 pos, Vec2 size, Rgba color = Rgba8(255, 255, 255, 255),
+                Object* parent = nullptr) {
+        Object* o = scene.CreateObject("o", parent);
+        o->SetRect(Centred(pos, size));
+        Image& im = o->AddImage();
+        im.SetPicture(picture);
+        im.SetColor(color);
+        return o;
+    }
+    HeadlessScreen screen;
+    Scene scene;
+};
+
+TEST(Render, BoardFillsItsPictureAndShowsOnlyShownObjects) {
+    Board board;
+    Canvas canvas(*board.layout, 400, 300);
+    canvas.Draw(board.Live());
+
+    EXPECT_TRUE(Near(canvas.At(3, 3), kBoardBack));
+    const SDL_Point badge = PixelOf(board.Live(), board.Get("Badge"), {0.5f, 0.5f}, 400, 300);
+    EXPECT_TRUE(Near(canvas.At(badge.x, badge.y), Hex(0xe04040)));
+
+    // The hidden object's place shows what lies under it, until it is shown.
+    const SDL_Point secret = PixelOf(board.Live(), board.Get("Secret"), {0.5f, 0.5f}, 400, 300);
+    EXPECT_TRUE(Near(canvas.At(secret.x, secret.y), kBoardBack));
+    board.Get("Secret").SetActive(true);
+    canvas.Draw(board.Live());
+    EXPECT_TRUE(Near(canvas.At(secret.x, secret.y), Hex(0x40e040)));
+}
+
+TEST(Render, LabelDrawsItsTextInsideItsRectangle) {
+    Board board;
+    Canvas canvas(*board.layout, 400, 300);
+    Object& title = board.Get("Title");
+    const SDL_Point lo = PixelOf(board.Live(), title, {0, 1}, 400, 300);  // upper left
+    const SDL_Point hi = PixelOf(board.Live(), title, {1, 0}, 400, 300);  // lower right
+    auto titleArea = [&] { return canvas.Region(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y); };
+
+    title.GetLabel()->SetText("");
+    canvas.Draw(board.Live());
+    const auto empty = titleArea();
+    title.GetLabel()->SetText("Duel");
+    canvas.Draw(board.Live());
+    EXPECT_NE(titleArea(), empty);
+
+    // Far too long for its box at the largest size: it shrinks to fit, so
+    // nothing of it lands outside the rectangle.
+    title.GetLabel()->SetText("A duel of two players, eight thousand points each");
+    canvas.Draw(board.Live());
+    EXPECT_NE(titleArea(), empty);
+    for (int y : {lo.y - 3, hi.y + 2}) {
+        for (int x = 0; x < 400; x += 2) {
+            ASSERT_TRUE(Near(canvas.At(x, y), kBoardBack)) << x << "," << y;
+        }
+    }
+    for (int y = lo.y; y < hi.y; ++y) {
+        ASSERT_TRUE(Near(canvas.At(lo.x - 2, y), kBoardBack)) << y;
+        ASSERT_TRUE(Near(canvas.At(hi.x + 1, y), kBoardBack)) << y;
+    }
+}
+
+TEST(Render, AScrollViewShowsItsRowsOnlyWithinItself) {
+    Board board;
+    board.Get("Log").SetActive(true);
+    Canvas canvas(*board.layout, 400, 300);
+    canvas.Draw(board.Live());
+    auto colourAt = [&](const char* row, float fy) {
+        const SDL_Point p = PixelOf(board.Live(), board.Get(row), {0.05f, fy}, 400, 300);
+        return canvas.At(p.x, p.y);
+    };
+    EXPECT_TRUE(Near(colourAt("Log/Row3", 0.5f), Hex(0xc00080)));
+    EXPECT_TRUE(Near(colourAt("Log/Row1", 0.2f), Hex(0x00c080)));
+    // Scrolled out above the view: what lies beneath shows instead.
+    EXPECT_TRUE(Near(colourAt("Log/Row1", 0.9f), kBoardBack));
+    EXPECT_TRUE(Near(colourAt("Log/Row0", 0.5f), kBoardBack));
+}
+
+TEST(Render, UnchangedLabelsAreNotRasterisedAgain) {
+    Board board;
+    Canvas canvas(*board.layout, 400, 300);
+    canvas.Draw(board.Live());
+    const auto first = canvas.Renderer().Text().Rasterised();
+    EXPECT_GT(first, 0u);
+    canvas.Draw(board.Live());
+    EXPECT_EQ(canvas.Renderer().Text().Rasterised(), first);
+
+    // The colour is laid on when drawing; only new text is set in type.
+    Label& title = *board.Get("Title").GetLabel();
+    title.SetColor(Rgba8(255, 0, 0, 255));
+    canvas.Draw(board.Live());
+    EXPECT_EQ(canvas.Renderer().Text().Rasterised(), first);
+    title.SetText("Duel!");
+    canvas.Draw(board.Live());
+    EXPECT_EQ(canvas.Renderer().Text().Rasterised(), first + 1);
+}
+
+TEST(Render, ShapesCoverTheirOwnParts) {
+    const struct {
+        const char* picture;
+        bool middle, edge, corner;
+    } cases[] = {
+        {"plain", true, true, true},
+        {"key", true, true, false},    // rounded corners
+        {"dot", true, true, false},
+        {"hoop", false, true, false},  // a ring: open in the middle
+    };
+    Board board;  // for its pictures and fonts
+    for (const auto& c : cases) {
+        Sheet sheet;
+        sheet.Add(c.picture, {0, 0}, {80, 80});  // pixels 10 to 90
+        Canvas canvas(*board.layout, 100, 100);
+        canvas.Draw(sheet.scene);
+        const SDL_Color white = Hex(0xffffff);
+        EXPECT_EQ(Near(canvas.At(50, 50), white), c.middle) << c.picture;
+        EXPECT_EQ(Near(canvas.At(50, 12), white), c.edge) << c.picture;
+        EXPECT_EQ(Near(canvas.At(11, 11), white), c.corner) << c.picture;
+    }
+}
+
+TEST(Render, TintsBlendAndLaterObjectsLieOnTop) {
+    Board board;
+    Sheet sheet;
+    Object* under = sheet.Add("plain", {0, 0}, {100, 100}, Rgba8(0, 0, 0, 255));
+    sheet.Add("plain", {-25, 0}, {50, 100}, Rgba8(255, 255, 255, 128), under);  // child: over its parent
+    sheet.Add("dot", {25, 0}, {40, 40}, Rgba8(0, 0, 255, 255));
+    sheet.Add("dot", {25, 0}, {20, 20}, Rgba8(255, 0, 0, 255));  // later sibling: over the blue dot
+    Canvas canvas(*board.layout, 100, 100);
+    canvas.Draw(sheet.scene);
+    EXPECT_TRUE(Near(canvas.At(25, 50), Hex(0x808080), 3));
+    EXPECT_TRUE(Near(canvas.At(75, 50), Hex(0xff0000)));
+    EXPECT_TRUE(Near(canvas.At(75, 35), Hex(0x0000ff)));
+}
+
+TEST(Render, TurnedObjectsTurnOnScreen) {
+    Board board;
+    for (float angle : {0.0f, 90.0f}) {
+        Sheet sheet;
+        Object* bar = sheet.Add("plain", {0, 0}, {80, 10});
+        bar->SetLocalAngle(angle);
+        Canvas canvas(*board.layout, 100, 100);
+        canvas.Draw(sheet.scene);
+        const bool upright = angle == 90.0f;
+        EXPECT_EQ(Near(canvas.At(50, 15), Hex(0xffffff)), upright) << angle;
+        EXPECT_EQ(Near(canvas.At(85, 50), Hex(0xffffff)), !upright) << angle;
+    }
+}
+
+class PictureFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // Two pixels: red on the left, blue on the right.
+        path_ = (std::filesystem::temp_directory_path() / ("duelboard_sdl_pic_" + std::to_string(::getpid()) + ".png")).string();
+        SurfaceHandle s(SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_ARGB8888));
+        auto* px = static_cast<Uint32*>(s->pixels);
+        px[0] = 0xFFFF0000u;
+        px[1] = 0xFF0000FFu;
+        ASSERT_EQ(IMG_SavePNG(s.get(), path_.c_str()), 0);
+    }
+    void TearDown() override { std::filesystem::remove(path_); }
+    std::string path_;
+};
+
+TEST_F(PictureFile, GalleryPathsShowWithTheirOffsetAndTiling) {
+    const SDL_Color R = Hex(0xff0000), B = Hex(0x0000ff);
+    const struct {
+        Vec2 tiling, offset;
+        SDL_Color quarters[4];
+    } cases[] = {
+        {{1, 1}, {0, 0}, {R, R, B, B}},
+        {{2, 1}, {0, 0}, {R, B, R, B}},
+        {{1, 1}, {0.5f, 0}, {B, B, R, R}},
+        {{1, 1}, {-0.5f, 0}, {B, B, R, R}},
+    };
+    Board board;
+    for (const auto& c : cases) {
+        Sheet sheet;
+        // Not a picture of the layout: the name is the file's path.
+        Image& im = *sheet.Add(path_, {0, 0}, {100, 20})->GetImage();
+        im.SetTiling(c.tiling);
+        im.SetOffset(c.offset);
+        Canvas canvas(*board.layout, 100, 100);
+        canvas.Draw(sheet.scene);
+        for (int q = 0; q < 4; ++q) {
+            EXPECT_TRUE(Near(canvas.At(12 + 25 * q, 50), c.quarters[q]))
+                << "tiling " << c.tiling.x << " offset " << c.offset.x << " quarter " << q;
+        }
+    }
+}
+
+TEST_F(PictureFile, AnUnreadablePictureDrawsNothing) {
+    Board board;
+    Sheet sheet;
+    sheet.Add(path_ + ".missing", {0, 0}, {100, 100});
+    Canvas canvas(*board.layout, 100, 100);
+    canvas.Draw(sheet.scene);
+    EXPECT_TRUE(Near(canvas.At(50, 50), kBackdrop));
+}
+
+TEST(Render, LayoutIsCentredBetweenDarkBars) {
+    const struct {
+        int w, h;
+        SDL_Point bar, inside;
+    } cases[] = {
+        {600, 300, {50, 150}, {105, 150}},   // wider: bars left and right
+        {400, 400, {200, 20}, {200, 60}},    // taller: bars above and below
+        {800, 600, {0, 0}, {2, 2}},          // same shape, twice the size: none
+    };
+    for (const auto& c : cases) {
+        Board board(c.w, c.h);
+        // However far the back is zoomed, nothing spills into the bars.
+        board.Get("Back").SetScale({3, 3, 1});
+        Canvas canvas(*board.layout, c.w, c.h);
+        canvas.Draw(board.Live());
+        if (c.w * 3 != c.h * 4) {
+            EXPECT_TRUE(Near(canvas.At(c.bar.x, c.bar.y), kBackdrop)) << c.w << "x" << c.h;
+        }
+        EXPECT_TRUE(Near(canvas.At(c.inside.x, c.inside.y), kBoardBack)) << c.w << "x" << c.h;
+        const SDL_Point badge = PixelOf(board.Live(), board.Get("Badge"), {0.5f, 0.5f}, c.w, c.h);
+        EXPECT_TRUE(Near(canvas.At(badge.x, badge.y), Hex(0xe04040))) << c.w << "x" << c.h;
+    }
+}
+
+TEST(Render, SurvivesAbsurdValues) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    Board board;
+    Sheet sheet;
+    sheet.Add("plain", {0, 0}, {10, 10})->SetScale({nan, 1, 1});
+    sheet.Add("dot", {1e30f, -1e30f}, {10, 10});
+    sheet.Add("hoop", {0, 0}, {1e9f, 1e9f});
+    sheet.Add("key", {0, 0}, {0, 0});
+    sheet.Add("plain", {0, 0}, {10, 10})->SetLocalAngle(inf);
+    sheet.Add("dot", {0, 0}, {10, 10})->SetScale({0, 0, 1});
+    Image& tiled = *sheet.Add("plain", {0, 0}, {10, 10})->GetImage();
+    tiled.SetTiling({1e9f, nan});
+    Object* text = sheet.Add("plain", {0, 0}, {1e6f, 1e6f}, Rgba8(0, 0, 0, 0));
+    Label& l = text->AddLabel();
+    l.SetMaxSize(2000);
+    l.SetText(std::string(20000, 'W') + "\xff\xfe\xc3" + std::string(3000, '\n'));
+    Label& shrunk = sheet.Add("plain", {0, 0}, {1, 1}, Rgba8(0, 0, 0, 0))->AddLabel();
+    shrunk.SetText("does not fit anywhere");
+    shrunk.SetFont("a font nobody has");
+
+    Canvas canvas(*board.layout, 100, 100);
+    canvas.Draw(sheet.scene);
+    canvas.Draw(sheet.scene);
+    SUCCEED();
+}
+
+}  // namespace
+}  // namespace duelboard::sdl::testing
