@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app_fixture.h"
+#include "settings/pref_keys.h"
 #include "tools/counter.h"
 
 namespace duelboard::testing {
@@ -213,6 +214,36 @@ TEST_F(Counters, PanelsToggleKeepTheirCountsAndCloseTheOtherTools) {
         EXPECT_FALSE(Shown("Counter2Can")) << opener;
         Press(opener);  // close it again
     }
+}
+
+}  // namespace
+}  // namespace duelboard::testing
+
+namespace duelboard::testing {
+namespace {
+
+// The counter keys sound the counter cue themselves; the counter sound
+// switch silences it like every group.
+class CounterSound : public AppTest {
+protected:
+    int PlusTwice() {
+        app->Press(scene().FindNamed("Counter1BTool"));
+        Object* plus = scene().FindPath("MainCan/CounterScript/Counter1Can/Counter1BPBG");
+        app->Press(plus);
+        app->Press(plus);  // while the first tick still sounds
+        Tick(1.0f);
+        app->Press(plus);
+        return Named("AudioCounter")->GetSound()->Plays();
+    }
+};
+
+TEST_F(CounterSound, KeysSoundUnlessTheCounterGroupIsOff) {
+    Launch();
+    EXPECT_EQ(PlusTwice(), 2);
+    store = MakeMemoryStore();
+    Write(*store, key::Sound4, 1);
+    Launch();
+    EXPECT_EQ(PlusTwice(), 0);
 }
 
 }  // namespace

@@ -97,10 +97,15 @@ public:
     void SetEnabled(bool on);
     std::vector<Binding>& Bindings() { return bindings_; }
     const std::vector<Binding>& Bindings() const { return bindings_; }
+    // A cue the control itself sounds on every press (unless it is still
+    // sounding), for keys whose handlers play none.
+    Object* PressSound() const { return pressSound_; }
+    void SetPressSound(Object* cue) { pressSound_ = cue; }
 
 private:
     bool enabled_ = true;
     std::vector<Binding> bindings_;
+    Object* pressSound_ = nullptr;
 };
 
 class Slider : public Part {

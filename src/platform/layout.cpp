@@ -307,8 +307,9 @@ bool ReadNode(const json& e, bool templ, NodeSpec* n, Problems& p) {
     }
     if (e.contains("button")) {
         const json& b = e["button"];
-        if (!CheckKeys(b, {"on", "enabled"}, w + ": button", p)) return false;
+        if (!CheckKeys(b, {"on", "enabled", "sound"}, w + ": button", p)) return false;
         ButtonSpec bs;
+        if (b.contains("sound") && !ReadString(b["sound"], &bs.sound, w + ": button: sound", p)) return false;
         if (b.contains("on") && !ReadBindingList(b["on"], &bs.on, w + ": button", p)) return false;
         if (b.contains("enabled")) {
             if (!b["enabled"].is_boolean()) return p.Fail(w + ": button", "\"enabled\" is true or false");

@@ -388,6 +388,13 @@ private:
 
     bool BindControls() {
         for (const Placed& p : placed_) {
+            if (p.node->button && !p.node->button->sound.empty()) {
+                Object* cue = ResolvePath(p.node->button->sound, p.object, p.node->templ);
+                if (cue == nullptr || cue->GetSound() == nullptr) {
+                    return Fail(p.node->path + ": button: sound", "no sound cue \"" + p.node->button->sound + "\"");
+                }
+                p.object->GetButton()->SetPressSound(cue);
+            }
             if (p.node->button) {
                 for (const std::string& text : p.node->button->on) {
                     Binding b;

@@ -29,6 +29,7 @@ struct ImageSpec {
 struct ButtonSpec {
     std::vector<std::string> on;
     bool enabled = true;
+    std::string sound;  // path of a sound cue played on every press
 };
 
 struct SliderSpec {

@@ -86,7 +86,10 @@ Object* Scene::Instantiate(const Object& original, Object* parent) {
         }
     };
     for (auto& [from, to] : copies) {
-        if (to->button_) mapBindings(to->button_->Bindings());
+        if (to->button_) {
+            mapBindings(to->button_->Bindings());
+            if (to->button_->PressSound() != nullptr) to->button_->SetPressSound(mapObject(to->button_->PressSound()));
+        }
         if (to->slider_) mapBindings(to->slider_->Bindings());
     }
 
@@ -270,6 +273,9 @@ void Scene::Invoke(const Binding& binding, Object* control) {
 bool Scene::Press(Object* control) {
     if (control == nullptr || !control->exists_ || control->button_ == nullptr) return false;
     if (!control->button_->Enabled() || !control->ActiveInHierarchy()) return false;
+    if (Object* cue = control->button_->PressSound(); cue != nullptr && cue->Exists()) {
+        if (!cue->GetSound()->IsPlaying()) cue->GetSound()->Play();
+    }
     // A handler may remove the control itself; work from a copy.
     const std::vector<Binding> bindings = control->button_->Bindings();
     for (const Binding& b : bindings) Invoke(b, control);

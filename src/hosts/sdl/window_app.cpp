@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "hosts/sdl/app_start.h"
 #include "hosts/sdl/frame_clock.h"
@@ -163,6 +164,13 @@ int RunWindow(const Options& options, std::shared_ptr<const Layout> layout, Font
     SdlSubsystem video(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     if (!video.Ok()) {
         std::fprintf(stderr, "error: no display to open a window on (%s); --screenshot needs none\n", SDL_GetError());
+        return 2;
+    }
+    // With no display SDL falls back to drivers that show nothing; unless
+    // someone asked for one of those, a window no one can see is an error.
+    const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+        std::fprintf(stderr, "error: no display to open a window on; --screenshot needs none\n");
         return 2;
     }
     const WindowSize size = OpeningSize(options, layout->Size());
