@@ -585,7 +585,7 @@ TEST(DriveOptions, HelpPrintsTheUsage) {
 
 TEST(DriveOptions, ScreenSizeScalesTheLayout) {
     ExpectAnswers("", {{"pos #Turned", "530 295"}}, {"--screen", "960x540"});
-    ExpectAnswers("", {{"pos #Turned", "1060 590"}}, {"--screen=3840x1080"});  // letterboxed: height decides
+    ExpectAnswers("", {{"pos #Turned", "2020 590"}}, {"--screen=3840x1080"});  // letterboxed: height decides, centred
 }
 
 TEST(DriveOptions, ASeedRepeatsTheRandomSource) {

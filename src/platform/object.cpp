@@ -156,9 +156,7 @@ Affine Object::WorldTransform() const {
     if (parent_ != nullptr) {
         parentWorld = parent_->WorldTransform();
     } else if (scene_ != nullptr) {
-        const float k = scene_->PixelsPerUnit();
-        const Vec2 centre = scene_->LayoutSize() * (0.5f * k);
-        parentWorld = Affine::Translate(centre) * Affine::Scale(k, k);
+        parentWorld = scene_->RootTransform();
     }
     return parentWorld * Affine::Translate(LocalPosition()) * Affine::Rotate(angle_) *
            Affine::Scale(scale_.x, scale_.y);
@@ -173,8 +171,7 @@ void Object::SetPosition(Vec2 screen) {
     if (parent_ != nullptr) {
         parentWorld = parent_->WorldTransform();
     } else if (scene_ != nullptr) {
-        const float k = scene_->PixelsPerUnit();
-        parentWorld = Affine::Translate(scene_->LayoutSize() * (0.5f * k)) * Affine::Scale(k, k);
+        parentWorld = scene_->RootTransform();
     }
     SetLocalPosition(parentWorld.Inverse().Apply(screen));
 }

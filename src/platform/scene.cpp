@@ -26,6 +26,16 @@ float Scene::PixelsPerUnit() const {
     return std::min(kx, ky);
 }
 
+Affine Scene::RootTransform() const {
+    const float k = PixelsPerUnit();
+    Vec2 centre = layoutSize_ * (0.5f * k);
+    if (services_.screen != nullptr) {
+        centre = {static_cast<float>(services_.screen->Width()) * 0.5f,
+                  static_cast<float>(services_.screen->Height()) * 0.5f};
+    }
+    return Affine::Translate(centre) * Affine::Scale(k, k);
+}
+
 Object* Scene::CreateObject(std::string name, Object* parent) {
     if (parent == nullptr) parent = root_;
     storage_.push_back(std::make_unique<Object>(this, std::move(name)));

@@ -45,6 +45,9 @@ public:
     Vec2 LayoutSize() const { return layoutSize_; }
     // Layout units to screen pixels: the layout is scaled uniformly to fit.
     float PixelsPerUnit() const;
+    // The screen's frame in pixels: the layout's centre at the screen's
+    // centre, scaled to fit.
+    Affine RootTransform() const;
 
     Object* Root() const { return root_; }
     Object* TemplateRoot() const { return templates_; }

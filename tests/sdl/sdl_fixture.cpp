@@ -38,7 +38,7 @@ const ClassInfo& Probe::Info() {
 }
 
 std::string TestPath(const std::string& relative) {
-    return std::string(DUELBOARD_ASSET_DIR) + "/../tests/" + relative;
+    return std::string(DUELBOARD_TEST_DIR) + "/" + relative;
 }
 
 Board::Board(int width, int height) : screen(width, height) {

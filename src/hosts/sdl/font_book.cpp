@@ -68,10 +68,10 @@ int FontBook::Open(const FontFile& file, std::string* error) {
 }
 
 bool FontBook::Load(const std::map<std::string, FontSpec>& fonts, std::string* error) {
-    auto resolve = [&](const FontSpec& spec, Family* into, const std::string& what) {
+    auto resolve = [&](const FontSpec& font, Family* into, const std::string& what) {
         FontFile file;
         std::string why;
-        if (!FindFont(spec.family, spec.style, &file, &why)) {
+        if (!FindFont(font.family, font.style, &file, &why)) {
             *error = what + ": " + why;
             return false;
         }
@@ -80,13 +80,13 @@ bool FontBook::Load(const std::map<std::string, FontSpec>& fonts, std::string* e
             *error = what + ": " + why;
             return false;
         }
-        into->spec = spec;
+        into->font = font;
         into->faces = {id};
         return true;
     };
     if (!resolve({kDefaultFamily, ""}, &default_, "the default font")) return false;
-    for (const auto& [name, spec] : fonts) {
-        if (!resolve(spec, &families_[name], "font \"" + name + "\"")) return false;
+    for (const auto& [name, font] : fonts) {
+        if (!resolve(font, &families_[name], "font \"" + name + "\"")) return false;
     }
     return true;
 }
@@ -120,7 +120,7 @@ FontBook::Family* FontBook::FamilyOf(const std::string& name) {
     FontFile file;
     std::string why;
     const int id = FindFont(name, "", &file, &why) ? Open(file, nullptr) : -1;
-    f.spec = id >= 0 ? FontSpec{name, ""} : default_.spec;
+    f.font = id >= 0 ? FontSpec{name, ""} : default_.font;
     f.faces = id >= 0 ? std::vector<int>{id} : default_.faces;
     return &families_.emplace(name, std::move(f)).first->second;
 }
@@ -138,7 +138,7 @@ int FontBook::FaceFor(const std::string& name, const std::string& text) {
         if (Covers(family->faces[i], wanted)) return family->faces[i];
     }
     FontFile file;
-    if (!FindFontCovering(family->spec.family, family->spec.style, wanted, &file)) return primary;
+    if (!FindFontCovering(family->font.family, family->font.style, wanted, &file)) return primary;
     const int id = Open(file, nullptr);
     if (id < 0) return primary;
     family->faces.push_back(id);

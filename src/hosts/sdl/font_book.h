@@ -44,7 +44,7 @@ private:
         int size = 0;
     };
     struct Family {
-        FontSpec spec;
+        FontSpec font;  // what the layout asked for
         std::vector<int> faces;  // the family's own face first, then fallbacks
     };
     int Open(const FontFile& file, std::string* error);

@@ -23,11 +23,11 @@ MixerSink::MixerSink(const std::map<std::string, ClipSpec>& clips, std::string* 
     }
     Mix_AllocateChannels(kChannels);
     std::string unreadable;
-    for (const auto& [name, spec] : clips) {
-        if (spec.file.empty()) continue;
-        Mix_Chunk* chunk = Mix_LoadWAV(spec.file.c_str());
+    for (const auto& [name, clip] : clips) {
+        if (clip.file.empty()) continue;
+        Mix_Chunk* chunk = Mix_LoadWAV(clip.file.c_str());
         if (chunk == nullptr) {
-            unreadable += (unreadable.empty() ? "" : ", ") + spec.file;
+            unreadable += (unreadable.empty() ? "" : ", ") + clip.file;
             continue;
         }
         chunks_[name].chunk = chunk;
