@@ -468,11 +468,17 @@ public:
     void Advance(Scene& scene, float seconds) override {
         if (!(seconds >= 0)) seconds = 0;
         // Handlers called by events may add or remove objects: the list is
-        // taken first, and removed objects are skipped as they come.
-        std::vector<Object*> animated;
-        scene.ForEachObject([&](Object* o) {
-            if (o->GetAnimator() != nullptr && !o->GetAnimator()->Machine().empty()) animated.push_back(o);
-        });
+        // taken first, and removed objects are skipped as they come. It is
+        // taken anew only when the tree changed, so an idle frame walks none.
+        if (!listed_ || treeVersion_ != scene.TreeVersion()) {
+            animated_.clear();
+            scene.ForEachObject([&](Object* o) {
+                if (o->GetAnimator() != nullptr && !o->GetAnimator()->Machine().empty()) animated_.push_back(o);
+            });
+            treeVersion_ = scene.TreeVersion();
+            listed_ = true;
+        }
+        const std::vector<Object*> animated = animated_;
         for (Object* o : animated) {
             if (!o->Exists()) continue;
             const AnimMachine* machine = set_->FindMachine(o->GetAnimator()->Machine());
@@ -484,6 +490,10 @@ public:
     }
 
 private:
+    std::vector<Object*> animated_;
+    std::uint64_t treeVersion_ = 0;
+    bool listed_ = false;
+
     struct Controller {
         const AnimMachine* machine = nullptr;
         int state = -1;

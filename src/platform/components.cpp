@@ -65,6 +65,7 @@ void Sound::Play() {
     remaining_ = length_;
     ++plays_;
     if (owner != nullptr && owner->GetScene() != nullptr) {
+        if (remaining_ > 0) owner->GetScene()->NoteSounding(this);
         if (AudioSink* sink = owner->GetScene()->GetServices().audio) sink->Play(clip_);
     }
 }

@@ -43,6 +43,7 @@ Object* Scene::CreateObject(std::string name, Object* parent) {
     o->parent_ = parent;
     o->template_ = parent->template_;
     parent->children_.push_back(o);
+    ++treeVersion_;
     MarkChanged();
     return o;
 }
@@ -190,12 +191,17 @@ void Scene::MarkRemoved(Object* object) {
 void Scene::Destroy(Object* object) {
     if (object == nullptr || !object->exists_ || object == root_ || object == templates_) return;
     const bool visible = !object->template_;
+    ++treeVersion_;
     Detach(object);
     MarkRemoved(object);
     delayed_.erase(std::remove_if(delayed_.begin(), delayed_.end(),
                                   [](const DelayedRemoval& d) { return !d.object->exists_; }),
                    delayed_.end());
     if (visible) MarkChanged();
+}
+
+void Scene::NoteSounding(Sound* cue) {
+    if (std::find(sounding_.begin(), sounding_.end(), cue) == sounding_.end()) sounding_.push_back(cue);
 }
 
 void Scene::DestroyAfter(Object* object, float seconds) {
@@ -328,9 +334,16 @@ void Scene::Tick(float seconds) {
         if (b->GameObject().Exists()) b->Update(seconds);
     }
     if (animation_) animation_->Advance(*this, seconds);
-    ForEachObject([&](Object* o) {
-        if (o->sound_) o->sound_->Advance(seconds);
-    });
+    // Only cues that sound cost anything: an idle frame walks no tree.
+    if (!sounding_.empty()) {
+        std::vector<Sound*> still;
+        for (Sound* cue : sounding_) {
+            if (!cue->Owner()->Exists()) continue;
+            cue->Advance(seconds);
+            if (cue->IsPlaying()) still.push_back(cue);
+        }
+        sounding_ = std::move(still);
+    }
     if (!delayed_.empty()) {
         std::vector<Object*> due;
         for (DelayedRemoval& d : delayed_) {

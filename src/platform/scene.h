@@ -96,8 +96,14 @@ public:
     // Grows on every visible change; a window host redraws when it moved.
     std::uint64_t ChangeCount() const { return changes_; }
     void MarkChanged() { ++changes_; }
+    // Grows whenever an object is added or removed, so that lists of
+    // objects taken from the tree can be kept until it moves.
+    std::uint64_t TreeVersion() const { return treeVersion_; }
 
     void ForEachObject(const std::function<void(Object*)>& visit, bool includeTemplates = false) const;
+
+    // A cue that began to sound; the frame keeps its time until it ends.
+    void NoteSounding(Sound* cue);
 
 private:
     struct DelayedRemoval {
@@ -117,9 +123,11 @@ private:
     std::vector<Behaviour*> behaviours_;
     std::vector<Behaviour*> pendingStart_;
     std::vector<DelayedRemoval> delayed_;
+    std::vector<Sound*> sounding_;
     std::unique_ptr<AnimationRunner> animation_;
     std::string reloadRequest_;
     std::uint64_t changes_ = 0;
+    std::uint64_t treeVersion_ = 0;
 };
 
 }  // namespace duelboard
