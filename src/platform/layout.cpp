@@ -418,15 +418,15 @@ bool ReadClips(const json& j, const std::string& dir, std::map<std::string, Clip
     if (!j.is_object()) return p.Fail("clips", "expected {name: {file, length}} or a file name");
     for (const auto& [name, c] : j.items()) {
         if (!CheckKeys(c, {"file", "length"}, "clips: " + name, p)) return false;
-        ClipSpec spec;
+        ClipSpec clip;
         std::string file;
         if (c.contains("file") && !ReadString(c["file"], &file, "clips: " + name, p)) return false;
-        spec.file = file.empty() ? std::string() : Resolve(dir, file);
-        if (!c.contains("length") || !ReadNumber(c["length"], &spec.length, "clips: " + name, p) ||
-            spec.length < 0) {
+        clip.file = file.empty() ? std::string() : Resolve(dir, file);
+        if (!c.contains("length") || !ReadNumber(c["length"], &clip.length, "clips: " + name, p) ||
+            clip.length < 0) {
             return p.Fail("clips: " + name, "a clip needs its length in seconds");
         }
-        (*clips)[name] = spec;
+        (*clips)[name] = clip;
     }
     return true;
 }

@@ -31,7 +31,7 @@ private:
         Object* object;
     };
     struct Created {
-        const BehaviourSpec* spec;
+        const BehaviourSpec* entry;
         const NodeSpec* node;
         Behaviour* behaviour;
     };
@@ -215,9 +215,9 @@ private:
     bool BindField(const FieldInfo& f, const Created& c) {
         Behaviour* b = c.behaviour;
         Object* self = &b->GameObject();
-        const std::string where = c.node->path + ": " + c.spec->cls + "." + std::string(f.name);
+        const std::string where = c.node->path + ": " + c.entry->cls + "." + std::string(f.name);
         const json* given = nullptr;
-        if (c.spec->fields.contains(f.name)) given = &c.spec->fields[std::string(f.name)];
+        if (c.entry->fields.contains(f.name)) given = &c.entry->fields[std::string(f.name)];
         void* at = f.address(b);
 
         switch (f.kind) {
@@ -300,12 +300,12 @@ private:
     bool BindFields() {
         for (const Created& c : created_) {
             const ClassInfo& cls = c.behaviour->Class();
-            for (const auto& [name, value] : c.spec->fields.items()) {
+            for (const auto& [name, value] : c.entry->fields.items()) {
                 (void)value;
                 const FieldInfo* f = cls.FindField(name);
-                if (f == nullptr) return Fail(c.node->path + ": " + c.spec->cls, "no field \"" + name + "\"");
+                if (f == nullptr) return Fail(c.node->path + ": " + c.entry->cls, "no field \"" + name + "\"");
                 if (f->processWide) {
-                    return Fail(c.node->path + ": " + c.spec->cls + "." + name,
+                    return Fail(c.node->path + ": " + c.entry->cls + "." + name,
                                 "a process-wide value, not set by the layout");
                 }
             }
