@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <fstream>
+#include <initializer_list>
 #include <set>
+#include <string_view>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -48,12 +50,15 @@ struct Problems {
     bool ok() const { return first.empty(); }
 };
 
-bool CheckKeys(const json& j, const std::set<std::string>& allowed, const std::string& where,
+// The key lists are short: a scan beats building a set for every entry.
+bool CheckKeys(const json& j, std::initializer_list<std::string_view> allowed, const std::string& where,
                Problems& p) {
     if (!j.is_object()) return p.Fail(where, "expected an object");
     for (const auto& [key, value] : j.items()) {
         (void)value;
-        if (allowed.count(key) == 0) return p.Fail(where, "unknown key \"" + key + "\"");
+        if (std::find(allowed.begin(), allowed.end(), key) == allowed.end()) {
+            return p.Fail(where, "unknown key \"" + key + "\"");
+        }
     }
     return true;
 }
@@ -163,12 +168,13 @@ bool ReadRect(const json& j, RectSpec* r, const std::string& where, Problems& p)
 // Expands "each" entries into one entry per item: the item is merged into
 // the entry, "{i}" in the path becomes the index and "grid" steps the
 // position by row and column.
-bool ExpandEntries(const json& list, const std::string& where, std::vector<json>* out, Problems& p) {
+bool ExpandEntries(json& list, const std::string& where, std::vector<json>* out, Problems& p) {
     if (!list.is_array()) return p.Fail(where, "expected a list of objects");
-    for (const json& entry : list) {
+    out->reserve(list.size());
+    for (json& entry : list) {
         if (!entry.is_object()) return p.Fail(where, "expected an object entry");
         if (!entry.contains("each")) {
-            out->push_back(entry);
+            out->push_back(std::move(entry));
             continue;
         }
         const json& items = entry["each"];
