@@ -2,7 +2,9 @@
 // The pace of the frame loop. While something changed in the last second,
 // or a sound plays, frames come at the display's rate; otherwise the loop
 // sleeps until an event or a short timeout, and the next tick gets the real
-// time that went by (clamped, so a stalled process does not jump ahead).
+// time that went by. The duel clocks must follow the wall, so a stall (a
+// window drag, a suspended machine) is handed on whole; the behaviours are
+// built for long frames. Only an absurd gap is cut, to keep floats sane.
 namespace duelboard::sdl {
 
 class FrameClock {
@@ -10,7 +12,7 @@ public:
     // Idle wake-ups: often enough for a clock shown in seconds to look right.
     static constexpr int kIdleWaitMs = 80;
     static constexpr double kBusyFor = 1.0;
-    static constexpr float kLongestFrame = 0.25f;
+    static constexpr float kLongestFrame = 24 * 3600.0f;
 
     explicit FrameClock(int refreshHz) : frame_(1.0 / (refreshHz > 0 ? refreshHz : 60)) {}
 
