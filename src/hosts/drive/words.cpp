@@ -145,8 +145,11 @@ std::string FloatText(float value) {
         }
         return text;
     }
-    text += digits.substr(0, 1);
-    if (count > 1) text += "." + digits.substr(1);
+    text += digits.front();
+    if (count > 1) {
+        text += '.';
+        text.append(digits, 1, std::string::npos);
+    }
     char tail[16];
     std::snprintf(tail, sizeof tail, "e%c%d", exponent < 0 ? '-' : '+', exponent < 0 ? -exponent : exponent);
     return text + tail;
