@@ -11,22 +11,6 @@
 
 namespace duelboard::testing {
 
-// A store owned by the fixture, handed to the app through a thin forwarder so
-// that a restart "closes and reopens" it without losing what it holds.
-class ForwardingStore : public PrefStore {
-public:
-    explicit ForwardingStore(PrefStore* target) : target_(target) {}
-    std::int32_t GetInt(std::string_view k, std::int32_t a) override { return target_->GetInt(k, a); }
-    float GetFloat(std::string_view k, float a) override { return target_->GetFloat(k, a); }
-    std::string GetString(std::string_view k) override { return target_->GetString(k); }
-    void SetInt(std::string_view k, std::int32_t v) override { target_->SetInt(k, v); }
-    void SetFloat(std::string_view k, float v) override { target_->SetFloat(k, v); }
-    void SetString(std::string_view k, std::string_view v) override { target_->SetString(k, v); }
-
-private:
-    PrefStore* target_;
-};
-
 inline std::string MainLayoutPath() { return std::string(DUELBOARD_ASSET_DIR) + "/layout/Main01.json"; }
 
 class AppTest : public ::testing::Test {
@@ -39,7 +23,8 @@ protected:
         Runtime::Config config;
         config.layout = layout;
         config.classes = AppClasses();
-        config.openStore = [this] { return std::make_unique<ForwardingStore>(store.get()); };
+        // A restart closes and reopens the store; the fixture's stays.
+        config.openStore = [this] { return ShareStore(store); };
         config.screen = &screen;
         config.random = &random;
         app = Runtime::Start(std::move(config), &error);
@@ -67,7 +52,7 @@ protected:
         return l;
     }
 
-    std::unique_ptr<PrefStore> store = MakeMemoryStore();
+    std::shared_ptr<PrefStore> store = MakeMemoryStore();
     HeadlessScreen screen{1920, 1080};
     Random random{1};
     std::unique_ptr<Runtime> app;

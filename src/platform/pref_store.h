@@ -26,6 +26,10 @@ public:
 // A store that lives as long as the object: the tests' and the driver's default.
 std::unique_ptr<PrefStore> MakeMemoryStore();
 
+// A handle that forwards to a store it shares, so that an app which closes
+// and reopens its store (a restart) finds everything it held.
+std::unique_ptr<PrefStore> ShareStore(std::shared_ptr<PrefStore> store);
+
 // A store in a SQLite file, created when absent. A file that cannot be used as
 // a store (not a database, damaged, a table of another shape) is renamed to
 // "<file>.unusable-YYYYMMDD-HHMMSS" beside it (never deleted, never over an

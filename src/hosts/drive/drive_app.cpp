@@ -127,22 +127,6 @@ bool ParseOptions(int argc, char** argv, Options* o, std::string* error) {
     return true;
 }
 
-// Hands out the one store of the process each time the app opens its store,
-// so that a restart closes and reopens it without losing what it holds.
-class SharedStore final : public PrefStore {
-public:
-    explicit SharedStore(std::shared_ptr<PrefStore> store) : store_(std::move(store)) {}
-    std::int32_t GetInt(std::string_view key, std::int32_t absent) override { return store_->GetInt(key, absent); }
-    float GetFloat(std::string_view key, float absent) override { return store_->GetFloat(key, absent); }
-    std::string GetString(std::string_view key) override { return store_->GetString(key); }
-    void SetInt(std::string_view key, std::int32_t value) override { store_->SetInt(key, value); }
-    void SetFloat(std::string_view key, float value) override { store_->SetFloat(key, value); }
-    void SetString(std::string_view key, std::string_view value) override { store_->SetString(key, value); }
-
-private:
-    std::shared_ptr<PrefStore> store_;
-};
-
 int Drive(const Options& o, std::istream& in, std::ostream& out, std::ostream& err, const ClassRegistry& classes) {
     std::string error;
     const std::string path = o.layout.empty() ? DefaultLayoutPath() : o.layout;
@@ -161,7 +145,7 @@ int Drive(const Options& o, std::istream& in, std::ostream& out, std::ostream& e
     config.random = &random;
     if (o.store.empty()) {
         std::shared_ptr<PrefStore> memory = MakeMemoryStore();
-        config.openStore = [memory] { return std::make_unique<SharedStore>(memory); };
+        config.openStore = [memory] { return ShareStore(memory); };
     } else {
         config.openStore = [file = o.store, &err] {
             std::string notice;

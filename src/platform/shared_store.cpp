@@ -1,0 +1,27 @@
+#include "platform/pref_store.h"
+
+namespace duelboard {
+
+namespace {
+
+class SharedStore final : public PrefStore {
+public:
+    explicit SharedStore(std::shared_ptr<PrefStore> store) : store_(std::move(store)) {}
+    std::int32_t GetInt(std::string_view key, std::int32_t absent) override { return store_->GetInt(key, absent); }
+    float GetFloat(std::string_view key, float absent) override { return store_->GetFloat(key, absent); }
+    std::string GetString(std::string_view key) override { return store_->GetString(key); }
+    void SetInt(std::string_view key, std::int32_t value) override { store_->SetInt(key, value); }
+    void SetFloat(std::string_view key, float value) override { store_->SetFloat(key, value); }
+    void SetString(std::string_view key, std::string_view value) override { store_->SetString(key, value); }
+
+private:
+    std::shared_ptr<PrefStore> store_;
+};
+
+}  // namespace
+
+std::unique_ptr<PrefStore> ShareStore(std::shared_ptr<PrefStore> store) {
+    return std::make_unique<SharedStore>(std::move(store));
+}
+
+}  // namespace duelboard
