@@ -177,7 +177,10 @@ bool ExpandEntries(json& list, const std::string& where, std::vector<json>* out,
             out->push_back(std::move(entry));
             continue;
         }
-        const json& items = entry["each"];
+        // The items come out of the entry first: each copy of the entry is
+        // then only the shared part, not every item again.
+        const json items = std::move(entry["each"]);
+        entry.erase("each");
         const std::string path = entry.value("path", std::string("?"));
         if (!items.is_array() || items.empty()) return p.Fail(path, "\"each\" must be a non-empty list");
         if (items.size() > 1000) return p.Fail(path, "\"each\" holds too many items");
@@ -197,7 +200,6 @@ bool ExpandEntries(json& list, const std::string& where, std::vector<json>* out,
         for (std::size_t i = 0; i < items.size(); ++i) {
             if (!items[i].is_object()) return p.Fail(path, "items of \"each\" are objects");
             json e = entry;
-            e.erase("each");
             e.erase("grid");
             e.merge_patch(items[i]);
             std::string pth = e.value("path", std::string());
