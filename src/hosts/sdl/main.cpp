@@ -16,6 +16,12 @@
 using namespace duelboard;
 using namespace duelboard::sdl;
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer build checks our memory, not the desktop's: the session bus
+// library SDL opens keeps a few allocations until the process ends.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+#endif
+
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     Options options;
