@@ -61,6 +61,7 @@ Behaviour* Scene::AddBehaviour(Object* on, const ClassInfo& cls) {
 Object* Scene::Instantiate(const Object& original, Object* parent) {
     if (parent == nullptr) parent = root_;
     std::map<const Object*, Object*> copies;
+    std::vector<std::pair<const Object*, Object*>> inOrder;  // the copy's tree order
 
     // First the objects and their parts, depth first, keeping order.
     std::function<Object*(const Object&, Object*)> copyTree = [&](const Object& from, Object* under) {
@@ -79,6 +80,7 @@ Object* Scene::Instantiate(const Object& original, Object* parent) {
         if (from.sound_) { to->AddSound() = *from.sound_; to->sound_->owner_ = to; }
         if (from.animator_) { to->AddAnimator() = *from.animator_; to->animator_->owner_ = to; }
         copies[&from] = to;
+        inOrder.emplace_back(&from, to);
         for (const Object* child : from.children_) copyTree(*child, to);
         return to;
     };
@@ -96,7 +98,7 @@ Object* Scene::Instantiate(const Object& original, Object* parent) {
             b.labelArg = b.labelArg != nullptr ? mapObject(b.labelArg) : nullptr;
         }
     };
-    for (auto& [from, to] : copies) {
+    for (auto& [from, to] : inOrder) {
         if (to->button_) {
             mapBindings(to->button_->Bindings());
             if (to->button_->PressSound() != nullptr) to->button_->SetPressSound(mapObject(to->button_->PressSound()));
@@ -106,7 +108,8 @@ Object* Scene::Instantiate(const Object& original, Object* parent) {
 
     // Then the behaviours, whose references may point anywhere in the copy.
     std::vector<std::pair<Behaviour*, Behaviour*>> behaviourCopies;
-    for (auto& [from, to] : copies) {
+    // In tree order, so the copies tick and start in the order of their objects.
+    for (auto& [from, to] : inOrder) {
         for (const auto& b : from->behaviours_) {
             Behaviour* nb = AddBehaviour(to, b->Class());
             behaviourCopies.emplace_back(b.get(), nb);
