@@ -239,7 +239,8 @@ bool ReadBindingList(const json& j, std::vector<std::string>* out, const std::st
     return true;
 }
 
-bool ReadNode(const json& e, bool templ, NodeSpec* n, Problems& p) {
+// Takes the entry's field tables over rather than copying them.
+bool ReadNode(json& e, bool templ, NodeSpec* n, Problems& p) {
     if (!e.contains("path") || !e["path"].is_string()) return p.Fail("", "an object entry has no \"path\"");
     n->path = e["path"].get<std::string>();
     const std::string& w = n->path;
@@ -366,9 +367,9 @@ bool ReadNode(const json& e, bool templ, NodeSpec* n, Problems& p) {
         n->animator = as;
     }
     if (e.contains("behaviours")) {
-        const json& bl = e["behaviours"];
+        json& bl = e["behaviours"];
         if (!bl.is_array()) return p.Fail(w, "\"behaviours\" is a list");
-        for (const json& b : bl) {
+        for (json& b : bl) {
             if (!CheckKeys(b, {"class", "fields"}, w + ": behaviour", p)) return false;
             BehaviourSpec bs;
             if (!b.contains("class") || !ReadString(b["class"], &bs.cls, w + ": behaviour", p)) {
@@ -376,7 +377,7 @@ bool ReadNode(const json& e, bool templ, NodeSpec* n, Problems& p) {
             }
             if (b.contains("fields")) {
                 if (!b["fields"].is_object()) return p.Fail(w + ": " + bs.cls, "fields are {name: value}");
-                bs.fields = b["fields"];
+                bs.fields = std::move(b["fields"]);
             }
             n->behaviours.push_back(std::move(bs));
         }
@@ -519,7 +520,7 @@ std::unique_ptr<Layout> Layout::Parse(const std::string& text, const std::string
         std::vector<json> entries;
         if (!ExpandEntries(doc[section], section, &entries, p)) break;
         std::set<std::string> seen;
-        for (const json& e : entries) {
+        for (json& e : entries) {
             NodeSpec n;
             if (!ReadNode(e, templ, &n, p)) break;
             if (!seen.insert(n.path).second) {
