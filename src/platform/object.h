@@ -66,7 +66,6 @@ public:
     void SetScale(Vec3 s);
     // A list: the children are placed one below the other, each `rowHeight`
     // further down than the one before it (0: children placed freely).
-    float Stack() const { return stack_; }
     void SetStack(float rowHeight) { stack_ = rowHeight; }
 
     // A scroll view: its children move up and down inside its rectangle,

@@ -40,7 +40,6 @@ public:
     PrefStore& Store() { return *store_; }
     const ClassRegistry& Classes() const { return config_.classes; }
     Screen& GetScreen() { return *config_.screen; }
-    Random& GetRandom() { return *config_.random; }
 
     // A frame: every behaviour's tick, animations, sounds, delayed removals;
     // then any reload a behaviour asked for.
