@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "hosts/sdl/app_start.h"
 #include "hosts/sdl/options.h"
 #include "hosts/sdl/window_size.h"
 
@@ -58,6 +59,14 @@ TEST(Options, RejectsWhatItCannotUse) {
         EXPECT_NE(error.find(c.named), std::string::npos) << error;
         EXPECT_EQ(error.find('\n'), std::string::npos) << error;
     }
+}
+
+// Without --store the app runs on memory; a restart inside a script closes
+// and reopens the store, which must still hold what was written.
+TEST(StoreAt, AMemoryStoreOutlivesItsReopening) {
+    const Runtime::StoreFactory open = StoreAt("");
+    open()->SetInt("Sound3", 1);
+    EXPECT_EQ(open()->GetInt("Sound3", 0), 1);
 }
 
 TEST(WindowSize, FitsLandscapeWithinNinetyPercentOfTheDesktop) {

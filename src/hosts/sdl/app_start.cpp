@@ -30,7 +30,11 @@ std::string DefaultStorePath(std::string* error) {
 }
 
 Runtime::StoreFactory StoreAt(const std::string& path) {
-    if (path.empty()) return [] { return MakeMemoryStore(); };
+    if (path.empty()) {
+        // One store for the run: a restart closes and reopens it, keeping what it holds.
+        std::shared_ptr<PrefStore> memory = MakeMemoryStore();
+        return [memory] { return ShareStore(memory); };
+    }
     return [path] {
         std::string notice;
         auto store = OpenSqliteStore(path, &notice);
@@ -39,7 +43,7 @@ Runtime::StoreFactory StoreAt(const std::string& path) {
     };
 }
 
-std::unique_ptr<Runtime> StartApp(const StartParts& parts, std::string* error) {
+std::unique_ptr<Runtime> StartApp(const StartParts& parts, const std::string& script, int* rc) {
     Runtime::Config config;
     config.layout = parts.layout;
     config.classes = AppClasses();
@@ -47,7 +51,16 @@ std::unique_ptr<Runtime> StartApp(const StartParts& parts, std::string* error) {
     config.screen = parts.screen;
     config.random = parts.random;
     config.audio = parts.audio;
-    return Runtime::Start(std::move(config), error);
+    std::string error;
+    auto runtime = Runtime::Start(std::move(config), &error);
+    if (!runtime) {
+        std::fprintf(stderr, "error: %s\n", error.c_str());
+        *rc = 2;
+        return nullptr;
+    }
+    *rc = script.empty() ? 0 : RunScript(*runtime, script);
+    if (*rc != 0) return nullptr;
+    return runtime;
 }
 
 int RunScript(Runtime& runtime, const std::string& path) {

@@ -28,7 +28,9 @@ struct StartParts {
     AudioSink* audio = nullptr;
 };
 
-std::unique_ptr<Runtime> StartApp(const StartParts& parts, std::string* error);
+// Starts the app and runs `script` (when not empty) against it. Null with
+// *rc the exit status after one error line on standard error.
+std::unique_ptr<Runtime> StartApp(const StartParts& parts, const std::string& script, int* rc);
 
 // Runs the commands of `path` against the app; queries answer on standard
 // output. 0, or 2 after one error line on standard error.

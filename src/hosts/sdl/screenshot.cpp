@@ -35,15 +35,9 @@ int RunScreenshot(const Options& options, std::shared_ptr<const Layout> layout, 
     // A picture of the app should not change the user's settings, so it
     // runs on a store in memory unless one is named.
     StartParts parts{layout, StoreAt(options.store), &screen, &random, nullptr};
-    std::string error;
-    auto runtime = StartApp(parts, &error);
-    if (!runtime) {
-        std::fprintf(stderr, "error: %s\n", error.c_str());
-        return 2;
-    }
-    if (!options.script.empty()) {
-        if (const int rc = RunScript(*runtime, options.script); rc != 0) return rc;
-    }
+    int rc = 0;
+    auto runtime = StartApp(parts, options.script, &rc);
+    if (!runtime) return rc;
     const long frames = std::lround(static_cast<double>(options.after) / kFrame);
     for (long i = 0; i < frames; ++i) runtime->Tick(kFrame);
 

@@ -206,15 +206,9 @@ int RunWindow(const Options& options, std::shared_ptr<const Layout> layout, Font
     SdlScreen screen(std::max(dw, 1), std::max(dh, 1));
     Random random;
     StartParts parts{layout, StoreAt(storePath), &screen, &random, sink.Silent() ? nullptr : &sink};
-    std::string error;
-    auto runtime = StartApp(parts, &error);
-    if (!runtime) {
-        std::fprintf(stderr, "error: %s\n", error.c_str());
-        return 2;
-    }
-    if (!options.script.empty()) {
-        if (const int rc = RunScript(*runtime, options.script); rc != 0) return rc;
-    }
+    int rc = 0;
+    auto runtime = StartApp(parts, options.script, &rc);
+    if (!runtime) return rc;
     WindowApp(window.get(), renderer.get(), *runtime, fonts, screen, sink).Run();
     return 0;
 }
