@@ -63,16 +63,22 @@ bool ParseEntry(const std::string& text, std::int64_t* out) {
     return true;
 }
 
+// Closing a pad: the button shows the total again, without its pad lines.
+void HidePad(Manager& m, int which) {
+    const Calc c = CalcOf(m, which);
+    c.pad->SetActive(false);
+    Update(m, which);
+    c.resetText->SetActive(false);
+    c.text->SetActive(false);
+    c.signDisplay->SetActive(false);
+    AutoHideCS::RestartCountdown();
+}
+
 void Toggle(Manager& m, int which) {
     const Calc c = CalcOf(m, which);
     if (c.pad->ActiveInHierarchy()) {
-        c.pad->SetActive(false);
         *c.total = 0;
-        Update(m, which);
-        c.resetText->SetActive(false);
-        c.text->SetActive(false);
-        c.signDisplay->SetActive(false);
-        AutoHideCS::RestartCountdown();
+        HidePad(m, which);
     } else {
         // The total stays, so the total line still shows it.
         c.pad->SetActive(true);
@@ -89,13 +95,7 @@ void Toggle(Manager& m, int which) {
 }
 
 void Close(Manager& m, int which) {
-    const Calc c = CalcOf(m, which);
-    c.pad->SetActive(false);
-    Update(m, which);
-    c.resetText->SetActive(false);
-    c.text->SetActive(false);
-    c.signDisplay->SetActive(false);
-    AutoHideCS::RestartCountdown();
+    HidePad(m, which);
     m.Audioc();
 }
 
