@@ -91,6 +91,17 @@ void ClearRunFlags(Manager& m) {
     m.Timerbool = false;
 }
 
+// A kind switched off: its areas go, both players' areas are laid out
+// again, its adjustment controls go (for kinds that have them), and the
+// start control goes with the last kind.
+void SwitchKindOff(Manager& m, Object* pan1, Object* pan2, Object* adjustments) {
+    ShowPair(pan1, pan2, false);
+    m.TimerPan1Update();
+    m.TimerPan2Update();
+    if (adjustments != nullptr) adjustments->SetActive(false);
+    if (!Shown(m.Timer1Pan)) m.TimerStartGroup->SetActive(false);
+}
+
 }  // namespace
 
 void Manager::TimerMatchUpdate() {
@@ -154,11 +165,7 @@ void Manager::TimerB() {
 // the set-up state, where nothing runs.
 void Manager::TimerMatchB() {
     if (Shown(TimerMatch1Pan)) {
-        ShowPair(TimerMatch1Pan, TimerMatch2Pan, false);
-        TimerPan1Update();
-        TimerPan2Update();
-        TimerMatchGroup->SetActive(false);
-        if (!Shown(Timer1Pan)) TimerStartGroup->SetActive(false);
+        SwitchKindOff(*this, TimerMatch1Pan, TimerMatch2Pan, TimerMatchGroup);
     } else {
         ShowPair(Timer1Pan, Timer2Pan, true);
         ShowPair(TimerMatch1Pan, TimerMatch2Pan, true);
@@ -176,10 +183,7 @@ void Manager::TimerMatchB() {
 
 void Manager::TimerAccumB() {
     if (Shown(TimerAccum1Pan)) {
-        ShowPair(TimerAccum1Pan, TimerAccum2Pan, false);
-        TimerPan1Update();
-        TimerPan2Update();
-        if (!Shown(Timer1Pan)) TimerStartGroup->SetActive(false);
+        SwitchKindOff(*this, TimerAccum1Pan, TimerAccum2Pan, nullptr);
     } else {
         ShowPair(Timer1Pan, Timer2Pan, true);
         ShowPair(TimerTurn1Pan, TimerTurn2Pan, true);
@@ -198,11 +202,7 @@ void Manager::TimerAccumB() {
 
 void Manager::TimerTurnB() {
     if (Shown(TimerTurn1PanTurn)) {
-        ShowPair(TimerTurn1PanTurn, TimerTurn2PanTurn, false);
-        TimerPan1Update();
-        TimerPan2Update();
-        TimerTurnGroup->SetActive(false);
-        if (!Shown(Timer1Pan)) TimerStartGroup->SetActive(false);
+        SwitchKindOff(*this, TimerTurn1PanTurn, TimerTurn2PanTurn, TimerTurnGroup);
     } else {
         ShowPair(Timer1Pan, Timer2Pan, true);
         ShowPair(TimerTurn1Pan, TimerTurn2Pan, true);
