@@ -1,37 +1,14 @@
 // What a frame and a start cost on the real duel board.
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
-#include "app/app_classes.h"
+#include "bench_board.h"
 #include "duel/manager.h"
-#include "platform/runtime.h"
 
 namespace duelboard {
 namespace {
 
-std::shared_ptr<const Layout> MainLayout() {
-    std::string error;
-    static std::shared_ptr<const Layout> layout =
-        Layout::Load(std::string(DUELBOARD_ASSET_DIR) + "/layout/Main01.json", &error);
-    return layout;
-}
-
-struct Board {
-    HeadlessScreen screen{1920, 1080};
-    Random random{1};
-    std::unique_ptr<Runtime> app;
-    Board() {
-        Runtime::Config config;
-        config.layout = MainLayout();
-        config.classes = AppClasses();
-        config.openStore = [] { return MakeMemoryStore(); };
-        config.screen = &screen;
-        config.random = &random;
-        std::string error;
-        app = Runtime::Start(std::move(config), &error);
-    }
-};
+using bench::Board;
+using bench::MainLayout;
 
 // An idle board: the displays have settled, nothing animates.
 void BM_IdleFrame(benchmark::State& state) {

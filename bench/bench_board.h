@@ -1,0 +1,34 @@
+#pragma once
+// The real duel board started headless, for the benchmarks.
+#include <memory>
+#include <string>
+
+#include "app/app_classes.h"
+#include "platform/runtime.h"
+
+namespace duelboard::bench {
+
+inline std::shared_ptr<const Layout> MainLayout() {
+    std::string error;
+    static std::shared_ptr<const Layout> layout =
+        Layout::Load(std::string(DUELBOARD_ASSET_DIR) + "/layout/Main01.json", &error);
+    return layout;
+}
+
+struct Board {
+    HeadlessScreen screen{1920, 1080};
+    Random random{1};
+    std::unique_ptr<Runtime> app;
+    Board() {
+        Runtime::Config config;
+        config.layout = MainLayout();
+        config.classes = AppClasses();
+        config.openStore = [] { return MakeMemoryStore(); };
+        config.screen = &screen;
+        config.random = &random;
+        std::string error;
+        app = Runtime::Start(std::move(config), &error);
+    }
+};
+
+}  // namespace duelboard::bench
