@@ -8,7 +8,6 @@ namespace duelboard {
 namespace {
 
 using bench::Board;
-using bench::MainLayout;
 
 // An idle board: the displays have settled, nothing animates.
 void BM_IdleFrame(benchmark::State& state) {
