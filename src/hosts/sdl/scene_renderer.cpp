@@ -9,6 +9,8 @@ namespace {
 
 SDL_Color Tint(const Rgba& c) { return ToSdlColor(c.r, c.g, c.b, c.a); }
 
+SDL_Rect ToSdl(const PixelRect& r) { return {r.x, r.y, r.w, r.h}; }
+
 bool Finite(const Affine& m) {
     return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
            std::isfinite(m.tx) && std::isfinite(m.ty);
@@ -29,7 +31,8 @@ void SceneRenderer::Draw(const Scene& scene, int width, int height) {
     const ScreenView view(scene, width, height);
     // Nothing of the layout spills into the bars, however far a picture is
     // moved or zoomed.
-    SDL_RenderSetClipRect(renderer_, &view.Content());
+    const SDL_Rect content = ToSdl(view.Content());
+    SDL_RenderSetClipRect(renderer_, &content);
     const Affine screenToPixels = view.PixelTransform();
     const Object* clippedBy = nullptr;  // the scroll view the clip is set for
     for (const Object* o : ShownInDrawingOrder(scene)) {
@@ -37,9 +40,10 @@ void SceneRenderer::Draw(const Scene& scene, int width, int height) {
         // Rows of a scroll view show only inside it.
         const Object* in = o->ScrollView();
         if (in != clippedBy) {
-            SDL_Rect area{0, 0, 0, 0};
+            PixelRect area;
             if (in != nullptr && !VisibleArea(*o, view, &area)) continue;
-            SDL_RenderSetClipRect(renderer_, in != nullptr ? &area : &view.Content());
+            const SDL_Rect clip = ToSdl(in != nullptr ? area : view.Content());
+            SDL_RenderSetClipRect(renderer_, &clip);
             clippedBy = in;
         }
         const Affine toPixels = screenToPixels * o->WorldTransform();

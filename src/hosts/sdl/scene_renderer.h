@@ -10,7 +10,7 @@
 #include "hosts/sdl/font_book.h"
 #include "hosts/sdl/mesh.h"
 #include "hosts/sdl/picture_cache.h"
-#include "hosts/sdl/scene_view.h"
+#include "hosts/common/scene_view.h"
 #include "hosts/sdl/text_cache.h"
 #include "platform/layout.h"
 

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "hosts/sdl/app_start.h"
-#include "hosts/sdl/frame_clock.h"
+#include "hosts/common/frame_clock.h"
 #include "hosts/sdl/icon.h"
 #include "hosts/sdl/mixer_sink.h"
-#include "hosts/sdl/pointer_input.h"
+#include "hosts/sdl/pointer_events.h"
 #include "hosts/sdl/scene_renderer.h"
 #include "hosts/sdl/sdl_handles.h"
 #include "hosts/sdl/sdl_screen.h"
@@ -121,7 +121,7 @@ private:
                 if (e.key.keysym.sym == SDLK_F11 && e.key.repeat == 0) ToggleFullScreen(window_);
                 return;
             default:
-                if (input_.Handle(e)) {
+                if (HandlePointerEvent(input_, e)) {
                     clock_.Changed(Seconds());
                     // A press may have rebuilt the screen; draw it anew.
                     if (e.type == SDL_MOUSEBUTTONUP || e.type == SDL_FINGERUP) dirty_ = true;

@@ -4,14 +4,13 @@
 // control, as phone buttons behave; a slider follows the finger while it is
 // down; a finger that travels on a scroll view scrolls it instead of
 // pressing, and so does the mouse wheel. Every finger is followed on its own.
-#include <SDL.h>
-
 #include <cstdint>
+#include <limits>
 #include <map>
 
 #include "platform/runtime.h"
 
-namespace duelboard::sdl {
+namespace duelboard {
 
 class PointerInput {
 public:
@@ -21,9 +20,14 @@ public:
     // positions come in points, which differ from pixels on high-DPI screens).
     void SetGeometry(int drawableWidth, int drawableHeight, int windowWidth, int windowHeight);
 
-    // Acts on mouse-button, mouse-motion and touch events; false for any
-    // other event.
-    bool Handle(const SDL_Event& event);
+    // The mouse shares the pointers with touch fingers, whose ids the
+    // system hands out; a finger with this id must be given another.
+    static constexpr std::int64_t kMouse = std::numeric_limits<std::int64_t>::min();
+    int DrawableWidth() const { return drawableW_; }
+    int DrawableHeight() const { return drawableH_; }
+    // Drawable pixels per window point.
+    float PointScaleX() const { return pointScaleX_; }
+    float PointScaleY() const { return pointScaleY_; }
 
     // The same in drawable pixels (y downward), for one pointer.
     void Down(std::int64_t pointer, float x, float y);
@@ -54,4 +58,4 @@ private:
     std::map<std::int64_t, Held> held_;
 };
 
-}  // namespace duelboard::sdl
+}  // namespace duelboard
