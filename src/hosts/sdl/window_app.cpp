@@ -6,6 +6,7 @@
 
 #include "hosts/sdl/app_start.h"
 #include "hosts/common/frame_clock.h"
+#include "hosts/common/redraw_gate.h"
 #include "hosts/sdl/icon.h"
 #include "hosts/sdl/mixer_sink.h"
 #include "hosts/sdl/pointer_events.h"
@@ -94,7 +95,7 @@ private:
         SDL_GetWindowSize(window_, &ww, &wh);
         screen_.Resize(std::max(dw, 1), std::max(dh, 1));
         input_.SetGeometry(screen_.Width(), screen_.Height(), ww, wh);
-        dirty_ = true;
+        redraw_.Invalidate();
     }
 
     void HandleEvent(const SDL_Event& e) {
@@ -108,14 +109,14 @@ private:
                     e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) {
                     UpdateGeometry();
                 } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESTORED) {
-                    dirty_ = true;
+                    redraw_.Invalidate();
                 } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     input_.CancelAll();
                 }
                 return;
             case SDL_RENDER_TARGETS_RESET:
             case SDL_RENDER_DEVICE_RESET:
-                dirty_ = true;
+                redraw_.Invalidate();
                 return;
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_F11 && e.key.repeat == 0) ToggleFullScreen(window_);
@@ -124,7 +125,7 @@ private:
                 if (HandlePointerEvent(input_, e)) {
                     clock_.Changed(Seconds());
                     // A press may have rebuilt the screen; draw it anew.
-                    if (e.type == SDL_MOUSEBUTTONUP || e.type == SDL_FINGERUP) dirty_ = true;
+                    if (e.type == SDL_MOUSEBUTTONUP || e.type == SDL_FINGERUP) redraw_.Invalidate();
                 }
                 return;
         }
@@ -132,12 +133,10 @@ private:
 
     bool DrawIfChanged() {
         const Scene& scene = runtime_.CurrentScene();
-        if (!dirty_ && &scene == drawnScene_ && scene.ChangeCount() == drawnChanges_) return false;
+        if (!redraw_.Due(scene)) return false;
         drawer_.Draw(scene, screen_.Width(), screen_.Height());
         SDL_RenderPresent(renderer_);
-        drawnScene_ = &scene;
-        drawnChanges_ = scene.ChangeCount();
-        dirty_ = false;
+        redraw_.Drawn(scene);
         return true;
     }
 
@@ -150,9 +149,7 @@ private:
     PointerInput input_;
     FrameClock clock_;
     bool running_ = true;
-    bool dirty_ = true;
-    const Scene* drawnScene_ = nullptr;
-    std::uint64_t drawnChanges_ = 0;
+    RedrawGate redraw_;
 };
 
 }  // namespace
