@@ -1,16 +1,20 @@
 // Draws the pictures of the coin and dice screens, so the repository carries
 // no third-party artwork and every picture can be made again from source.
 //
-//   make_pictures <output-directory>
+//   make_pictures <output-directory> [<icon-directory>]
 //
 // Writes 256x256 RGBA PNGs: both coin faces (heads: a star on gold, tails: a
 // crescent on silver, told apart by shape and by metal from across a table),
 // the six die faces, the blank die the dice screen shows before a roll, and
 // the soft shadow that sits under each die. Every shape is sampled 6x6 times
 // per pixel for smooth edges; the output is byte-for-byte the same on every
-// run. Needs zlib (zlib1g-dev) for the PNG stream.
+// run. With a second folder it also writes the app's icon there in the sizes
+// phones ask a web app for (icon-180, icon-192, icon-512 and a maskable
+// 512 with room around the board). Needs zlib (zlib1g-dev) for the PNG stream.
 
 #include <zlib.h>
+
+#include "../../src/hosts/common/icon_shape.h"
 
 #include <algorithm>
 #include <array>
@@ -49,18 +53,18 @@ using Paint = std::function<Color(double x, double y)>;
 
 class Canvas {
 public:
-    Canvas() : px_(static_cast<std::size_t>(kSize * kSize), Color{0, 0, 0, 0}) {}
+    explicit Canvas(int size = kSize) : size_(size), px_(static_cast<std::size_t>(size * size), Color{0, 0, 0, 0}) {}
 
     // Covers what `inside` holds with `paint`, blended over what is there.
     void Fill(const Inside& inside, const Paint& paint) {
-        for (int row = 0; row < kSize; ++row) {
-            for (int col = 0; col < kSize; ++col) {
+        for (int row = 0; row < size_; ++row) {
+            for (int col = 0; col < size_; ++col) {
                 int hits = 0;
                 double sx = 0, sy = 0;
                 for (int j = 0; j < kSamples; ++j) {
                     for (int i = 0; i < kSamples; ++i) {
-                        const double x = col + (i + 0.5) / kSamples - kSize / 2.0;
-                        const double y = kSize / 2.0 - (row + (j + 0.5) / kSamples);
+                        const double x = col + (i + 0.5) / kSamples - size_ / 2.0;
+                        const double y = size_ / 2.0 - (row + (j + 0.5) / kSamples);
                         if (inside(x, y)) {
                             ++hits;
                             sx += x;
@@ -72,7 +76,7 @@ public:
                 const double cover = static_cast<double>(hits) / (kSamples * kSamples);
                 Color src = paint(sx / hits, sy / hits);
                 src.a *= cover;
-                Over(px_[static_cast<std::size_t>(row * kSize + col)], src);
+                Over(px_[static_cast<std::size_t>(row * size_ + col)], src);
             }
         }
     }
@@ -83,27 +87,27 @@ public:
 
     // A soft shape: alpha falls off over `soft` units outside `distance` 0.
     void Glow(const std::function<double(double, double)>& distance, double soft, Color c) {
-        for (int row = 0; row < kSize; ++row) {
-            for (int col = 0; col < kSize; ++col) {
-                const double x = col + 0.5 - kSize / 2.0, y = kSize / 2.0 - (row + 0.5);
+        for (int row = 0; row < size_; ++row) {
+            for (int col = 0; col < size_; ++col) {
+                const double x = col + 0.5 - size_ / 2.0, y = size_ / 2.0 - (row + 0.5);
                 const double d = distance(x, y);
                 double k = d <= 0 ? 1.0 : std::max(0.0, 1.0 - d / soft);
                 k = k * k * (3 - 2 * k);
                 if (k <= 0) continue;
                 Color src = c;
                 src.a *= k;
-                Over(px_[static_cast<std::size_t>(row * kSize + col)], src);
+                Over(px_[static_cast<std::size_t>(row * size_ + col)], src);
             }
         }
     }
 
     bool WritePng(const std::string& path) const {
         std::vector<unsigned char> raw;
-        raw.reserve(static_cast<std::size_t>(kSize * (kSize * 4 + 1)));
-        for (int row = 0; row < kSize; ++row) {
+        raw.reserve(static_cast<std::size_t>(size_ * (size_ * 4 + 1)));
+        for (int row = 0; row < size_; ++row) {
             raw.push_back(0);  // no filter
-            for (int col = 0; col < kSize; ++col) {
-                const Color& c = px_[static_cast<std::size_t>(row * kSize + col)];
+            for (int col = 0; col < size_; ++col) {
+                const Color& c = px_[static_cast<std::size_t>(row * size_ + col)];
                 for (double v : {c.r, c.g, c.b, c.a}) {
                     raw.push_back(static_cast<unsigned char>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)));
                 }
@@ -126,8 +130,8 @@ public:
             u32(png, static_cast<std::uint32_t>(crc32(0, body.data(), static_cast<uInt>(body.size()))));
         };
         std::vector<unsigned char> header;
-        u32(header, kSize);
-        u32(header, kSize);
+        u32(header, size_);
+        u32(header, size_);
         header.insert(header.end(), {8, 6, 0, 0, 0});  // 8-bit RGBA, no interlace
         chunk("IHDR", header);
         chunk("IDAT", packed);
@@ -147,6 +151,7 @@ private:
         dst.a = a;
     }
 
+    int size_;
     std::vector<Color> px_;
 };
 
@@ -272,11 +277,29 @@ Canvas DieShadow() {
     return c;
 }
 
+// The app's icon: the window program's icon, scaled into `inset` of the
+// square on a backdrop when `inset` is below 1 (a maskable icon, which a
+// phone may cut to a circle).
+Canvas AppIcon(int size, double inset) {
+    Canvas c(size);
+    const double half = size / 2.0;
+    if (inset < 1) c.Fill([](double, double) { return true; }, Hex(0x0c0c10));
+    c.Fill([&](double x, double y) {
+        const double u = 0.5 + x / (2 * half * inset), v = 0.5 - y / (2 * half * inset);
+        return duelboard::IconSample(static_cast<float>(u), static_cast<float>(v)).a > 0;
+    }, [&](double x, double y) {
+        const double u = 0.5 + x / (2 * half * inset), v = 0.5 - y / (2 * half * inset);
+        const duelboard::IconColour k = duelboard::IconSample(static_cast<float>(u), static_cast<float>(v));
+        return Color{k.r, k.g, k.b, 1.0};
+    });
+    return c;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: make_pictures <output-directory>\n";
+    if (argc != 2 && argc != 3) {
+        std::cerr << "usage: make_pictures <output-directory> [<icon-directory>]\n";
         return 2;
     }
     const std::filesystem::path dir = argv[1];
@@ -298,8 +321,16 @@ int main(int argc, char** argv) {
     for (int n = 1; n <= 6; ++n) {
         jobs.push_back({"die_" + std::to_string(n) + ".png", [n] { return DieFace(n); }});
     }
+    if (argc == 3) {
+        std::filesystem::create_directories(argv[2]);
+        const std::string icons = std::filesystem::path(argv[2]).string() + "/";
+        for (int size : {180, 192, 512}) {
+            jobs.push_back({icons + "icon-" + std::to_string(size) + ".png", [size] { return AppIcon(size, 1.0); }});
+        }
+        jobs.push_back({icons + "icon-maskable-512.png", [] { return AppIcon(512, 0.8); }});
+    }
     for (const Job& job : jobs) {
-        const std::string path = (dir / job.name).string();
+        const std::string path = job.name.find('/') != std::string::npos ? job.name : (dir / job.name).string();
         if (!job.draw().WritePng(path)) {
             std::cerr << "make_pictures: cannot write " << path << "\n";
             return 1;

@@ -3,9 +3,20 @@
 // draws them its own way.
 #include <string>
 
+#include "platform/geometry.h"
+
 namespace duelboard {
 
 enum class Shape { Rect, Rounded, Circle, Ring };
 bool ParseShape(const std::string& name, Shape* out);
+
+// A slider's knob: two discs (a dark rim and a light face) at the value
+// along the slider's longer side, left to right or bottom to top, in the
+// slider's own frame ([lo, hi] its rectangle). False when the slider is flat.
+struct Knob {
+    Vec2 at;
+    float rim = 0, face = 0;  // radii
+};
+bool KnobOf(float value, Vec2 lo, Vec2 hi, Knob* knob);
 
 }  // namespace duelboard

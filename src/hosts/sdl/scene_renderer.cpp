@@ -131,17 +131,12 @@ void SceneRenderer::DrawLabel(const Label& label, const Affine& toPixels, Vec2 l
 void SceneRenderer::DrawKnob(const Slider& slider, const Affine& toPixels, Vec2 lo, Vec2 hi) {
     // The slider's own image is its track; the knob marks the value along
     // its longer side (left to right, or bottom to top when upright).
-    const Vec2 size = hi - lo;
-    const bool across = size.x >= size.y;
-    const float thick = across ? size.y : size.x;
-    if (!(thick > 0)) return;
-    const float v = slider.Value();
-    const Vec2 at = across ? Vec2{lo.x + size.x * v, (lo.y + hi.y) * 0.5f} : Vec2{(lo.x + hi.x) * 0.5f, lo.y + size.y * v};
-    const float r = thick * 0.8f;
+    Knob k;
+    if (!KnobOf(slider.Value(), lo, hi, &k)) return;
     mesh_.Clear();
-    AddShape(mesh_, toPixels, Shape::Circle, 0, at - Vec2{r, r}, at + Vec2{r, r}, SDL_Color{40, 40, 48, 255});
-    const float inner = r * 0.82f;
-    AddShape(mesh_, toPixels, Shape::Circle, 0, at - Vec2{inner, inner}, at + Vec2{inner, inner},
+    AddShape(mesh_, toPixels, Shape::Circle, 0, k.at - Vec2{k.rim, k.rim}, k.at + Vec2{k.rim, k.rim},
+             SDL_Color{40, 40, 48, 255});
+    AddShape(mesh_, toPixels, Shape::Circle, 0, k.at - Vec2{k.face, k.face}, k.at + Vec2{k.face, k.face},
              SDL_Color{245, 245, 250, 255});
     mesh_.Draw(renderer_, nullptr);
 }

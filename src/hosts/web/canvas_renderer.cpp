@@ -1,0 +1,112 @@
+#include "hosts/web/canvas_renderer.h"
+
+#include <cmath>
+
+#include "hosts/common/scene_view.h"
+#include "hosts/common/shapes.h"
+#include "hosts/web/page_calls.h"
+
+namespace duelboard::web {
+
+namespace {
+
+bool Finite(const Affine& m) {
+    return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
+           std::isfinite(m.tx) && std::isfinite(m.ty);
+}
+
+// The numbers every call starts with.
+int Frame(float* v, const Affine& m, Vec2 lo, Vec2 hi, const Rgba& c) {
+    const float head[] = {m.a, m.b, m.c, m.d, m.tx, m.ty, lo.x, lo.y, hi.x, hi.y, c.r, c.g, c.b, c.a};
+    for (int i = 0; i < 14; ++i) v[i] = head[i];
+    return 14;
+}
+
+void Clip(const PixelRect& r) { CanvasClip(r.x, r.y, r.w, r.h); }
+
+}  // namespace
+
+void CanvasRenderer::Draw(const Scene& scene, int width, int height) {
+    const ScreenView view(scene, width, height);
+    const PixelRect& content = view.Content();
+    CanvasBegin(width, height, content.x, content.y, content.w, content.h);
+    const Affine screenToPixels = view.PixelTransform();
+    const Object* clippedBy = nullptr;
+    for (const Object* o : ShownInDrawingOrder(scene)) {
+        if (o->GetImage() == nullptr && o->GetLabel() == nullptr && o->GetSlider() == nullptr) continue;
+        const Object* in = o->ScrollView();
+        if (in != clippedBy) {
+            PixelRect area;
+            if (in != nullptr && !VisibleArea(*o, view, &area)) continue;
+            Clip(in != nullptr ? area : content);
+            clippedBy = in;
+        }
+        const Affine toPixels = screenToPixels * o->WorldTransform();
+        if (!Finite(toPixels)) continue;
+        const Vec2 size = o->RectSize();
+        const Vec2 lo = (size * o->Rect().pivot) * -1.0f;
+        const Vec2 hi = lo + size;
+        if (const Image* im = o->GetImage()) DrawImage(*im, toPixels, lo, hi);
+        if (const Label* l = o->GetLabel()) DrawLabel(*l, toPixels, lo, hi);
+        if (const Slider* s = o->GetSlider()) DrawKnob(*s, toPixels, lo, hi);
+    }
+}
+
+void CanvasRenderer::DrawImage(const Image& image, const Affine& toPixels, Vec2 lo, Vec2 hi) {
+    if (!(image.Color().a > 0)) return;
+    float v[18];
+    const int n = Frame(v, toPixels, lo, hi, image.Color());
+    const std::string& name = image.Picture();
+    if (name.empty()) {
+        v[n] = 0;
+        CanvasShape(static_cast<int>(Shape::Rect), v);
+        return;
+    }
+    const auto& pictures = layout_.Pictures();
+    auto it = pictures.find(name);
+    if (it != pictures.end() && it->second.file.empty()) {
+        Shape shape{};
+        if (!ParseShape(it->second.shape, &shape)) return;
+        v[n] = it->second.radius;
+        CanvasShape(static_cast<int>(shape), v);
+        return;
+    }
+    // A name the layout does not know is the path of a gallery picture.
+    v[n] = image.Offset().x;
+    v[n + 1] = image.Offset().y;
+    v[n + 2] = image.Tiling().x;
+    v[n + 3] = image.Tiling().y;
+    CanvasPicture(it != pictures.end() ? it->second.file.c_str() : name.c_str(), v);
+}
+
+void CanvasRenderer::DrawLabel(const Label& label, const Affine& toPixels, Vec2 lo, Vec2 hi) {
+    if (!(label.Color().a > 0) || label.Text().empty()) return;
+    float v[16];
+    const int n = Frame(v, toPixels, lo, hi, label.Color());
+    v[n] = static_cast<float>(label.MaxSize());
+    v[n + 1] = static_cast<float>(static_cast<int>(label.Alignment()));
+    // An empty font name, or one the layout does not list, is taken as a
+    // family, as the window program does.
+    std::string family = label.Font().empty() ? std::string("DejaVu Sans") : label.Font();
+    int bold = 0;
+    auto it = layout_.Fonts().find(label.Font());
+    if (it != layout_.Fonts().end()) {
+        family = it->second.family;
+        bold = it->second.style.find("Bold") != std::string::npos ? 1 : 0;
+    }
+    CanvasLabel(family.c_str(), bold, label.Text().c_str(), v);
+}
+
+void CanvasRenderer::DrawKnob(const Slider& slider, const Affine& toPixels, Vec2 lo, Vec2 hi) {
+    Knob k;
+    if (!KnobOf(slider.Value(), lo, hi, &k)) return;
+    float v[15];
+    Frame(v, toPixels, k.at - Vec2{k.rim, k.rim}, k.at + Vec2{k.rim, k.rim}, Rgba8(40, 40, 48, 255));
+    v[14] = 0;
+    CanvasShape(static_cast<int>(Shape::Circle), v);
+    Frame(v, toPixels, k.at - Vec2{k.face, k.face}, k.at + Vec2{k.face, k.face}, Rgba8(245, 245, 250, 255));
+    v[14] = 0;
+    CanvasShape(static_cast<int>(Shape::Circle), v);
+}
+
+}  // namespace duelboard::web

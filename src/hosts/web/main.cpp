@@ -1,0 +1,190 @@
+// The app in a browser: the page's script loads this program, sizes the
+// canvas and then calls in through the functions below; the program calls
+// out through page_calls.h. Frames come from the page's animation frames.
+#include <emscripten.h>
+
+#include <cstdio>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "app/app_classes.h"
+#include "hosts/common/frame_clock.h"
+#include "hosts/common/picture_check.h"
+#include "hosts/common/pointer_input.h"
+#include "hosts/common/redraw_gate.h"
+#include "hosts/common/scene_view.h"
+#include "hosts/drive/commands.h"
+#include "hosts/web/canvas_renderer.h"
+#include "hosts/web/entry_store.h"
+#include "hosts/web/page_calls.h"
+#include "hosts/web/page_services.h"
+#include "platform/runtime.h"
+
+namespace duelboard::web {
+
+namespace {
+
+constexpr const char* kLayoutPath = "/assets/layout/Main01.json";
+
+struct Page {
+    std::shared_ptr<const Layout> layout;
+    std::unique_ptr<PageScreen> screen;
+    std::unique_ptr<PageAudio> audio;
+    PageGallery gallery;
+    Random random;
+    std::unique_ptr<Runtime> runtime;
+    std::unique_ptr<PointerInput> input;
+    std::unique_ptr<CanvasRenderer> renderer;
+    std::unique_ptr<CommandRunner> commands;
+    FrameClock clock{60};
+    RedrawGate redraw;
+    std::string answer;  // the last text handed to the page
+};
+
+Page* page = nullptr;
+
+const char* Answer(std::string text) {
+    page->answer = std::move(text);
+    return page->answer.c_str();
+}
+
+}  // namespace
+
+}  // namespace duelboard::web
+
+using duelboard::web::page;
+
+extern "C" {
+
+// Starts the app on a canvas of `width` x `height` device pixels. 0, or 2
+// after the reason went to the page's notice.
+EMSCRIPTEN_KEEPALIVE int duelboard_start(int width, int height) {
+    using namespace duelboard;
+    using namespace duelboard::web;
+    if (page != nullptr) return 0;
+    auto p = std::make_unique<Page>();
+    std::string error;
+    std::shared_ptr<const Layout> layout = Layout::Load(kLayoutPath, &error);
+    if (!layout) {
+        Notice(("The board cannot be shown: " + error).c_str());
+        return 2;
+    }
+    p->layout = layout;
+    p->screen = std::make_unique<PageScreen>(width > 0 ? width : 1, height > 0 ? height : 1);
+    p->audio = std::make_unique<PageAudio>(*layout);
+    Runtime::Config config;
+    config.layout = layout;
+    config.classes = AppClasses();
+    // One storage for the run; a restart opens it again.
+    auto storage = std::make_shared<PageStorage>();
+    config.openStore = [storage] {
+        return OpenEntryStore(storage, [](const std::string& text) { Notice(text.c_str()); });
+    };
+    config.screen = p->screen.get();
+    config.random = &p->random;
+    config.audio = p->audio.get();
+    auto runtime = Runtime::Start(std::move(config), &error);
+    if (!runtime) {
+        Notice(("The board cannot be shown: " + error).c_str());
+        return 2;
+    }
+    p->runtime = std::move(runtime);
+    p->input = std::make_unique<PointerInput>(*p->runtime);
+    p->input->SetGeometry(p->screen->Width(), p->screen->Height(), p->screen->Width(), p->screen->Height());
+    p->renderer = std::make_unique<CanvasRenderer>(*layout);
+    p->commands = std::make_unique<CommandRunner>(*p->runtime);
+    page = p.release();
+    return 0;
+}
+
+// The canvas took a new size (device pixels).
+EMSCRIPTEN_KEEPALIVE void duelboard_resize(int width, int height) {
+    if (page == nullptr || width <= 0 || height <= 0) return;
+    page->screen->Resize(width, height);
+    page->input->SetGeometry(width, height, width, height);
+    page->redraw.Invalidate();
+}
+
+// One animation frame at `now` seconds. Draws when something changed, or
+// always when `lost` (the page's picture was lost or a picture arrived).
+// Bit 1 while frames should keep coming at full rate (else the page may
+// idle), bit 2 when this frame drew.
+EMSCRIPTEN_KEEPALIVE int duelboard_frame(double now, int lost, int soundPlaying) {
+    if (page == nullptr) return 0;
+    page->clock.BeginFrame(now);
+    page->runtime->Tick(page->clock.Elapsed(now));
+    if (lost != 0) page->redraw.Invalidate();
+    const duelboard::Scene& scene = page->runtime->CurrentScene();
+    int drew = 0;
+    if (page->redraw.Due(scene)) {
+        page->renderer->Draw(scene, page->screen->Width(), page->screen->Height());
+        page->redraw.Drawn(scene);
+        page->clock.Changed(now);
+        drew = 2;
+    }
+    return (page->clock.Busy(soundPlaying != 0) ? 1 : 0) | drew;
+}
+
+// A pointer (touch, pen or mouse) at canvas pixels: 0 down, 1 move, 2 up,
+// 3 cancelled.
+EMSCRIPTEN_KEEPALIVE void duelboard_pointer(int phase, int id, float x, float y) {
+    if (page == nullptr) return;
+    switch (phase) {
+        case 0: page->input->Down(id, x, y); break;
+        case 1: page->input->Move(id, x, y); break;
+        case 2: page->input->Up(id, x, y); page->redraw.Invalidate(); break;
+        default: page->input->CancelAll(); break;
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void duelboard_wheel(float x, float y, float notches) {
+    if (page != nullptr) page->input->Wheel(x, y, notches);
+}
+
+// One line of the automation protocol, for tests: "ok " and the answer (or
+// nothing for an action), or "error " and the reason.
+EMSCRIPTEN_KEEPALIVE const char* duelboard_command(const char* line) {
+    if (page == nullptr) return "error the app has not started";
+    std::ostringstream out;
+    std::string error;
+    if (!page->commands->RunLine(line != nullptr ? line : "", out, &error)) {
+        return duelboard::web::Answer("error " + error);
+    }
+    page->runtime->Settle();
+    std::string text = out.str();
+    if (!text.empty() && text.back() == '\n') text.pop_back();
+    return duelboard::web::Answer("ok " + text);
+}
+
+// The canvas pixel (x y, y downward) at the scene position `x y` that the
+// protocol's `pos` answers, for tests that tap where a control is.
+EMSCRIPTEN_KEEPALIVE const char* duelboard_pixel_of(float x, float y) {
+    if (page == nullptr) return "";
+    const duelboard::ScreenView view(page->runtime->CurrentScene(), page->screen->Width(), page->screen->Height());
+    const duelboard::Vec2 p = view.ToPixels({x, y});
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f %.2f", static_cast<double>(p.x), static_cast<double>(p.y));
+    return duelboard::web::Answer(text);
+}
+
+// Empty when a picked file may be decoded; otherwise the reason to show.
+EMSCRIPTEN_KEEPALIVE const char* duelboard_check_picture(const unsigned char* head, int count, double fileBytes) {
+    const std::size_t bytes = fileBytes > 0 ? static_cast<std::size_t>(fileBytes) : 0;
+    std::string why = duelboard::CheckPicture(head, count > 0 ? static_cast<std::size_t>(count) : 0, bytes);
+    if (page == nullptr) return "";
+    return duelboard::web::Answer(std::move(why));
+}
+
+// The file chooser's answer: the kept name, or `has` 0 when cancelled.
+EMSCRIPTEN_KEEPALIVE void duelboard_picked(const char* path, int has) {
+    if (page == nullptr) return;
+    if (has != 0 && path != nullptr) page->gallery.Complete(std::string(path));
+    else page->gallery.Complete(std::nullopt);
+    page->runtime->Settle();
+    page->redraw.Invalidate();
+}
+
+}  // extern "C"
+
+int main() { return 0; }

@@ -1,0 +1,66 @@
+#pragma once
+// The browser's services as the platform's interfaces: the screen with its
+// wake lock, Web Audio for the cues, localStorage for the store, and the
+// gallery as a file chooser whose pictures live in IndexedDB.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "hosts/web/entry_store.h"
+#include "platform/components.h"
+#include "platform/gallery.h"
+#include "platform/layout.h"
+#include "platform/services.h"
+
+namespace duelboard::web {
+
+// The canvas in device pixels. Keep-awake takes the Screen Wake Lock; the
+// page takes it again whenever it becomes visible, since browsers drop it
+// when the page hides.
+class PageScreen : public Screen {
+public:
+    PageScreen(int width, int height) : width_(width), height_(height) {}
+    int Width() const override { return width_; }
+    int Height() const override { return height_; }
+    void SetKeepAwake(bool on) override;
+    bool KeepAwake() const override { return awake_; }
+    void Resize(int width, int height) { width_ = width; height_ = height; }
+
+private:
+    int width_, height_;
+    bool awake_ = false;
+};
+
+// Every clip of the layout is fetched and decoded once by the page; the
+// page unlocks audio at the first touch, as browsers require.
+class PageAudio : public AudioSink {
+public:
+    explicit PageAudio(const Layout& layout);
+    void Play(const std::string& clip) override;
+};
+
+// localStorage through the page.
+class PageStorage : public EntryStorage {
+public:
+    bool Available() override;
+    std::optional<std::string> Get(const std::string& name) override;
+    bool Set(const std::string& name, const std::string& value) override;
+};
+
+// Picked pictures are kept in IndexedDB under a name of ours,
+// "/gallery/<n>", which is also a (marker) file in the program's file
+// system, so that a stored name is found at the next start.
+class PageGallery : public GalleryPicker, public PictureLoader {
+public:
+    void Pick(const std::string& title, const std::string& mimeFilter, int maxSize, Completion done) override;
+    bool Pending() const override { return static_cast<bool>(pending_); }
+    bool Load(const std::string& path, int maxSize) override;
+    // The page's answer: a kept name, or none when the user cancelled or the
+    // picture was refused.
+    void Complete(std::optional<std::string> path);
+
+private:
+    Completion pending_;
+};
+
+}  // namespace duelboard::web
