@@ -76,10 +76,16 @@ EMSCRIPTEN_KEEPALIVE int duelboard_start(int width, int height) {
     Runtime::Config config;
     config.layout = layout;
     config.classes = AppClasses();
-    // One storage for the run; a restart opens it again.
+    // One storage for the run; a restart opens it again, and the page says
+    // what is wrong with it only once.
     auto storage = std::make_shared<PageStorage>();
-    config.openStore = [storage] {
-        return OpenEntryStore(storage, [](const std::string& text) { Notice(text.c_str()); });
+    auto said = std::make_shared<bool>(false);
+    config.openStore = [storage, said] {
+        return OpenEntryStore(storage, [said](const std::string& text) {
+            if (*said) return;
+            *said = true;
+            Notice(text.c_str());
+        });
     };
     config.screen = p->screen.get();
     config.random = &p->random;

@@ -1,0 +1,161 @@
+// The web build in headless Chromium (the system's), over a static server on
+// 127.0.0.1: taps, the stored settings, the offline start and the picture
+// of the board beside the window program's.
+'use strict';
+
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { execFileSync } = require('node:child_process');
+const { serve, launch, openBoard, tap, settle } = require('./page_fixture');
+
+const site = process.env.DUELBOARD_WEB_SITE || path.resolve(__dirname, '../../build/web');
+// The pad's keys in the order the layout lists them under P1BNumber.
+const keyIndex = { 7: 0, 8: 1, 9: 2, 4: 3, 5: 4, 6: 5, 1: 6, 2: 7, 3: 8, 0: 9 };
+const windowExe = process.env.DUELBOARD_WINDOW_EXE || '';
+
+test('the web build', async (t) => {
+  assert.ok(fs.existsSync(path.join(site, 'index.html')),
+            `no web build in ${site}: build it with cmake --preset web && cmake --build --preset web`);
+  const server = await serve(site);
+  const browser = await launch();
+  t.after(async () => { await browser.close(); server.close(); });
+  const phone = { width: 844, height: 390, deviceScaleFactor: 3 };
+
+  await t.test('taps on the pad keys change the life points', async () => {
+    const page = await openBoard(browser, server.url, phone);
+    await tap(page, '#P1LPArea');
+    assert.equal(await page.evaluate(() => duelboardTest.run('shown #P1Cal')), 'ok 1');
+    for (const key of ['1', '2', '0', '0']) await tap(page, `#P1BNumber/${keyIndex[key]}`);
+    assert.equal(await page.evaluate(() => duelboardTest.run('text Manager.P1FormulaText')), 'ok 1200');
+    await tap(page, '#P1BM');
+    assert.equal(await page.evaluate(() => duelboardTest.run('text Manager.P1CLP')), 'ok 6800');
+    assert.equal(await page.evaluate(() => duelboardTest.run('shown #P1Cal')), 'ok 0');
+    await page.close();
+  });
+
+  await t.test('a press needs the release on the same key', async () => {
+    const page = await openBoard(browser, server.url, phone);
+    await tap(page, '#P1LPArea');
+    const [x0, y0] = await page.evaluate((r) => duelboardTest.pageXY(r), `#P1BNumber/${keyIndex['5']}`);
+    const [x1, y1] = await page.evaluate((r) => duelboardTest.pageXY(r), `#P1BNumber/${keyIndex['6']}`);
+    await page.mouse.move(x0, y0);
+    await page.mouse.down();
+    await page.mouse.move(x1, y1, { steps: 4 });
+    await page.mouse.up();
+    await settle(page);
+    assert.equal(await page.evaluate(() => duelboardTest.run('text Manager.P1FormulaText')), 'ok ');
+    await page.close();
+  });
+
+  await t.test('a phone held upright shows the board turned, and taps still land', async () => {
+    const page = await openBoard(browser, server.url, { width: 390, height: 844, deviceScaleFactor: 3 });
+    assert.equal(await page.evaluate(() => duelboardTest.rotated()), true);
+    await tap(page, '#P2LPArea');
+    await tap(page, '#P2BM500');
+    assert.equal(await page.evaluate(() => duelboardTest.run('text Manager.P2CLP')), 'ok 7500');
+    await page.close();
+  });
+
+  await t.test('a stored setting is kept across a reload, one entry per key and type', async () => {
+    const page = await openBoard(browser, server.url, phone);
+    await page.evaluate(() => duelboardTest.run('setpref float LP1Size 0.75'));
+    await page.evaluate(() => duelboardTest.run('setpref int Language 2'));
+    await page.reload();
+    await page.waitForFunction(() => window.duelboardTest && duelboardTest.started());
+    assert.equal(await page.evaluate(() => duelboardTest.run('pref int Language')), 'ok 2');
+    assert.equal(await page.evaluate(() => duelboardTest.run('pref float LP1Size')), 'ok 0.75');
+    assert.equal(await page.evaluate(() => localStorage.getItem('duelboard/int/Language')), '2');
+    assert.deepEqual(await page.evaluate(() => duelboardTest.notices), []);
+    await page.close();
+  });
+
+  await t.test('without storage the app runs on memory and says so once', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.evaluateOnNewDocument(() => {
+      Object.defineProperty(window, 'localStorage', { get() { throw new DOMException('denied', 'SecurityError'); } });
+    });
+    await openBoard(browser, server.url, phone, page);
+    await page.evaluate(() => duelboardTest.run('restart'));
+    await page.evaluate(() => duelboardTest.run('setpref int Language 3'));
+    assert.equal(await page.evaluate(() => duelboardTest.run('pref int Language')), 'ok 3');
+    assert.equal(await page.evaluate(() => duelboardTest.run('text Manager.P1CLP')), 'ok 8000');
+    const notices = await page.evaluate(() => duelboardTest.notices);
+    assert.equal(notices.length, 1);
+    assert.match(notices[0], /keeps no settings/);
+    await context.close();
+  });
+
+  await t.test('with the network off the page starts from its service worker', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await openBoard(browser, server.url, phone, page);
+    await page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      if (!navigator.serviceWorker.controller) {
+        await new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r, { once: true }));
+      }
+    });
+    await page.setOfflineMode(true);
+    server.refuse = true;
+    try {
+      await page.reload();
+      await page.waitForFunction(() => window.duelboardTest && duelboardTest.started(), { timeout: 15000 });
+      assert.equal(await page.evaluate(() => duelboardTest.run('text Manager.P1CLP')), 'ok 8000');
+      assert.equal(server.servedWhileRefusing, 0);
+    } finally {
+      server.refuse = false;
+      await context.close();
+    }
+  });
+
+  await t.test('the board looks as the window program draws it', { skip: !windowExe && 'no window program' }, async () => {
+    const shot = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'duelboard-web-')), 'window.png');
+    execFileSync(windowExe, ['--screenshot', shot, '--after', '3', '--size', '2532x1170'],
+                 { env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' }, stdio: 'ignore' });
+    server.extra.set('/window.png', fs.readFileSync(shot));
+    const page = await openBoard(browser, server.url, phone);
+    await new Promise((r) => setTimeout(r, 2000));  // both displays have counted up
+    const diff = await page.evaluate(async () => {
+      const img = new Image();
+      img.src = 'window.png';
+      await img.decode();
+      const board = document.getElementById('board');
+      const w = board.width, h = board.height;
+      if (img.width !== w || img.height !== h) return { size: [img.width, img.height, w, h] };
+      const other = document.createElement('canvas');
+      other.width = w; other.height = h;
+      const oc = other.getContext('2d');
+      oc.drawImage(img, 0, 0);
+      const a = board.getContext('2d').getImageData(0, 0, w, h).data;
+      const b = oc.getImageData(0, 0, w, h).data;
+      // Fonts are set by different engines, so single pixels along glyph
+      // edges differ; blocks of 24 x 24 pixels average that away, while a
+      // missing panel, a wrong colour or a shifted key shows in many blocks.
+      const B = 24;
+      let blocks = 0, off = 0, worst = 0;
+      for (let by = 0; by + B <= h; by += B) {
+        for (let bx = 0; bx + B <= w; bx += B) {
+          const sum = [0, 0, 0];
+          for (let y = by; y < by + B; ++y) {
+            for (let x = bx; x < bx + B; ++x) {
+              const i = (y * w + x) * 4;
+              for (let k = 0; k < 3; ++k) sum[k] += a[i + k] - b[i + k];
+            }
+          }
+          const d = Math.max(...sum.map((s) => Math.abs(s) / (B * B)));
+          worst = Math.max(worst, d);
+          ++blocks;
+          if (d > 12) ++off;
+        }
+      }
+      return { blocks, off, worst };
+    });
+    assert.ok(!diff.size, `sizes differ: ${JSON.stringify(diff.size)}`);
+    assert.ok(diff.off / diff.blocks < 0.02, `${diff.off} of ${diff.blocks} blocks differ (worst ${diff.worst})`);
+    await page.close();
+  });
+});
