@@ -72,6 +72,38 @@ bool VisibleArea(const Object& object, const ScreenView& view, PixelRect* area) 
     return r.w > 0 && r.h > 0;
 }
 
+namespace {
+
+bool Finite(const Affine& m) {
+    return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
+           std::isfinite(m.tx) && std::isfinite(m.ty);
+}
+
+}  // namespace
+
+void ForEachDrawn(const Scene& scene, const ScreenView& view, const std::function<void(const PixelRect&)>& clip,
+                  const std::function<void(const DrawnObject&)>& draw) {
+    const Affine screenToPixels = view.PixelTransform();
+    const Object* clippedBy = nullptr;  // the scroll view the clip is set for
+    clip(view.Content());
+    for (const Object* o : ShownInDrawingOrder(scene)) {
+        if (o->GetImage() == nullptr && o->GetLabel() == nullptr && o->GetSlider() == nullptr) continue;
+        // Rows of a scroll view show only inside it.
+        const Object* in = o->ScrollView();
+        if (in != clippedBy) {
+            PixelRect area;
+            if (in != nullptr && !VisibleArea(*o, view, &area)) continue;
+            clip(in != nullptr ? area : view.Content());
+            clippedBy = in;
+        }
+        const Affine toPixels = screenToPixels * o->WorldTransform();
+        if (!Finite(toPixels)) continue;
+        const Vec2 size = o->RectSize();
+        const Vec2 lo = (size * o->Rect().pivot) * -1.0f;
+        draw({*o, toPixels, lo, lo + size});
+    }
+}
+
 std::vector<Object*> ShownInDrawingOrder(const Scene& scene) {
     std::vector<Object*> out;
     if (scene.Root()->ActiveSelf()) Collect(scene.Root(), &out);

@@ -2,6 +2,7 @@
 // How the screen's layout lands on the drawable: scene coordinates (pixels,
 // y upward) to the drawable's pixels (y downward), with the layout centred between
 // letterbox bars; and the objects that are shown, in drawing order.
+#include <functional>
 #include <vector>
 
 #include "platform/scene.h"
@@ -48,6 +49,20 @@ private:
 // rectangle of every scroll view it lies in (their bounding box, should a
 // view be turned). False when nothing of it can show.
 bool VisibleArea(const Object& object, const ScreenView& view, PixelRect* area);
+
+// What a frame draws: every shown object with an image, a label or a
+// slider, in drawing order, with its object-to-pixels map and its rectangle
+// [lo, hi] in its own frame. `clip` hears of the area to clip to whenever it
+// changes (the layout's area, or a scroll view's part of it) before the
+// objects it holds; objects outside their scroll view and broken placements
+// are left out.
+struct DrawnObject {
+    const Object& object;
+    Affine toPixels;
+    Vec2 lo, hi;
+};
+void ForEachDrawn(const Scene& scene, const ScreenView& view, const std::function<void(const PixelRect&)>& clip,
+                  const std::function<void(const DrawnObject&)>& draw);
 
 // Every shown object in tree order: parents before children, earlier
 // siblings before later ones. Later entries are drawn on top.

@@ -1,7 +1,5 @@
 #include "hosts/web/canvas_renderer.h"
 
-#include <cmath>
-
 #include "hosts/common/scene_view.h"
 #include "hosts/common/shapes.h"
 #include "hosts/web/page_calls.h"
@@ -10,11 +8,6 @@ namespace duelboard::web {
 
 namespace {
 
-bool Finite(const Affine& m) {
-    return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
-           std::isfinite(m.tx) && std::isfinite(m.ty);
-}
-
 // The numbers every call starts with.
 int Frame(float* v, const Affine& m, Vec2 lo, Vec2 hi, const Rgba& c) {
     const float head[] = {m.a, m.b, m.c, m.d, m.tx, m.ty, lo.x, lo.y, hi.x, hi.y, c.r, c.g, c.b, c.a};
@@ -22,34 +15,19 @@ int Frame(float* v, const Affine& m, Vec2 lo, Vec2 hi, const Rgba& c) {
     return 14;
 }
 
-void Clip(const PixelRect& r) { CanvasClip(r.x, r.y, r.w, r.h); }
-
 }  // namespace
 
 void CanvasRenderer::Draw(const Scene& scene, int width, int height) {
     const ScreenView view(scene, width, height);
     const PixelRect& content = view.Content();
     CanvasBegin(width, height, content.x, content.y, content.w, content.h);
-    const Affine screenToPixels = view.PixelTransform();
-    const Object* clippedBy = nullptr;
-    for (const Object* o : ShownInDrawingOrder(scene)) {
-        if (o->GetImage() == nullptr && o->GetLabel() == nullptr && o->GetSlider() == nullptr) continue;
-        const Object* in = o->ScrollView();
-        if (in != clippedBy) {
-            PixelRect area;
-            if (in != nullptr && !VisibleArea(*o, view, &area)) continue;
-            Clip(in != nullptr ? area : content);
-            clippedBy = in;
-        }
-        const Affine toPixels = screenToPixels * o->WorldTransform();
-        if (!Finite(toPixels)) continue;
-        const Vec2 size = o->RectSize();
-        const Vec2 lo = (size * o->Rect().pivot) * -1.0f;
-        const Vec2 hi = lo + size;
-        if (const Image* im = o->GetImage()) DrawImage(*im, toPixels, lo, hi);
-        if (const Label* l = o->GetLabel()) DrawLabel(*l, toPixels, lo, hi);
-        if (const Slider* s = o->GetSlider()) DrawKnob(*s, toPixels, lo, hi);
-    }
+    ForEachDrawn(
+        scene, view, [](const PixelRect& r) { CanvasClip(r.x, r.y, r.w, r.h); },
+        [this](const DrawnObject& d) {
+            if (const Image* im = d.object.GetImage()) DrawImage(*im, d.toPixels, d.lo, d.hi);
+            if (const Label* l = d.object.GetLabel()) DrawLabel(*l, d.toPixels, d.lo, d.hi);
+            if (const Slider* s = d.object.GetSlider()) DrawKnob(*s, d.toPixels, d.lo, d.hi);
+        });
 }
 
 void CanvasRenderer::DrawImage(const Image& image, const Affine& toPixels, Vec2 lo, Vec2 hi) {

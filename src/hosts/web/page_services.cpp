@@ -8,7 +8,7 @@
 namespace duelboard::web {
 
 void PageScreen::SetKeepAwake(bool on) {
-    awake_ = on;
+    HeadlessScreen::SetKeepAwake(on);
     WakeLock(on ? 1 : 0);
 }
 

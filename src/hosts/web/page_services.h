@@ -17,18 +17,10 @@ namespace duelboard::web {
 // The canvas in device pixels. Keep-awake takes the Screen Wake Lock; the
 // page takes it again whenever it becomes visible, since browsers drop it
 // when the page hides.
-class PageScreen : public Screen {
+class PageScreen : public HeadlessScreen {
 public:
-    PageScreen(int width, int height) : width_(width), height_(height) {}
-    int Width() const override { return width_; }
-    int Height() const override { return height_; }
+    using HeadlessScreen::HeadlessScreen;
     void SetKeepAwake(bool on) override;
-    bool KeepAwake() const override { return awake_; }
-    void Resize(int width, int height) { width_ = width; height_ = height; }
-
-private:
-    int width_, height_;
-    bool awake_ = false;
 };
 
 // Every clip of the layout is fetched and decoded once by the page; the

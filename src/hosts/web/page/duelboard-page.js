@@ -40,7 +40,7 @@
       gallery.decode(path, Math.max(canvas.width, canvas.height));
     } else {
       const img = new Image();
-      img.onload = () => { e.source = img; e.ready = true; wake(); };
+      img.onload = () => { e.source = img; e.ready = true; redrawSoon(); };
       img.onerror = () => { e.failed = true; console.warn('duelboard: cannot show the picture ' + path); };
       img.src = urlOf(path);
     }
@@ -378,7 +378,7 @@
                                            resizeHeight: Math.max(1, Math.round(full.height * k)),
                                            resizeQuality: 'high' });
         });
-      }).then((bitmap) => { e.source = bitmap; e.ready = true; wake(); })
+      }).then((bitmap) => { e.source = bitmap; e.ready = true; redrawSoon(); })
         .catch(() => { e.failed = true; });
     },
   };
@@ -474,6 +474,11 @@
     if (framePending) return;
     framePending = true;
     requestAnimationFrame(frame);
+  }
+  // A picture arrived: the screen did not change, but what it shows did.
+  function redrawSoon() {
+    lost = true;
+    wake();
   }
   function wake() {
     if (!started) return;
