@@ -39,12 +39,15 @@ file(GLOB WEB_SHELL CONFIGURE_DEPENDS src/hosts/web/page/*)
 file(GLOB WEB_PICTURES CONFIGURE_DEPENDS assets/pictures/*.png)
 file(GLOB WEB_SOUNDS CONFIGURE_DEPENDS assets/sounds/*.wav)
 file(GLOB WEB_ICONS CONFIGURE_DEPENDS assets/web/*.png)
-add_custom_command(TARGET duelboard_web POST_BUILD
+add_custom_command(OUTPUT "${CMAKE_BINARY_DIR}/site.stamp"
   COMMAND ${CMAKE_COMMAND} -E make_directory "${WEB_SITE}/assets/pictures" "${WEB_SITE}/assets/sounds" "${WEB_SITE}/icons"
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${WEB_SHELL} "${WEB_SITE}/"
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${WEB_PICTURES} "${WEB_SITE}/assets/pictures/"
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${WEB_SOUNDS} "${WEB_SITE}/assets/sounds/"
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${WEB_ICONS} "${WEB_SITE}/icons/"
   COMMAND ${CMAKE_COMMAND} -DSITE=${WEB_SITE} -P "${CMAKE_SOURCE_DIR}/cmake/web_service_worker.cmake"
-  DEPENDS ${WEB_SHELL}
+  COMMAND ${CMAKE_COMMAND} -E touch "${CMAKE_BINARY_DIR}/site.stamp"
+  DEPENDS duelboard_web ${WEB_SHELL} ${WEB_PICTURES} ${WEB_SOUNDS} ${WEB_ICONS}
+          "${CMAKE_SOURCE_DIR}/cmake/web_service_worker.cmake"
   VERBATIM)
+add_custom_target(duelboard_web_site ALL DEPENDS "${CMAKE_BINARY_DIR}/site.stamp")

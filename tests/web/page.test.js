@@ -112,50 +112,65 @@ test('the web build', async (t) => {
     }
   });
 
-  await t.test('the board looks as the window program draws it', { skip: !windowExe && 'no window program' }, async () => {
-    const shot = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'duelboard-web-')), 'window.png');
-    execFileSync(windowExe, ['--screenshot', shot, '--after', '3', '--size', '2532x1170'],
-                 { env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' }, stdio: 'ignore' });
-    server.extra.set('/window.png', fs.readFileSync(shot));
-    const page = await openBoard(browser, server.url, phone);
-    await new Promise((r) => setTimeout(r, 2000));  // both displays have counted up
-    const diff = await page.evaluate(async () => {
-      const img = new Image();
-      img.src = 'window.png';
-      await img.decode();
-      const board = document.getElementById('board');
-      const w = board.width, h = board.height;
-      if (img.width !== w || img.height !== h) return { size: [img.width, img.height, w, h] };
-      const other = document.createElement('canvas');
-      other.width = w; other.height = h;
-      const oc = other.getContext('2d');
-      oc.drawImage(img, 0, 0);
-      const a = board.getContext('2d').getImageData(0, 0, w, h).data;
-      const b = oc.getImageData(0, 0, w, h).data;
-      // Fonts are set by different engines, so single pixels along glyph
-      // edges differ; blocks of 24 x 24 pixels average that away, while a
-      // missing panel, a wrong colour or a shifted key shows in many blocks.
-      const B = 24;
-      let blocks = 0, off = 0, worst = 0;
-      for (let by = 0; by + B <= h; by += B) {
-        for (let bx = 0; bx + B <= w; bx += B) {
-          const sum = [0, 0, 0];
-          for (let y = by; y < by + B; ++y) {
-            for (let x = bx; x < bx + B; ++x) {
-              const i = (y * w + x) * 4;
-              for (let k = 0; k < 3; ++k) sum[k] += a[i + k] - b[i + k];
-            }
-          }
-          const d = Math.max(...sum.map((s) => Math.abs(s) / (B * B)));
-          worst = Math.max(worst, d);
-          ++blocks;
-          if (d > 12) ++off;
+  // The same state in both programs, set up by the same driver lines; the
+  // coin screen holds a picture file, which arrives after the first frame.
+  const states = [
+    { what: 'the board', lines: [] },
+    { what: 'the coin screen', lines: ['press #CoinBTool'] },
+  ];
+  for (const state of states) {
+    await t.test(`${state.what} looks as the window program draws it`, { skip: !windowExe && 'no window program' }, async () => {
+      const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'duelboard-web-'));
+      const shot = path.join(dir, 'window.png'), script = path.join(dir, 'state.drive');
+      fs.writeFileSync(script, state.lines.join('\n') + '\n');
+      execFileSync(windowExe, ['--script', script, '--screenshot', shot, '--after', '3', '--size', '2532x1170'],
+                   { env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' }, stdio: 'ignore' });
+      server.extra.set('/window.png', fs.readFileSync(shot));
+      const page = await openBoard(browser, server.url, phone);
+      for (const line of state.lines) assert.equal(await page.evaluate((l) => duelboardTest.run(l), line), 'ok ');
+      await new Promise((r) => setTimeout(r, 2000));  // both displays have counted up, pictures are in
+      const diff = await page.evaluate(compareWithWindowShot);
+      assert.ok(!diff.size, `sizes differ: ${JSON.stringify(diff.size)}`);
+      assert.ok(diff.off / diff.blocks < 0.02, `${diff.off} of ${diff.blocks} blocks differ (worst ${diff.worst})`);
+      await page.close();
+    });
+  }
+});
+
+// Runs in the page: the canvas beside window.png, in blocks. Fonts are set
+// by different engines, so single pixels along glyph edges differ; blocks of
+// 24 x 24 pixels average that away, while a missing panel, a wrong colour or
+// a shifted key shows in many blocks.
+async function compareWithWindowShot() {
+  const img = new Image();
+  img.src = 'window.png?' + Math.random();
+  await img.decode();
+  const board = document.getElementById('board');
+  const w = board.width, h = board.height;
+  if (img.width !== w || img.height !== h) return { size: [img.width, img.height, w, h] };
+  const other = document.createElement('canvas');
+  other.width = w;
+  other.height = h;
+  const oc = other.getContext('2d');
+  oc.drawImage(img, 0, 0);
+  const a = board.getContext('2d').getImageData(0, 0, w, h).data;
+  const b = oc.getImageData(0, 0, w, h).data;
+  const B = 24;
+  let blocks = 0, off = 0, worst = 0;
+  for (let by = 0; by + B <= h; by += B) {
+    for (let bx = 0; bx + B <= w; bx += B) {
+      const sum = [0, 0, 0];
+      for (let y = by; y < by + B; ++y) {
+        for (let x = bx; x < bx + B; ++x) {
+          const i = (y * w + x) * 4;
+          for (let k = 0; k < 3; ++k) sum[k] += a[i + k] - b[i + k];
         }
       }
-      return { blocks, off, worst };
-    });
-    assert.ok(!diff.size, `sizes differ: ${JSON.stringify(diff.size)}`);
-    assert.ok(diff.off / diff.blocks < 0.02, `${diff.off} of ${diff.blocks} blocks differ (worst ${diff.worst})`);
-    await page.close();
-  });
-});
+      const d = Math.max(...sum.map((v) => Math.abs(v) / (B * B)));
+      worst = Math.max(worst, d);
+      ++blocks;
+      if (d > 12) ++off;
+    }
+  }
+  return { blocks, off, worst };
+}
