@@ -89,6 +89,41 @@ test('the web build', async (t) => {
     await context.close();
   });
 
+  await t.test('a gallery picture is checked, kept in IndexedDB and found again at the next start', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await openBoard(browser, server.url, phone, page);
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'duelboard-pick-'));
+    const notPicture = path.join(dir, 'notes.png');
+    fs.writeFileSync(notPicture, 'these are not the pixels you are looking for');
+    const cases = [
+      { file: path.resolve(__dirname, '../../assets/pictures/die_3.png'), kept: true },
+      { file: notPicture, kept: false, notice: /not a picture/ },
+    ];
+    for (const c of cases) {
+      const [chooser] = await Promise.all([page.waitForFileChooser(),
+                                           page.evaluate(() => { window.picking = duelboardTest.pick(100); })]);
+      await chooser.accept([c.file]);
+      const name = await page.evaluate(() => window.picking);
+      if (!c.kept) {
+        assert.equal(name, null, c.file);
+        assert.match((await page.evaluate(() => duelboardTest.notices)).at(-1), c.notice);
+        continue;
+      }
+      assert.match(name, /^\/gallery\/[0-9a-z]+$/);
+      // Decoded at no more than the size asked for: the 256-pixel die at 100.
+      await page.waitForFunction((n) => duelboardTest.pictureSize(n) !== null, {}, name);
+      assert.deepEqual(await page.evaluate((n) => duelboardTest.pictureSize(n), name), [100, 100]);
+      await page.reload();
+      await page.waitForFunction(() => window.duelboardTest && duelboardTest.started());
+      assert.equal(await page.evaluate((n) => duelboardTest.load(n, 64), name), true);
+      await page.waitForFunction((n) => duelboardTest.pictureSize(n) !== null, {}, name);
+      assert.deepEqual(await page.evaluate((n) => duelboardTest.pictureSize(n), name), [64, 64]);
+      assert.equal(await page.evaluate(() => duelboardTest.load('/gallery/never-kept', 64)), false);
+    }
+    await context.close();
+  });
+
   await t.test('with the network off the page starts from its service worker', async () => {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();

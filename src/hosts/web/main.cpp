@@ -40,6 +40,7 @@ struct Page {
     FrameClock clock{60};
     RedrawGate redraw;
     std::string answer;  // the last text handed to the page
+    std::string testPicked;  // what the test hook's own pick received
 };
 
 Page* page = nullptr;
@@ -189,6 +190,27 @@ EMSCRIPTEN_KEEPALIVE void duelboard_picked(const char* path, int has) {
     else page->gallery.Complete(std::nullopt);
     page->runtime->Settle();
     page->redraw.Invalidate();
+}
+
+// The test hook's gallery pick, standing in for the behaviour that will
+// ask for one: the picker opens, and its answer is kept for
+// duelboard_test_picked ("" while pending, "-" for none).
+EMSCRIPTEN_KEEPALIVE void duelboard_test_pick(int maxSize) {
+    if (page == nullptr) return;
+    page->testPicked.clear();
+    page->gallery.Pick("Select an image", "image/*", maxSize, [](std::optional<std::string> path) {
+        page->testPicked = path ? *path : "-";
+    });
+}
+
+EMSCRIPTEN_KEEPALIVE const char* duelboard_test_picked() {
+    return page == nullptr ? "" : page->testPicked.c_str();
+}
+
+// Whether the app would find a stored picture path, and the loader's answer.
+EMSCRIPTEN_KEEPALIVE int duelboard_test_load(const char* path, int maxSize) {
+    if (page == nullptr || path == nullptr || !duelboard::FileExists(path)) return 0;
+    return page->gallery.Load(path, maxSize) ? 1 : 0;
 }
 
 }  // extern "C"

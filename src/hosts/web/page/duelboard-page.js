@@ -511,6 +511,24 @@
       const px = Module.ccall('duelboard_pixel_of', 'string', ['number', 'number'], [sx, sy]).split(' ').map(Number);
       return toPage(px[0], px[1]);
     },
+    // Opens the gallery's chooser as the app would; resolves with the kept
+    // name, or null when cancelled or refused.
+    pick(maxSize) {
+      Module._duelboard_test_pick(maxSize || 1920);
+      return new Promise((resolve) => {
+        const poll = () => {
+          const got = Module.ccall('duelboard_test_picked', 'string', [], []);
+          if (got === '') setTimeout(poll, 20);
+          else resolve(got === '-' ? null : got);
+        };
+        poll();
+      });
+    },
+    load: (name, maxSize) => Module.ccall('duelboard_test_load', 'number', ['string', 'number'], [name, maxSize || 1920]) === 1,
+    pictureSize(name) {
+      const e = pictures.get(name);
+      return e && e.ready ? [e.source.width, e.source.height] : null;
+    },
     started: () => started,
     stats,
     notices,
