@@ -33,6 +33,12 @@ test('the web build', async (t) => {
     await tap(page, '#P1BM');
     assert.equal(await page.evaluate(() => duelboardTest.run('text Manager.P1CLP')), 'ok 6800');
     assert.equal(await page.evaluate(() => duelboardTest.run('shown #P1Cal')), 'ok 0');
+    // The life-point cue went to Web Audio (this browser lets audio start
+    // without a gesture; a phone's starts at the first touch).
+    assert.ok((await page.evaluate(() => duelboardTest.soundsStarted())).includes('lifepoint'));
+    // The board keeps the screen awake unless the setting says otherwise.
+    assert.equal(await page.evaluate(() => duelboardTest.run('awake')), 'ok 1');
+    assert.equal(await page.evaluate(() => duelboardTest.wakeWanted()), true);
     await page.close();
   });
 

@@ -220,7 +220,7 @@
   // ---- sound ------------------------------------------------------------
   const AudioContextClass = window.AudioContext || window.webkitAudioContext;
   const audio = {
-    context: null, buffers: new Map(), playing: new Map(),
+    context: null, buffers: new Map(), playing: new Map(), started: [],
     clip(name, path) {
       if (!AudioContextClass) return;
       if (!this.context) this.context = new AudioContextClass();
@@ -241,6 +241,8 @@
       source.onended = () => { if (this.playing.get(name) === source) this.playing.delete(name); };
       source.start();
       this.playing.set(name, source);
+      this.started.push(name);
+      if (this.started.length > 100) this.started.shift();
       soundUntil = Math.max(soundUntil, performance.now() + buffer.duration * 1000);
     },
     // Browsers keep audio silent until the user touches the page.
@@ -533,6 +535,8 @@
     stats,
     notices,
     wakeHeld: () => wakeLock.sentinel !== null,
+    wakeWanted: () => wakeLock.wanted,
+    soundsStarted: () => audio.started.slice(),
     rotated: () => rotated,
   };
 
