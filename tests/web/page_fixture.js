@@ -58,7 +58,9 @@ function chromiumPath() {
 
 function launch() {
   const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-                '--disable-component-update', '--disable-sync', '--autoplay-policy=no-user-gesture-required'];
+                '--disable-component-update', '--disable-sync', '--autoplay-policy=no-user-gesture-required',
+                // Containers often give /dev/shm too little room for a browser.
+                '--disable-dev-shm-usage'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   return puppeteer.launch({
     executablePath: chromiumPath(),
