@@ -341,6 +341,11 @@
         wake();
       };
       chooser.oncancel = () => answer(null);
+      // Browsers without the cancel event only give the page its focus back;
+      // a chooser closed with no file then counts as cancelled.
+      window.addEventListener('focus', () => setTimeout(() => {
+        if (!chooser.files || chooser.files.length === 0) answer(null);
+      }, 1000), { once: true });
       chooser.onchange = () => {
         const file = chooser.files && chooser.files[0];
         if (!file) { answer(null); return; }
@@ -436,6 +441,7 @@
   });
   canvas.addEventListener('pointermove', (e) => { if (e.buttons || e.pointerType !== 'mouse') pointer(1, e); });
   canvas.addEventListener('pointerup', (e) => {
+    audio.unlock();  // some browsers unlock audio only at the end of a touch
     pointer(2, e);
     // Installed and full screen, the board may hold landscape by itself.
     if (document.fullscreenElement && screen.orientation && screen.orientation.lock) {
