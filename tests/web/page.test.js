@@ -100,6 +100,7 @@ test('the web build', async (t) => {
     const page = await context.newPage();
     await openBoard(browser, server.url, phone, page);
     const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'duelboard-pick-'));
+    t.after(() => fs.rmSync(dir, { recursive: true, force: true }));
     const notPicture = path.join(dir, 'notes.png');
     fs.writeFileSync(notPicture, 'these are not the pixels you are looking for');
     const cases = [
@@ -162,6 +163,7 @@ test('the web build', async (t) => {
   for (const state of states) {
     await t.test(`${state.what} looks as the window program draws it`, { skip: !windowExe && 'no window program' }, async () => {
       const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'duelboard-web-'));
+      t.after(() => fs.rmSync(dir, { recursive: true, force: true }));
       const shot = path.join(dir, 'window.png'), script = path.join(dir, 'state.drive');
       fs.writeFileSync(script, state.lines.join('\n') + '\n');
       execFileSync(windowExe, ['--script', script, '--screenshot', shot, '--after', '3', '--size', '2532x1170'],

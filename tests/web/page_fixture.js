@@ -56,18 +56,17 @@ function chromiumPath() {
   throw new Error('no chromium on PATH (Debian package chromium)');
 }
 
-function launch() {
+async function launch() {
   const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
                 '--disable-component-update', '--disable-sync', '--autoplay-policy=no-user-gesture-required',
                 // Containers often give /dev/shm too little room for a browser.
                 '--disable-dev-shm-usage'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  return puppeteer.launch({
-    executablePath: chromiumPath(),
-    headless: true,
-    args,
-    userDataDir: fs.mkdtempSync(path.join(os.tmpdir(), 'duelboard-chromium-')),
-  });
+  // A fresh profile each time, gone with the browser.
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'duelboard-chromium-'));
+  const browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, args, userDataDir: profile });
+  browser.on('disconnected', () => fs.rmSync(profile, { recursive: true, force: true }));
+  return browser;
 }
 
 // Frames come from animation frames; two of them carry any change to the canvas.
