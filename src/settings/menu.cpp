@@ -125,6 +125,17 @@ const ClassInfo& MenuCS::Info() {
         .Handler("MAutoHideSecondB", &MenuCS::MAutoHideSecondB)
         .Handler("MAutoHideON", &MenuCS::MAutoHideON)
         .Handler("MAutoHideOff", &MenuCS::MAutoHideOff)
+        .Handler("MColorB", &MenuCS::MColorB)
+        .Handler("MP1SliderValue", &MenuCS::MP1SliderValue)
+        .Handler("MP1Slider2Value", &MenuCS::MP1Slider2Value)
+        .Handler("MP2SliderValue", &MenuCS::MP2SliderValue)
+        .Handler("MP2Slider2Value", &MenuCS::MP2Slider2Value)
+        .Handler("MP1AB", &MenuCS::MP1AB)
+        .Handler("MP2AB", &MenuCS::MP2AB)
+        .Handler("MLPAOffb", &MenuCS::MLPAOffb)
+        .Handler("MP1NameB", &MenuCS::MP1NameB)
+        .Handler("MP2NameB", &MenuCS::MP2NameB)
+        .Handler("MLPSizeB", &MenuCS::MLPSizeB)
         .ResetProcessWide([] { bgno = 0; })
         .Build();
     return info;

@@ -44,6 +44,19 @@ public:
     void MAutoHideON();
     void MAutoHideOff();
 
+    // Styling the life-point displays (menu_styling.cpp).
+    void MColorB();
+    void MP1SliderValue();
+    void MP1Slider2Value();
+    void MP2SliderValue();
+    void MP2Slider2Value();
+    void MP1AB(std::int32_t p1ta);
+    void MP2AB(std::int32_t p2ta);
+    void MLPAOffb(std::int32_t mlpoffq);
+    void MP1NameB();
+    void MP2NameB();
+    void MLPSizeB();
+
     // Fields, in declaration order.
     Object* MBGPan = nullptr;
     Object* MSEPan = nullptr;
@@ -161,6 +174,25 @@ private:
     void MarkSoundOff(std::int32_t n);
     void SwitchSoundOn(std::int32_t n);
     bool AllSoundsMarkedOff() const;
+
+    // What one player's colour controls work on.
+    struct Styling {
+        Slider* hue;
+        Slider* saturation;
+        Label* hueText;
+        Label* saturationText;
+        Label* display;
+        float* alpha;
+        Button* opacityButtons[3];
+        std::int32_t* presses;
+        float* effectAlpha;
+        Rgba defaultColour;
+        const char* defaultHueText;
+    };
+    Styling StylingOf(int player);
+    void ApplySliders(const Styling& s);
+    void SetOpacity(const Styling& s, std::int32_t percent);
+    void StepPreset(const Styling& s);
 };
 
 }  // namespace duelboard
