@@ -83,14 +83,15 @@ TEST_F(Styling, SliderColourReachesTheDisplayWithThePanelsOpacity) {
 
 TEST_F(Styling, OpacityButtonSetsBothAlphasAndIsTheOnlyOneDisabled) {
     menu().MColorB();
-    Press("P1AB3");
+    EXPECT_EQ(Enabled({"P1AB1", "P1AB2", "P1AB3"}), (std::vector<bool>{true, true, false})) << "0.8 at start";
+    Press("P1AB1");
     Press("P1AB2");
     EXPECT_EQ(menu().P1A, 0.5f);
     EXPECT_EQ(LPChange::lp1a, 0.5f);
     EXPECT_EQ(Enabled({"P1AB1", "P1AB2", "P1AB3"}), (std::vector<bool>{true, false, true}));
     EXPECT_EQ(manager().P1LP->Color().a, 0.5f);
     EXPECT_EQ(Colour("MLP1Text2").a, 0.5f);
-    EXPECT_EQ(Enabled({"P2AB1", "P2AB2", "P2AB3"}), (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(Enabled({"P2AB1", "P2AB2", "P2AB3"}), (std::vector<bool>{true, true, false}));
     Press("P2AB1");
     EXPECT_EQ(menu().P2A, 0.25f);
     EXPECT_EQ(Enabled({"P2AB1", "P2AB2", "P2AB3"}), (std::vector<bool>{false, true, true}));
@@ -106,14 +107,13 @@ TEST_F(Styling, PresetButtonCyclesThroughFivePresets) {
         float effectAlpha;
         std::vector<bool> buttons;
     } steps[] = {
-        {1, "1075", "185", blue, blue, 0.8f, {true, true, false}},  // left as the pressed 80 button had them
+        {1, "1075", "185", blue, blue, 0.8f, {true, true, false}},  // as the layout starts them: 80 chosen
         {2, "2", "2", {0.275f, 0.55f, 1, 0.25f}, {0.275f, 0.55f, 1, 0.1f}, 0.1f, {true, true, true}},
         {3, "3", "3", {1, 1, 1, 1}, {1, 1, 1, 1}, 0.1f, {true, true, true}},
         {4, "4", "4", {0, 0, 0, 1}, {0, 0, 0, 1}, 0.1f, {true, true, true}},
         {5, "5", "5", blue, blue, 0.8f, {true, true, false}},
         {1, "1075", "185", blue, blue, 0.8f, {true, true, false}},
     };
-    Press("P1AB3");
     for (const Step& s : steps) {
         menu().MP1NameB();
         SCOPED_TRACE(s.presses);

@@ -190,7 +190,9 @@ private:
         const char* defaultHueText;
     };
     Styling StylingOf(int player);
-    void ApplySliders(const Styling& s);
+    // Colours the labels and the display from both sliders and writes the
+    // moved slider's label.
+    void SliderMoved(int player, bool hueSlider);
     void SetOpacity(const Styling& s, std::int32_t percent);
     void StepPreset(const Styling& s);
 };

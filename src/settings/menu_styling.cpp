@@ -60,37 +60,24 @@ void MenuCS::MColorB() {
     }
 }
 
-void MenuCS::ApplySliders(const Styling& s) {
+void MenuCS::SliderMoved(int player, bool hueSlider) {
+    const Styling s = StylingOf(player);
     const Rgba c = HsvToRgb(SliderValue(s.hue), SliderValue(s.saturation), 1);
     s.hueText->SetColor(WithAlpha(c, *s.alpha));
     s.saturationText->SetColor(WithAlpha(s.hueText->Color(), *s.alpha));
     s.display->SetColor(WithAlpha(s.hueText->Color(), *s.alpha));
     *s.presses = 0;
+    if (hueSlider) {
+        s.hueText->SetText(StepText(SliderValue(s.hue), kHueScale));
+    } else {
+        s.saturationText->SetText(StepText(SliderValue(s.saturation), kSaturationScale));
+    }
 }
 
-void MenuCS::MP1SliderValue() {
-    const Styling s = StylingOf(1);
-    ApplySliders(s);
-    s.hueText->SetText(StepText(SliderValue(s.hue), kHueScale));
-}
-
-void MenuCS::MP1Slider2Value() {
-    const Styling s = StylingOf(1);
-    ApplySliders(s);
-    s.saturationText->SetText(StepText(SliderValue(s.saturation), kSaturationScale));
-}
-
-void MenuCS::MP2SliderValue() {
-    const Styling s = StylingOf(2);
-    ApplySliders(s);
-    s.hueText->SetText(StepText(SliderValue(s.hue), kHueScale));
-}
-
-void MenuCS::MP2Slider2Value() {
-    const Styling s = StylingOf(2);
-    ApplySliders(s);
-    s.saturationText->SetText(StepText(SliderValue(s.saturation), kSaturationScale));
-}
+void MenuCS::MP1SliderValue() { SliderMoved(1, true); }
+void MenuCS::MP1Slider2Value() { SliderMoved(1, false); }
+void MenuCS::MP2SliderValue() { SliderMoved(2, true); }
+void MenuCS::MP2Slider2Value() { SliderMoved(2, false); }
 
 void MenuCS::SetOpacity(const Styling& s, std::int32_t percent) {
     *s.alpha = static_cast<float>(percent) / 100.0f;
