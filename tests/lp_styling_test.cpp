@@ -95,6 +95,10 @@ TEST_F(Styling, OpacityButtonSetsBothAlphasAndIsTheOnlyOneDisabled) {
     Press("P2AB1");
     EXPECT_EQ(menu().P2A, 0.25f);
     EXPECT_EQ(Enabled({"P2AB1", "P2AB2", "P2AB3"}), (std::vector<bool>{false, true, true}));
+    // Numbers no opacity button carries disable nothing.
+    menu().MLPAOffb(0);
+    menu().MLPAOffb(7);
+    EXPECT_EQ(Enabled({"P1AB1", "P1AB3", "P2AB2", "P2AB3"}), (std::vector<bool>{true, true, true, true}));
 }
 
 TEST_F(Styling, PresetButtonCyclesThroughFivePresets) {
