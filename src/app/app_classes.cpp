@@ -1,6 +1,7 @@
 #include "app/app_classes.h"
 
 #include "ads/ad_cs.h"
+#include "ads/ad_interstitial.h"
 #include "duel/log_pan.h"
 #include "duel/manager.h"
 #include "settings/auto_hide.h"
@@ -14,7 +15,8 @@ namespace duelboard {
 const ClassRegistry& AppClasses() {
     static const ClassRegistry registry = {
         &Manager::Info(), &LogPan::Info(), &MenuCS::Info(), &AutoHideCS::Info(), &Cover::Info(),
-        &AdCS::Info(), &Coin::Info(), &CoinAnimation::Info(), &Dice::Info(), &DiceAnimation::Info(),
+        &AdCS::Info(), &ADInterstitial::Info(), &Coin::Info(), &CoinAnimation::Info(), &Dice::Info(),
+        &DiceAnimation::Info(),
         &Counter::Info(), &Counter1Pos::Info(),
     };
     return registry;
