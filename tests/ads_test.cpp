@@ -10,6 +10,7 @@
 #include "ads/ad_interstitial.h"
 #include "app_fixture.h"
 #include "hosts/drive/drive_app.h"
+#include "settings/menu.h"
 #include "settings/pref_keys.h"
 
 namespace duelboard::testing {
@@ -42,8 +43,13 @@ protected:
         }
         return nullptr;
     }
+    MenuCS& menu() { return *scene().Find<MenuCS>(); }
     // The covers count only while a person can see them.
-    void OpenEarnPanel() { Named("AdsHold")->SetActive(true); }
+    void OpenEarnPanel() {
+        manager().MenuB();
+        menu().MDisableADB();
+        menu().MADEarnPan();
+    }
 
 private:
     std::vector<AdView> live_;
@@ -288,6 +294,40 @@ TEST_F(Ads, AReloadedScreenAloneHearsTheSharedVideo) {
     adcs().ADReward();
     ads.Deliver(AdKind::Reward, AdEvent::Rewarded);
     EXPECT_EQ(AdCS::adq, before + 100) << "rewarded once, not once per screen ever built";
+}
+
+TEST_F(Ads, TheAdsPanelExplainsInTheStoredLanguage) {
+    const struct {
+        std::int32_t language;
+        const char* page;
+    } cases[] = {{0, "MADT"}, {1, "MADTEN"}, {2, "MADTCT"}, {3, "MADTCS"}, {4, "MADTJP"}, {7, "MADT"}, {-1, "MADT"}};
+    LaunchWith(20);
+    manager().MenuB();
+    for (const auto& c : cases) {
+        Write(*store, key::Language, c.language);
+        menu().MAboutUsB();
+        menu().MDisableADB();
+        EXPECT_FALSE(Shown("MAUPan")) << "the other panels of its group close";
+        EXPECT_TRUE(Shown("MADPan"));
+        for (const char* page : {"MADT", "MADTEN", "MADTCT", "MADTCS", "MADTJP"}) {
+            EXPECT_EQ(Shown(page), std::string(page) == c.page) << c.language << " " << page;
+        }
+    }
+}
+
+TEST_F(Ads, TheEarnButtonOpensTheEarnPanelAndAsksForBothAds) {
+    LaunchWith(20);
+    manager().MenuB();
+    menu().MDisableADB();
+    PressPath("MenuCan/MADPan/EarnB");
+    EXPECT_TRUE(Shown("MADPan2"));
+    EXPECT_EQ(Log(), "interstitial-create interstitial-load reward-take reward-load");
+    EXPECT_TRUE(Shown("MInterC"));
+    EXPECT_TRUE(Shown("MRewardC"));
+    ads.Deliver(AdKind::Reward, AdEvent::Loaded);
+    Tick(1.0f, 15);
+    PressPath("MenuCan/MADPan/MADPan2/RewardB");
+    EXPECT_EQ(Log(), "reward-show");
 }
 
 TEST_F(Ads, DeploymentIdsReachBothBehavioursAndEveryRequest) {
