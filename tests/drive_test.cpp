@@ -487,7 +487,7 @@ TEST(Drive, ABadLineStopsTheRunWithItsNumberAndReason) {
         {"plays #Title", "carries no sound cue"},
         {"pick /tmp/a.png", "the gallery picker is not part of this build yet"},
         {"pick cancel", "the gallery picker is not part of this build yet"},
-        {"ad banner loaded", "the ads SDK is not part of this build yet"},
+        {"ad banner failed \"no fill\" more", "usage: ad KIND EVENT [TEXT]"},
         {"ad poster loaded", "KIND is banner, interstitial or reward"},
         {"ad reward exploded", "EVENT is loaded, failed, opened, closed or rewarded"},
         {"setpref long Key 1", "a preference is int, float or string"},

@@ -136,6 +136,8 @@ const ClassInfo& MenuCS::Info() {
         .Handler("MP1NameB", &MenuCS::MP1NameB)
         .Handler("MP2NameB", &MenuCS::MP2NameB)
         .Handler("MLPSizeB", &MenuCS::MLPSizeB)
+        .Handler("MDisableADB", &MenuCS::MDisableADB)
+        .Handler("MADEarnPan", &MenuCS::MADEarnPan)
         .ResetProcessWide([] { bgno = 0; })
         .Build();
     return info;

@@ -56,6 +56,9 @@ public:
     void MP1NameB();
     void MP2NameB();
     void MLPSizeB();
+    // Ads panels.
+    void MDisableADB();
+    void MADEarnPan();
 
     // Fields, in declaration order.
     Object* MBGPan = nullptr;

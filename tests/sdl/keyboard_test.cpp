@@ -18,6 +18,8 @@ class Keyboard : public AppTest {
 protected:
     void SetUp() override {
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+        // Not the first run: no welcome panel lies over the board.
+        store->SetInt("First", 1);
         Launch();
     }
     void TearDown() override { SDL_QuitSubSystem(SDL_INIT_EVENTS); }

@@ -58,4 +58,6 @@ std::string DefaultAssetDir() {
 
 std::string DefaultLayoutPath() { return DefaultAssetDir() + "/layout/Main01.json"; }
 
+std::string DefaultDeploymentPath() { return DefaultAssetDir() + "/deployment.conf"; }
+
 }  // namespace duelboard
