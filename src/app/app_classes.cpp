@@ -5,6 +5,7 @@
 #include "duel/manager.h"
 #include "settings/auto_hide.h"
 #include "settings/language_change.h"
+#include "settings/manual.h"
 #include "settings/menu.h"
 #include "tools/coin.h"
 #include "tools/counter.h"
@@ -14,7 +15,7 @@ namespace duelboard {
 
 const ClassRegistry& AppClasses() {
     static const ClassRegistry registry = {
-        &Manager::Info(), &LogPan::Info(), &MenuCS::Info(), &AutoHideCS::Info(), &Cover::Info(), &LanguageChange::Info(),
+        &Manager::Info(), &LogPan::Info(), &MenuCS::Info(), &AutoHideCS::Info(), &Cover::Info(), &LanguageChange::Info(), &Manual::Info(),
         &AdCS::Info(), &Coin::Info(), &CoinAnimation::Info(), &Dice::Info(), &DiceAnimation::Info(),
         &Counter::Info(), &Counter1Pos::Info(),
     };
