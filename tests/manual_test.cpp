@@ -8,6 +8,7 @@
 #include "app_fixture.h"
 #include "platform/scene.h"
 #include "settings/manual.h"
+#include "settings/menu.h"
 #include "settings/pref_keys.h"
 
 namespace duelboard::testing {
@@ -137,6 +138,44 @@ TEST_F(ManualPages, APageNumberOutsideTheManualChangesNothing) {
     Object& copy = m.GameObject();
     m.ManualBack();
     EXPECT_FALSE(copy.Exists());
+}
+
+TEST_F(ManualPages, ASectionButtonOpensOneFreshCopyAtItsFirstPage) {
+    const struct {
+        const char* button;
+        int page;
+        int shared;
+    } cases[] = {{"Section1B", 0, 0}, {"Section2B", 4, 0}, {"Section3B", 5, 0},
+                 {"Section4B", 9, 3},  {"Section5B", 10, 4}, {"Section6B", 11, 5}};
+    MenuCS& menu = *scene().Find<MenuCS>();
+    manager().MenuB();
+    menu.MManualB();
+    Object* earlier = nullptr;
+    for (const auto& c : cases) {
+        Tick(1.0f);  // the click before plays out
+        const int clicks = menu.AudioClick->Plays();
+        Press(c.button);
+        // The copy that was open gives way, so two never stack.
+        if (earlier != nullptr) {
+            EXPECT_FALSE(earlier->Exists()) << c.button;
+        }
+        ASSERT_EQ(menu.ParentCan->Children().size(), 1u) << c.button;
+        Object* copy = menu.ParentCan->Children()[0];
+        const Manual& m = *dynamic_cast<Manual*>(copy->FindBehaviour("Manual"));
+        EXPECT_EQ(Showing(m), "page " + std::to_string(c.page) + " in EN with shared part " + std::to_string(c.shared));
+        EXPECT_EQ(m.page, c.page + 1);
+        EXPECT_TRUE(copy->ActiveInHierarchy());
+        EXPECT_EQ(copy->Position().x, menu.ParentCan->Position().x);
+        EXPECT_EQ(copy->Position().y, menu.ParentCan->Position().y);
+        EXPECT_EQ(menu.AudioClick->Plays(), clicks + 1) << c.button;
+        earlier = copy;
+    }
+    for (Object* c : earlier->Children()) {
+        if (c->Name() == "Close") {
+            EXPECT_TRUE(app->Press(c));
+        }
+    }
+    EXPECT_TRUE(menu.ParentCan->Children().empty());
 }
 
 }  // namespace

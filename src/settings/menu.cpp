@@ -125,6 +125,12 @@ const ClassInfo& MenuCS::Info() {
         .Handler("MAutoHideSecondB", &MenuCS::MAutoHideSecondB)
         .Handler("MAutoHideON", &MenuCS::MAutoHideON)
         .Handler("MAutoHideOff", &MenuCS::MAutoHideOff)
+        .Handler("MM1B", &MenuCS::MM1B)
+        .Handler("MM2B", &MenuCS::MM2B)
+        .Handler("MM3B", &MenuCS::MM3B)
+        .Handler("MM4B", &MenuCS::MM4B)
+        .Handler("MM5B", &MenuCS::MM5B)
+        .Handler("MM6B", &MenuCS::MM6B)
         .ResetProcessWide([] { bgno = 0; })
         .Build();
     return info;
