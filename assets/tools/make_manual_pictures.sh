@@ -30,6 +30,7 @@ shot pad 'call Manager.SwitchmaintoP1cal' 'call Manager.InputP1Number "1"' 'call
   'call Manager.InputP1Number "0"' 'call Manager.InputP1Number "0"'
 shot counter 'call Manager.Counter1B' 'press #Slot2' 'call Counter.Counter1PB' 'call Counter.Counter1PB' \
   'call Counter.Counter1SwitchB' 'call Counter.Counter1PB' 'press #Slot5' 'call Counter.Counter1PB'
+shot coin 'call Manager.CoinB' 'call Coin.CoinAdd' 'call Coin.CoinAdd'
 shot reset 'call Manager.ResetB'
 shot match 'call Manager.MatchB' 'call Manager.MatchP1Add' 'call Manager.MatchP2Add' 'call Manager.MatchP2Add'
 shot turn 'call Manager.TurnAdd' 'call Manager.TurnAdd' 'call Manager.PhaseB' 'call Manager.PhaseAdd' \
