@@ -28,10 +28,11 @@ target_link_options(duelboard_web PRIVATE
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free
   -sEXPORTED_RUNTIME_METHODS=ccall,FS,UTF8ToString
-  # The layout and the clip table are read as files; pictures and sounds
+  # The layout, the clip table and the deployment settings are read as files; pictures and sounds
   # the page fetches itself.
   "--embed-file=${CMAKE_SOURCE_DIR}/assets/layout/Main01.json@/assets/layout/Main01.json"
-  "--embed-file=${CMAKE_SOURCE_DIR}/assets/sounds/clips.json@/assets/sounds/clips.json")
+  "--embed-file=${CMAKE_SOURCE_DIR}/assets/sounds/clips.json@/assets/sounds/clips.json"
+  "--embed-file=${CMAKE_SOURCE_DIR}/assets/deployment.conf@/assets/deployment.conf")
 
 # The page around the program; the service worker's file list and version
 # are made from what the site holds once everything is in place.

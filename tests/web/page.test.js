@@ -11,6 +11,7 @@ const path = require('node:path');
 const { execFileSync } = require('node:child_process');
 const { serve, launch, openBoard, tap, settle } = require('./page_fixture');
 
+
 const site = process.env.DUELBOARD_WEB_SITE || path.resolve(__dirname, '../../build/web');
 // The pad's keys in the order the layout lists them under P1BNumber.
 const keyIndex = { 7: 0, 8: 1, 9: 2, 4: 3, 5: 4, 6: 5, 1: 6, 2: 7, 3: 8, 0: 9 };
@@ -26,6 +27,9 @@ test('the web build', async (t) => {
 
   await t.test('taps on the pad keys change the life points', async () => {
     const page = await openBoard(browser, server.url, phone);
+    // A first run greets the players over the board; its button lets them in.
+    await tap(page, '#FirstPan/0/5');  // FirstPan/Card/OK
+    assert.equal(await page.evaluate(() => duelboardTest.run('exists #FirstPan')), 'ok 0');
     await tap(page, '#P1LPArea');
     assert.equal(await page.evaluate(() => duelboardTest.run('shown #P1Cal')), 'ok 1');
     for (const key of ['1', '2', '0', '0']) await tap(page, `#P1BNumber/${keyIndex[key]}`);
@@ -44,6 +48,7 @@ test('the web build', async (t) => {
 
   await t.test('a press needs the release on the same key', async () => {
     const page = await openBoard(browser, server.url, phone);
+    await page.evaluate(() => duelboardTest.run('call AdCS.FirstB'));
     await tap(page, '#P1LPArea');
     const [x0, y0] = await page.evaluate((r) => duelboardTest.pageXY(r), `#P1BNumber/${keyIndex['5']}`);
     const [x1, y1] = await page.evaluate((r) => duelboardTest.pageXY(r), `#P1BNumber/${keyIndex['6']}`);
@@ -59,6 +64,7 @@ test('the web build', async (t) => {
   await t.test('a phone held upright shows the board turned, and taps still land', async () => {
     const page = await openBoard(browser, server.url, { width: 390, height: 844, deviceScaleFactor: 3 });
     assert.equal(await page.evaluate(() => duelboardTest.rotated()), true);
+    await page.evaluate(() => duelboardTest.run('call AdCS.FirstB'));
     await tap(page, '#P2LPArea');
     await tap(page, '#P2BM500');
     assert.equal(await page.evaluate(() => duelboardTest.run('text Manager.P2CLP')), 'ok 7500');
@@ -95,12 +101,12 @@ test('the web build', async (t) => {
     await context.close();
   });
 
-  await t.test('a gallery picture is checked, kept in IndexedDB and found again at the next start', async () => {
+  await t.test('a gallery picture is checked, kept in IndexedDB and found again at the next start', async (st) => {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
     await openBoard(browser, server.url, phone, page);
     const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'duelboard-pick-'));
-    t.after(() => fs.rmSync(dir, { recursive: true, force: true }));
+    st.after(() => fs.rmSync(dir, { recursive: true, force: true }));
     const notPicture = path.join(dir, 'notes.png');
     fs.writeFileSync(notPicture, 'these are not the pixels you are looking for');
     const cases = [
@@ -157,25 +163,31 @@ test('the web build', async (t) => {
   // The same state in both programs, set up by the same driver lines; the
   // coin screen holds a picture file, which arrives after the first frame.
   const states = [
-    { what: 'the board', lines: [] },
-    { what: 'the coin screen', lines: ['press #CoinBTool'] },
+    { what: 'the welcome over the board', lines: [] },
+    { what: 'the board', lines: ['call AdCS.FirstB'] },
+    { what: 'the coin screen', lines: ['call AdCS.FirstB', 'press #CoinBTool'] },
   ];
   for (const state of states) {
-    await t.test(`${state.what} looks as the window program draws it`, { skip: !windowExe && 'no window program' }, async () => {
+    await t.test(`${state.what} looks as the window program draws it`, { skip: !windowExe && 'no window program' }, async (st) => {
       const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'duelboard-web-'));
-      t.after(() => fs.rmSync(dir, { recursive: true, force: true }));
+      st.after(() => fs.rmSync(dir, { recursive: true, force: true }));
       const shot = path.join(dir, 'window.png'), script = path.join(dir, 'state.drive');
       fs.writeFileSync(script, state.lines.join('\n') + '\n');
       execFileSync(windowExe, ['--script', script, '--screenshot', shot, '--after', '3', '--size', '2532x1170'],
                    { env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' }, stdio: 'ignore' });
       server.extra.set('/window.png', fs.readFileSync(shot));
-      const page = await openBoard(browser, server.url, phone);
-      for (const line of state.lines) assert.equal(await page.evaluate((l) => duelboardTest.run(l), line), 'ok ');
-      await new Promise((r) => setTimeout(r, 2000));  // both displays have counted up, pictures are in
-      const diff = await page.evaluate(compareWithWindowShot);
-      assert.ok(!diff.size, `sizes differ: ${JSON.stringify(diff.size)}`);
-      assert.ok(diff.off / diff.blocks < 0.02, `${diff.off} of ${diff.blocks} blocks differ (worst ${diff.worst})`);
-      await page.close();
+      // A profile of its own: nothing stored by the other tests.
+      const context = await browser.createBrowserContext();
+      try {
+        const page = await openBoard(browser, server.url, phone, await context.newPage());
+        for (const line of state.lines) assert.equal(await page.evaluate((l) => duelboardTest.run(l), line), 'ok ');
+        await new Promise((r) => setTimeout(r, 2000));  // both displays have counted up, pictures are in
+        const diff = await page.evaluate(compareWithWindowShot);
+        assert.ok(!diff.size, `sizes differ: ${JSON.stringify(diff.size)}`);
+        assert.ok(diff.off / diff.blocks < 0.02, `${diff.off} of ${diff.blocks} blocks differ (worst ${diff.worst})`);
+      } finally {
+        await context.close();
+      }
     });
   }
 });

@@ -65,7 +65,12 @@ async function launch() {
   // A fresh profile each time, gone with the browser.
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'duelboard-chromium-'));
   const browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, args, userDataDir: profile });
-  browser.on('disconnected', () => fs.rmSync(profile, { recursive: true, force: true }));
+  const close = browser.close.bind(browser);
+  browser.close = async () => {
+    await close();
+    // The browser may still be writing its last files as it goes.
+    try { fs.rmSync(profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 50 }); } catch (e) { /* left in tmp */ }
+  };
   return browser;
 }
 

@@ -10,6 +10,7 @@
 #include "hosts/sdl/font_book.h"
 #include "hosts/sdl/mesh.h"
 #include "hosts/sdl/picture_cache.h"
+#include "hosts/common/chosen_tint.h"
 #include "hosts/common/scene_view.h"
 #include "hosts/sdl/text_cache.h"
 #include "platform/layout.h"
@@ -33,7 +34,7 @@ public:
     PictureCache& Pictures() { return pictures_; }
 
 private:
-    void DrawImage(const Image& image, const Affine& toPixels, Vec2 lo, Vec2 hi);
+    void DrawImage(const Image& image, const Affine& toPixels, Vec2 lo, Vec2 hi, bool chosen);
     void DrawLabel(const Label& label, const Affine& toPixels, Vec2 lo, Vec2 hi);
     void DrawKnob(const Slider& slider, const Affine& toPixels, Vec2 lo, Vec2 hi);
 

@@ -1,5 +1,6 @@
 #include "hosts/web/canvas_renderer.h"
 
+#include "hosts/common/chosen_tint.h"
 #include "hosts/common/scene_view.h"
 #include "hosts/common/shapes.h"
 #include "hosts/web/page_calls.h"
@@ -24,16 +25,19 @@ void CanvasRenderer::Draw(const Scene& scene, int width, int height) {
     ForEachDrawn(
         scene, view, [](const PixelRect& r) { CanvasClip(r.x, r.y, r.w, r.h); },
         [this](const DrawnObject& d) {
-            if (const Image* im = d.object.GetImage()) DrawImage(*im, d.toPixels, d.lo, d.hi);
+            const Button* button = d.object.GetButton();
+            if (const Image* im = d.object.GetImage()) {
+                DrawImage(*im, d.toPixels, d.lo, d.hi, button != nullptr && !button->Enabled());
+            }
             if (const Label* l = d.object.GetLabel()) DrawLabel(*l, d.toPixels, d.lo, d.hi);
             if (const Slider* s = d.object.GetSlider()) DrawKnob(*s, d.toPixels, d.lo, d.hi);
         });
 }
 
-void CanvasRenderer::DrawImage(const Image& image, const Affine& toPixels, Vec2 lo, Vec2 hi) {
+void CanvasRenderer::DrawImage(const Image& image, const Affine& toPixels, Vec2 lo, Vec2 hi, bool chosen) {
     if (!(image.Color().a > 0)) return;
     float v[18];
-    const int n = Frame(v, toPixels, lo, hi, image.Color());
+    const int n = Frame(v, toPixels, lo, hi, chosen ? TowardAccent(image.Color()) : image.Color());
     const std::string& name = image.Picture();
     if (name.empty()) {
         v[n] = 0;

@@ -19,6 +19,7 @@
 #include "hosts/web/entry_store.h"
 #include "hosts/web/page_calls.h"
 #include "hosts/web/page_services.h"
+#include "platform/deployment.h"
 #include "platform/runtime.h"
 
 namespace duelboard::web {
@@ -26,6 +27,7 @@ namespace duelboard::web {
 namespace {
 
 constexpr const char* kLayoutPath = "/assets/layout/Main01.json";
+constexpr const char* kDeploymentPath = "/assets/deployment.conf";
 
 struct Page {
     std::shared_ptr<const Layout> layout;
@@ -88,6 +90,12 @@ EMSCRIPTEN_KEEPALIVE int duelboard_start(int width, int height) {
             Notice(text.c_str());
         });
     };
+    // The ad network's identifiers, as the other programs read them; the
+    // page has no ads SDK, so no ad is asked for.
+    if (!LoadDeploymentSettings(kDeploymentPath, &config.settings, &error)) {
+        Notice(("The board cannot be shown: " + error).c_str());
+        return 2;
+    }
     config.screen = p->screen.get();
     config.random = &p->random;
     config.audio = p->audio.get();
