@@ -37,13 +37,14 @@ target_link_options(duelboard_web PRIVATE
 # The page around the program; the service worker's file list and version
 # are made from what the site holds once everything is in place.
 file(GLOB WEB_SHELL CONFIGURE_DEPENDS src/hosts/web/page/*)
-file(GLOB WEB_PICTURES CONFIGURE_DEPENDS assets/pictures/*.png)
+file(GLOB_RECURSE WEB_PICTURES CONFIGURE_DEPENDS assets/pictures/*.png)
 file(GLOB WEB_SOUNDS CONFIGURE_DEPENDS assets/sounds/*.wav)
 file(GLOB WEB_ICONS CONFIGURE_DEPENDS assets/web/*.png)
 add_custom_command(OUTPUT "${CMAKE_BINARY_DIR}/site.stamp"
   COMMAND ${CMAKE_COMMAND} -E make_directory "${WEB_SITE}/assets/pictures" "${WEB_SITE}/assets/sounds" "${WEB_SITE}/icons"
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${WEB_SHELL} "${WEB_SITE}/"
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${WEB_PICTURES} "${WEB_SITE}/assets/pictures/"
+  # Every picture, in its folder (the manual's have one of their own).
+  COMMAND ${CMAKE_COMMAND} -E copy_directory "${CMAKE_SOURCE_DIR}/assets/pictures" "${WEB_SITE}/assets/pictures"
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${WEB_SOUNDS} "${WEB_SITE}/assets/sounds/"
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${WEB_ICONS} "${WEB_SITE}/icons/"
   COMMAND ${CMAKE_COMMAND} -DSITE=${WEB_SITE} -P "${CMAKE_SOURCE_DIR}/cmake/web_service_worker.cmake"

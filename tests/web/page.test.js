@@ -25,6 +25,21 @@ test('the web build', async (t) => {
   t.after(async () => { await browser.close(); server.close(); });
   const phone = { width: 844, height: 390, deviceScaleFactor: 3 };
 
+  await t.test('the site holds every picture and clip the layout names', () => {
+    const layoutDir = path.resolve(__dirname, '../../assets/layout');
+    const layout = JSON.parse(fs.readFileSync(path.join(layoutDir, 'Main01.json'), 'utf8'));
+    const clipsFile = path.resolve(layoutDir, layout.clips);
+    const clips = JSON.parse(fs.readFileSync(clipsFile, 'utf8'));
+    const files = [
+      ...Object.values(layout.pictures).filter((p) => p.file).map((p) => path.resolve(layoutDir, p.file)),
+      ...Object.values(clips).map((c) => path.resolve(path.dirname(clipsFile), c.file)),
+    ];
+    assert.ok(files.length > 10);
+    const assets = path.resolve(__dirname, '../../assets');
+    const missing = files.filter((f) => !fs.existsSync(path.join(site, 'assets', path.relative(assets, f))));
+    assert.deepEqual(missing, []);
+  });
+
   await t.test('taps on the pad keys change the life points', async () => {
     const page = await openBoard(browser, server.url, phone);
     // A first run greets the players over the board; its button lets them in.
