@@ -71,6 +71,7 @@ function sizes() {
   console.log(`  blank page ${median(blank).toFixed(0)}, duelboard ${median(first).toFixed(0)}\n`);
 
   const page = await openBoard(browser, server.url, phone);
+  await page.evaluate(() => duelboardTest.run('call AdCS.FirstB'));  // past the first-run welcome
   await page.evaluate(() => { duelboardTest.stats.idle.length = 0; duelboardTest.stats.drawn.length = 0; });
   await new Promise((r) => setTimeout(r, 3000));
   const idle = await page.evaluate(() => duelboardTest.stats.idle.slice());
