@@ -1,6 +1,8 @@
 #include "app/app_classes.h"
 
 #include "ads/ad_cs.h"
+#include "backgrounds/background_effects.h"
+#include "backgrounds/background_start.h"
 #include "duel/log_pan.h"
 #include "duel/manager.h"
 #include "settings/auto_hide.h"
@@ -15,7 +17,8 @@ const ClassRegistry& AppClasses() {
     static const ClassRegistry registry = {
         &Manager::Info(), &LogPan::Info(), &MenuCS::Info(), &AutoHideCS::Info(), &Cover::Info(),
         &AdCS::Info(), &Coin::Info(), &CoinAnimation::Info(), &Dice::Info(), &DiceAnimation::Info(),
-        &Counter::Info(), &Counter1Pos::Info(),
+        &Counter::Info(), &Counter1Pos::Info(), &BackGroundStartCS::Info(), &BackGroundCS::Info(),
+        &BG1Change::Info(), &ScrollBG::Info(),
     };
     return registry;
 }

@@ -19,6 +19,8 @@ class Scene;
 class PrefStore;
 class Screen;
 class Random;
+class GalleryPicker;
+class PictureLoader;
 struct ClassInfo;
 
 class Behaviour {
@@ -37,6 +39,9 @@ protected:
     PrefStore& Store() const;
     Screen& ScreenInfo() const;
     Random& Rng() const;
+    // Null on a screen built without them (some tests).
+    GalleryPicker* Gallery() const;
+    PictureLoader* Pictures() const;
 
 private:
     friend class Scene;

@@ -16,6 +16,8 @@ namespace duelboard {
 class PrefStore;
 class Screen;
 class Random;
+class GalleryPicker;
+class PictureLoader;
 
 // What a screen needs of its host.
 struct Services {
@@ -23,6 +25,8 @@ struct Services {
     Screen* screen = nullptr;
     Random* random = nullptr;
     AudioSink* audio = nullptr;  // may be null: cues then only keep time
+    GalleryPicker* gallery = nullptr;
+    PictureLoader* pictures = nullptr;
 };
 
 // Advances the animation controllers of a screen each frame (clips, states

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <exception>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -459,8 +460,12 @@ bool Line::Tick(const Words& w) {
     return true;
 }
 
-bool Line::Pick(const Words&) {
-    return Fail("no gallery pick is pending: the gallery picker is not part of this build yet");
+bool Line::Pick(const Words& w) {
+    if (!runtime_.Gallery().Pending()) return Fail("no gallery pick is pending");
+    std::optional<std::string> path;
+    if (w[1] != "cancel") path = w[1];
+    runtime_.CompletePick(std::move(path));
+    return true;
 }
 
 bool Line::Ad(const Words& w) {
@@ -670,10 +675,9 @@ bool Line::Tagged(const Words& w) {
     return Answer(IntText(static_cast<std::int64_t>(Screen().FindTagged(w[1], false).size())));
 }
 
-// Nothing asks the ads SDK or the gallery anything until they are part of
-// this build.
+// Nothing asks the ads SDK anything until it is part of this build.
 bool Line::AdLog(const Words&) { return Answer("-"); }
-bool Line::Picker(const Words&) { return Answer("0"); }
+bool Line::Picker(const Words&) { return Answer(Flag(runtime_.Gallery().Pending())); }
 
 }  // namespace
 
