@@ -210,13 +210,15 @@ TEST_F(PictureFile, GalleryPathsShowWithTheirOffsetAndTiling) {
         {{1, 1}, {-0.5f, 0}, {B, B, R, R}},
     };
     Board board;
+    GalleryPictures gallery;
+    ASSERT_TRUE(gallery.Load(path_, 1920));
     for (const auto& c : cases) {
         Sheet sheet;
         // Not a picture of the layout: the name is the file's path.
         Image& im = *sheet.Add(path_, {0, 0}, {100, 20})->GetImage();
         im.SetTiling(c.tiling);
         im.SetOffset(c.offset);
-        Canvas canvas(*board.layout, 100, 100);
+        Canvas canvas(*board.layout, 100, 100, &gallery);
         canvas.Draw(sheet.scene);
         for (int q = 0; q < 4; ++q) {
             EXPECT_TRUE(Near(canvas.At(12 + 25 * q, 50), c.quarters[q]))
@@ -225,13 +227,18 @@ TEST_F(PictureFile, GalleryPathsShowWithTheirOffsetAndTiling) {
     }
 }
 
-TEST_F(PictureFile, AnUnreadablePictureDrawsNothing) {
+TEST_F(PictureFile, AGalleryPathNotLoadedDrawsNothing) {
+    // Only the loader reads outside files: the renderer never opens a path
+    // by itself, however readable, nor one that is missing.
     Board board;
-    Sheet sheet;
-    sheet.Add(path_ + ".missing", {0, 0}, {100, 100});
-    Canvas canvas(*board.layout, 100, 100);
-    canvas.Draw(sheet.scene);
-    EXPECT_TRUE(Near(canvas.At(50, 50), kBackdrop));
+    GalleryPictures gallery;
+    for (const std::string& path : {path_, path_ + ".missing"}) {
+        Sheet sheet;
+        sheet.Add(path, {0, 0}, {100, 100});
+        Canvas canvas(*board.layout, 100, 100, &gallery);
+        canvas.Draw(sheet.scene);
+        EXPECT_TRUE(Near(canvas.At(50, 50), kBackdrop)) << path;
+    }
 }
 
 TEST(Render, LayoutIsCentredBetweenDarkBars) {

@@ -12,6 +12,9 @@ namespace duelboard::sdl {
 // The layout the options name, or the app's own main screen.
 std::string LayoutPath(const Options& options);
 
+// The folder the gallery offers: --gallery, else the user's pictures folder.
+std::string GalleryFolder(const Options& options);
+
 // The per-user store file, prefs.sqlite in SDL's preference folder; empty
 // with *error set when there is no such folder.
 std::string DefaultStorePath(std::string* error);
@@ -26,6 +29,8 @@ struct StartParts {
     Screen* screen = nullptr;
     Random* random = nullptr;
     AudioSink* audio = nullptr;
+    GalleryPicker* gallery = nullptr;
+    PictureLoader* pictures = nullptr;
 };
 
 // Starts the app and runs `script` (when not empty) against it. Null with

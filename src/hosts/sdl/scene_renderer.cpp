@@ -16,8 +16,9 @@ bool Finite(const Affine& m) {
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const Layout& layout, FontBook& fonts)
-    : renderer_(renderer), layout_(layout), text_(renderer, fonts), pictures_(renderer) {}
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const Layout& layout, FontBook& fonts,
+                             const GalleryPictures* gallery)
+    : renderer_(renderer), layout_(layout), text_(renderer, fonts), pictures_(renderer, gallery) {}
 
 void SceneRenderer::Draw(const Scene& scene, int width, int height) {
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -75,9 +76,9 @@ void SceneRenderer::DrawImage(const Image& image, const Affine& toPixels, Vec2 l
         mesh_.Draw(renderer_, nullptr);
         return;
     }
-    // A name the layout does not know is the path of a picture file (a
-    // picture imported from the gallery).
-    SDL_Texture* texture = pictures_.Get(it != pictures.end() ? it->second.file : name);
+    // A name the layout does not know is the path of a picture imported
+    // from the gallery.
+    SDL_Texture* texture = it != pictures.end() ? pictures_.Get(it->second.file) : pictures_.GetGallery(name);
     if (texture == nullptr) return;
     AddTiledQuad(mesh_, toPixels, lo, hi, color, image.Offset(), image.Tiling());
     mesh_.Draw(renderer_, texture);

@@ -6,6 +6,9 @@
 
 #include "hosts/sdl/app_start.h"
 #include "hosts/sdl/frame_clock.h"
+#include "hosts/sdl/gallery_folder.h"
+#include "hosts/sdl/gallery_pictures.h"
+#include "hosts/sdl/gallery_screen.h"
 #include "hosts/sdl/icon.h"
 #include "hosts/sdl/mixer_sink.h"
 #include "hosts/sdl/pointer_input.h"
@@ -49,9 +52,9 @@ void ToggleFullScreen(SDL_Window* window) {
 class WindowApp {
 public:
     WindowApp(SDL_Window* window, SDL_Renderer* renderer, Runtime& runtime, FontBook& fonts, SdlScreen& screen,
-              MixerSink& sink)
-        : window_(window), renderer_(renderer), runtime_(runtime), screen_(screen), sink_(sink),
-          drawer_(renderer, runtime.GetLayout(), fonts), input_(runtime), clock_(RefreshRate(window)) {
+              MixerSink& sink, GalleryScreen& gallery, const GalleryPictures& pictures)
+        : window_(window), renderer_(renderer), runtime_(runtime), screen_(screen), sink_(sink), gallery_(gallery),
+          drawer_(renderer, runtime.GetLayout(), fonts, &pictures), input_(runtime), clock_(RefreshRate(window)) {
         UpdateGeometry();
     }
 
@@ -71,6 +74,7 @@ public:
                 }
             }
             if (!running_) break;
+            ServeGallery();
             runtime_.Tick(clock_.Elapsed(Seconds()));
             const bool drew = DrawIfChanged();
             if (drew) clock_.Changed(Seconds());
@@ -86,12 +90,30 @@ private:
         return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
     }
 
+    // The gallery's answer reaches the app between frames, and the
+    // thumbnails its worker made become textures here.
+    void ServeGallery() {
+        if (auto answer = gallery_.TakeAnswer()) {
+            runtime_.CompletePick(std::move(*answer));
+            input_.CancelAll();
+            dirty_ = true;
+        }
+        if (gallery_.Poll(renderer_)) dirty_ = true;
+        if (gallery_.Open() != galleryShown_) {
+            galleryShown_ = gallery_.Open();
+            input_.CancelAll();
+            dirty_ = true;
+        }
+    }
+
     void UpdateGeometry() {
         int dw = 0, dh = 0, ww = 0, wh = 0;
         if (SDL_GetRendererOutputSize(renderer_, &dw, &dh) != 0 || dw <= 0 || dh <= 0) {
             SDL_GetWindowSize(window_, &dw, &dh);
         }
         SDL_GetWindowSize(window_, &ww, &wh);
+        pointScaleX_ = ww > 0 ? static_cast<float>(dw) / static_cast<float>(ww) : 1.0f;
+        pointScaleY_ = wh > 0 ? static_cast<float>(dh) / static_cast<float>(wh) : 1.0f;
         screen_.Resize(std::max(dw, 1), std::max(dh, 1));
         input_.SetGeometry(screen_.Width(), screen_.Height(), ww, wh);
         dirty_ = true;
@@ -118,7 +140,26 @@ private:
                 dirty_ = true;
                 return;
             case SDL_KEYDOWN:
-                if (e.key.keysym.sym == SDLK_F11 && e.key.repeat == 0) ToggleFullScreen(window_);
+                if (e.key.keysym.sym == SDLK_F11 && e.key.repeat == 0) {
+                    ToggleFullScreen(window_);
+                    return;
+                }
+                break;
+            case SDL_USEREVENT:  // the gallery's worker finished something
+                return;
+            default:
+                break;
+        }
+        // While the gallery is open it takes every press; the board waits.
+        if (gallery_.Open()) {
+            if (gallery_.Handle(e, screen_.Width(), screen_.Height(), pointScaleX_, pointScaleY_)) {
+                clock_.Changed(Seconds());
+                dirty_ = true;
+            }
+            return;
+        }
+        switch (e.type) {
+            case SDL_KEYDOWN:
                 return;
             default:
                 if (input_.Handle(e)) {
@@ -131,6 +172,15 @@ private:
     }
 
     bool DrawIfChanged() {
+        if (gallery_.Open()) {
+            if (!dirty_) return false;
+            gallery_.Draw(renderer_, drawer_.Text(), screen_.Width(), screen_.Height());
+            drawer_.Text().EndFrame();
+            SDL_RenderPresent(renderer_);
+            dirty_ = false;
+            drawnScene_ = nullptr;
+            return true;
+        }
         const Scene& scene = runtime_.CurrentScene();
         if (!dirty_ && &scene == drawnScene_ && scene.ChangeCount() == drawnChanges_) return false;
         drawer_.Draw(scene, screen_.Width(), screen_.Height());
@@ -146,11 +196,14 @@ private:
     Runtime& runtime_;
     SdlScreen& screen_;
     MixerSink& sink_;
+    GalleryScreen& gallery_;
     SceneRenderer drawer_;
     PointerInput input_;
     FrameClock clock_;
     bool running_ = true;
     bool dirty_ = true;
+    bool galleryShown_ = false;
+    float pointScaleX_ = 1, pointScaleY_ = 1;
     const Scene* drawnScene_ = nullptr;
     std::uint64_t drawnChanges_ = 0;
 };
@@ -205,11 +258,14 @@ int RunWindow(const Options& options, std::shared_ptr<const Layout> layout, Font
     SDL_GetRendererOutputSize(renderer.get(), &dw, &dh);
     SdlScreen screen(std::max(dw, 1), std::max(dh, 1));
     Random random;
-    StartParts parts{layout, StoreAt(storePath), &screen, &random, sink.Silent() ? nullptr : &sink};
+    GalleryPictures pictures;
+    GalleryScreen gallery(GalleryFolder(options));
+    StartParts parts{layout, StoreAt(storePath), &screen, &random, sink.Silent() ? nullptr : &sink,
+                     &gallery, &pictures};
     int rc = 0;
     auto runtime = StartApp(parts, options.script, &rc);
     if (!runtime) return rc;
-    WindowApp(window.get(), renderer.get(), *runtime, fonts, screen, sink).Run();
+    WindowApp(window.get(), renderer.get(), *runtime, fonts, screen, sink, gallery, pictures).Run();
     return 0;
 }
 
