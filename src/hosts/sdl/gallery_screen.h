@@ -48,18 +48,21 @@ public:
     int Pages() const;
     const std::vector<std::string>& Files() const { return files_; }
 
-private:
-    enum class Target { None, Cancel, Previous, Next, Thumb };
-    struct Hit {
-        Target target = Target::None;
-        int index = -1;
-    };
+    // Where the controls lie on a `width` x `height` screen, in pixels with
+    // y downward; the grid holds kColumns x kRows cells of cellW x cellH.
     struct Geometry {
         SDL_FRect cancel, previous, next, grid;
         float bar = 0, cellW = 0, cellH = 0;
     };
     static constexpr int kColumns = 4, kRows = 3, kPerPage = kColumns * kRows;
     static Geometry Measure(int width, int height);
+
+private:
+    enum class Target { None, Cancel, Previous, Next, Thumb };
+    struct Hit {
+        Target target = Target::None;
+        int index = -1;
+    };
     Hit HitAt(float x, float y, int width, int height) const;
     bool Act(const Hit& hit);
     void ShowPage(int page);
