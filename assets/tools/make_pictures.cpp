@@ -557,6 +557,30 @@ Canvas Sparkles() {
     return c;
 }
 
+// What a picture slot shows before a picture is chosen for it: a dark ground
+// in the player's colour (grey for the whole-screen slots) with a faint
+// picture frame in the middle, so the slot reads as "a picture goes here".
+Canvas EmptySlot(int w, int h, Color ground) {
+    Canvas c(w, h);
+    c.Shade([&](double x, double y) {
+        const double t = std::clamp(std::hypot(x / w, y / h) * 1.6, 0.0, 1.0);
+        return Mix(ground, Mix(ground, Hex(0x000000), 0.45), t);
+    });
+    const Color line = Hex(0xffffff, 0.16);
+    const Box around{-120, -100, 120, 100};
+    c.Fill([](double x, double y) {
+        const bool outer = std::abs(x) <= 110 && std::abs(y) <= 82, inner = std::abs(x) <= 100 && std::abs(y) <= 72;
+        return outer && !inner;
+    }, line, around);
+    c.Fill([](double x, double y) {  // two hills and a sun inside the frame
+        const bool hill = y < -72 + 70 * std::exp(-std::pow((x + 30) / 45.0, 2)) ||
+                          y < -72 + 50 * std::exp(-std::pow((x - 50) / 35.0, 2));
+        return std::abs(x) <= 100 && y >= -72 && hill;
+    }, line, around);
+    c.Fill(Disc(55, 35, 14), line, around);
+    return c;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -594,6 +618,9 @@ int main(int argc, char** argv) {
     jobs.push_back({"bg_icon.png", [] { return Icon(); }});
     jobs.push_back({"bg_planet.png", [] { return Planet(); }});
     jobs.push_back({"bg_sparkles.png", [] { return Sparkles(); }});
+    jobs.push_back({"bg_slot.png", [] { return EmptySlot(kBgW, kBgH, Hex(0x262d37)); }});
+    jobs.push_back({"bg_slot_p1.png", [] { return EmptySlot(kBgW / 2, kBgH, Hex(0x1f2a44)); }});
+    jobs.push_back({"bg_slot_p2.png", [] { return EmptySlot(kBgW / 2, kBgH, Hex(0x3f2026)); }});
     for (const Job& job : jobs) {
         const std::string path = (dir / job.name).string();
         if (!job.draw().WritePng(path)) {

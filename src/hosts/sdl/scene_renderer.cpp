@@ -80,6 +80,15 @@ void SceneRenderer::DrawImage(const Image& image, const Affine& toPixels, Vec2 l
     // from the gallery.
     SDL_Texture* texture = it != pictures.end() ? pictures_.Get(it->second.file) : pictures_.GetGallery(name);
     if (texture == nullptr) return;
+    int tw = 0, th = 0;
+    if (image.KeepsAspect() && SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) == 0 && tw > 0 && th > 0) {
+        // The largest rectangle of the picture's proportions inside this one.
+        const Vec2 size = hi - lo, middle = (lo + hi) * 0.5f;
+        const float k = std::min(size.x / static_cast<float>(tw), size.y / static_cast<float>(th));
+        const Vec2 half{static_cast<float>(tw) * k * 0.5f, static_cast<float>(th) * k * 0.5f};
+        lo = middle - half;
+        hi = middle + half;
+    }
     AddTiledQuad(mesh_, toPixels, lo, hi, color, image.Offset(), image.Tiling());
     mesh_.Draw(renderer_, texture);
 }
