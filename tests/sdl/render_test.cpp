@@ -227,6 +227,23 @@ TEST_F(PictureFile, GalleryPathsShowWithTheirOffsetAndTiling) {
     }
 }
 
+TEST_F(PictureFile, AWholeFitKeepsThePicturesProportions) {
+    // The 2 x 1 picture in a square: a band across the middle, nothing above
+    // or below it.
+    Board board;
+    GalleryPictures gallery;
+    ASSERT_TRUE(gallery.Load(path_, 1920));
+    Sheet sheet;
+    Image& im = *sheet.Add(path_, {0, 0}, {100, 100})->GetImage();
+    im.SetKeepsAspect(true);
+    Canvas canvas(*board.layout, 100, 100, &gallery);
+    canvas.Draw(sheet.scene);
+    EXPECT_TRUE(Near(canvas.At(10, 50), Hex(0xff0000)));
+    EXPECT_TRUE(Near(canvas.At(90, 50), Hex(0x0000ff)));
+    EXPECT_TRUE(Near(canvas.At(50, 10), kBackdrop));
+    EXPECT_TRUE(Near(canvas.At(50, 90), kBackdrop));
+}
+
 TEST_F(PictureFile, AGalleryPathNotLoadedDrawsNothing) {
     // Only the loader reads outside files: the renderer never opens a path
     // by itself, however readable, nor one that is missing.
