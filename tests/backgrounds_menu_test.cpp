@@ -3,10 +3,13 @@
 // and placing the icon background and the picture slots.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app_fixture.h"
+#include "hosts/drive/commands.h"
+#include "picture_fixtures.h"
 #include "backgrounds/background_effects.h"
 #include "settings/menu.h"
 #include "settings/pref_keys.h"
@@ -309,6 +312,25 @@ TEST_F(BackgroundMenu, MenuStartShowsTheStoredStatusArrowsAndCaptions) {
     EXPECT_NEAR(Named("BGBArrowGroup")->Angle(), 270, 1e-3);
     EXPECT_EQ(Text("BGD2BText"), "宇宙");
     EXPECT_TRUE(Named("BG3Can")->ActiveSelf());
+}
+
+TEST_F(BackgroundMenu, TheDriverAnswersTheGalleryThroughPick) {
+    ScratchDir dir;
+    const std::string photo = dir.Write("table.png", PngBytes(1200, 800));
+    CommandRunner driver(*app);
+    std::ostringstream out;
+    std::string error;
+    for (const std::string& line : {std::string("call Manager.MenuB"), std::string("call MenuCS.MBackgroundB"),
+                                    std::string("picker"), std::string("press #BG1Pick"), std::string("picker"),
+                                    "pick " + photo, std::string("picker"), std::string("picture MenuCS.BG1Can"),
+                                    std::string("press #BG2Pick"), std::string("pick cancel"),
+                                    std::string("picture MenuCS.BG2Can")}) {
+        ASSERT_TRUE(driver.RunLine(line, out, &error)) << line << ": " << error;
+    }
+    EXPECT_EQ(out.str(), "0\n1\n0\n" + photo + "\nbg_slot\n");
+    EXPECT_EQ(MenuCS::bgno, 7);  // the Choose... buttons choose their slot too
+    EXPECT_FALSE(driver.RunLine("pick cancel", out, &error));
+    EXPECT_EQ(error, "no gallery pick is pending");
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // board of the background objects.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <limits>
 #include <string>
@@ -42,6 +44,12 @@ protected:
         ASSERT_TRUE(app) << error;
     }
     Object* Named(const std::string& name) { return app->CurrentScene().FindNamed(name); }
+    // Reading it must not wait for a writer that never comes.
+    std::string Fifo() {
+        const std::string path = dir.Path() + "/pipe.png";
+        ::mkfifo(path.c_str(), 0600);
+        return path;
+    }
     std::string Picture(const std::string& name) { return Named(name)->GetImage()->Picture(); }
     float Float(const std::string& key) { return store->GetFloat(key, kAbsent); }
     void Import(const std::string& handler) {
@@ -217,6 +225,7 @@ TEST_F(BackgroundStart, RefusedPicksChangeNothingAndWriteNothing) {
         {"a zero-sized picture", dir.Write("zero.jpg", JpegBytes(0, 480))},
         {"a folder", dir.Path()},
         {"a device", std::string("/dev/zero")},
+        {"a pipe with no writer", Fifo()},
         {"a file larger than any photo", dir.Sparse("big.png", 1ull << 31)},
     };
     for (const Case& c : cases) {
