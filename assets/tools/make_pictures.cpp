@@ -68,12 +68,9 @@ public:
 
     // Covers what `inside` holds with `paint`, blended over what is there.
     void Fill(const Inside& inside, const Paint& paint, Box box = {}) {
-        const int c0 = std::max(0, static_cast<int>(std::floor(box.x0 + w_ / 2.0)));
-        const int c1 = std::min(w_, static_cast<int>(std::ceil(box.x1 + w_ / 2.0)) + 1);
-        const int r0 = std::max(0, static_cast<int>(std::floor(h_ / 2.0 - box.y1)));
-        const int r1 = std::min(h_, static_cast<int>(std::ceil(h_ / 2.0 - box.y0)) + 1);
-        for (int row = r0; row < r1; ++row) {
-            for (int col = c0; col < c1; ++col) {
+        const Span cols = Columns(box), rows = Rows(box);
+        for (int row = rows.from; row < rows.to; ++row) {
+            for (int col = cols.from; col < cols.to; ++col) {
                 int hits = 0;
                 double sx = 0, sy = 0;
                 for (int j = 0; j < kSamples; ++j) {
@@ -115,12 +112,9 @@ public:
     // Paints every pixel (its centre) in the box, blended over what is there:
     // for gradients and textures, which need no edge sampling.
     void Shade(const Paint& paint, Box box = {}) {
-        const int c0 = std::max(0, static_cast<int>(std::floor(box.x0 + w_ / 2.0)));
-        const int c1 = std::min(w_, static_cast<int>(std::ceil(box.x1 + w_ / 2.0)) + 1);
-        const int r0 = std::max(0, static_cast<int>(std::floor(h_ / 2.0 - box.y1)));
-        const int r1 = std::min(h_, static_cast<int>(std::ceil(h_ / 2.0 - box.y0)) + 1);
-        for (int row = r0; row < r1; ++row) {
-            for (int col = c0; col < c1; ++col) {
+        const Span cols = Columns(box), rows = Rows(box);
+        for (int row = rows.from; row < rows.to; ++row) {
+            for (int col = cols.from; col < cols.to; ++col) {
                 const Color src = paint(col + 0.5 - w_ / 2.0, h_ / 2.0 - (row + 0.5));
                 if (src.a <= 0) continue;
                 Over(px_[static_cast<std::size_t>(row * w_ + col)], src);
@@ -169,6 +163,19 @@ public:
     }
 
 private:
+    struct Span {
+        int from, to;
+    };
+    // The pixel columns and rows a box covers, within the picture.
+    Span Columns(const Box& b) const {
+        return {std::max(0, static_cast<int>(std::floor(b.x0 + w_ / 2.0))),
+                std::min(w_, static_cast<int>(std::ceil(b.x1 + w_ / 2.0)) + 1)};
+    }
+    Span Rows(const Box& b) const {
+        return {std::max(0, static_cast<int>(std::floor(h_ / 2.0 - b.y1))),
+                std::min(h_, static_cast<int>(std::ceil(h_ / 2.0 - b.y0)) + 1)};
+    }
+
     static void Over(Color& dst, const Color& src) {
         const double a = src.a + dst.a * (1 - src.a);
         if (a <= 0) return;

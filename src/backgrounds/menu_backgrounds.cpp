@@ -1,13 +1,13 @@
 // The background panel of the menu: the ten choices with their extras from
 // the fifth press on, the status text and the caption resets, the icon
 // colour sliders and the player-area tint.
-#include <array>
 #include <string>
 
 #include "backgrounds/background_effects.h"
 #include "backgrounds/background_tint.h"
 #include "platform/saturating.h"
 #include "platform/services.h"
+#include "settings/language_column.h"
 #include "settings/menu.h"
 
 namespace duelboard {
@@ -18,15 +18,8 @@ constexpr Rgba kCaption = Rgba8(255, 255, 255, 230);
 constexpr Rgba kCaptionExtra = Rgba8(255, 255, 0, 230);
 constexpr Rgba kIconPlain = Rgba8(255, 255, 255, 230);
 
-// Status texts of ids 1 to 9: English, traditional Chinese, simplified
-// Chinese, Japanese.
-struct StatusText {
-    const char* en;
-    const char* ct;
-    const char* cs;
-    const char* jp;
-};
-constexpr std::array<StatusText, 9> kStatus = {{
+// Status texts of ids 1 to 9, by language column.
+constexpr const char* kStatus[9][kLanguageColumns] = {
     {"Black", "黑色", "黑色", "ブラック"},
     {"Retro", "復古", "复古", "レトロ"},
     {"Space", "宇宙", "宇宙", "宇宙"},
@@ -36,16 +29,7 @@ constexpr std::array<StatusText, 9> kStatus = {{
     {"2", "2", "2", "2"},
     {"3 P1", "3 P1", "3 P1", "3 P1"},
     {"3 P2", "3 P2", "3 P2", "3 P2"},
-}};
-
-const char* ByLanguage(const StatusText& t, std::int32_t language) {
-    switch (language) {
-        case 2: return t.ct;
-        case 3: return t.cs;
-        case 4: return t.jp;
-        default: return t.en;
-    }
-}
+};
 
 }  // namespace
 
@@ -70,7 +54,7 @@ void MenuCS::MBGAllOff() {
 
 void MenuCS::MBGtextUpdate() {
     if (bgno < 1 || bgno > 9) return;
-    MBGStatusText->SetText(ByLanguage(kStatus[static_cast<std::size_t>(bgno - 1)], Read(Store(), key::Language)));
+    MBGStatusText->SetText(kStatus[bgno - 1][ColumnFor(Read(Store(), key::Language))]);
 }
 
 void MenuCS::MBGDefaultTextReset() { BGD0BText->SetColor(kCaption); }
@@ -83,8 +67,7 @@ void MenuCS::MBGDefault1TextReset() {
 
 void MenuCS::MBGDefault2TextReset() {
     BGD2BText->SetColor(kCaption);
-    const std::int32_t language = Read(Store(), key::Language);
-    BGD2BText->SetText(language >= 2 && language <= 4 ? "宇宙" : "Space");
+    BGD2BText->SetText(ColumnFor(Read(Store(), key::Language)) == kEnglish ? "Space" : "宇宙");
 }
 
 void MenuCS::MBGIconTextReset() { BGIconBText->SetColor(kCaption); }

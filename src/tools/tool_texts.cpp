@@ -3,25 +3,15 @@
 #include <cmath>
 
 #include "platform/services.h"
+#include "settings/language_column.h"
 
 namespace duelboard {
 
 namespace {
 
-enum Column { kEnglish, kTraditional, kSimplified, kJapanese, kColumns };
-
-Column ColumnFor(std::int32_t language) {
-    switch (language) {
-        case 2: return kTraditional;
-        case 3: return kSimplified;
-        case 4: return kJapanese;
-        default: return kEnglish;
-    }
-}
-
 // The Chinese names of phase 5 have a space before the 2 and the Japanese
 // one has none; both are meant so, keep them.
-constexpr const char* kPhaseNames[6][kColumns] = {
+constexpr const char* kPhaseNames[6][kLanguageColumns] = {
     {"Draw Phase", "抽牌階段", "抽牌阶段", "ドローフェイズ"},
     {"Standby Phase", "準備階段", "准备阶段", "スタンバイフェイズ"},
     {"Main Phase", "主要階段", "主要阶段", "メインフェイズ"},
@@ -30,7 +20,7 @@ constexpr const char* kPhaseNames[6][kColumns] = {
     {"End Phase", "結束抽牌", "结束抽牌", "エンドフェイズ"},
 };
 
-constexpr const char* kCalcPlaceholders[kColumns] = {"Calc.", "計算器", "计算器", "電卓"};
+constexpr const char* kCalcPlaceholders[kLanguageColumns] = {"Calc.", "計算器", "计算器", "電卓"};
 
 }  // namespace
 
