@@ -30,7 +30,6 @@ public:
     void Drop() override;
 
     bool Open() const { return open_; }
-    const std::string& Folder() const { return folder_; }
     // The user's answer, once: a path, or none for Cancel.
     std::optional<std::optional<std::string>> TakeAnswer();
 

@@ -158,16 +158,10 @@ private:
             }
             return;
         }
-        switch (e.type) {
-            case SDL_KEYDOWN:
-                return;
-            default:
-                if (input_.Handle(e)) {
-                    clock_.Changed(Seconds());
-                    // A press may have rebuilt the screen; draw it anew.
-                    if (e.type == SDL_MOUSEBUTTONUP || e.type == SDL_FINGERUP) dirty_ = true;
-                }
-                return;
+        if (input_.Handle(e)) {
+            clock_.Changed(Seconds());
+            // A press may have rebuilt the screen; draw it anew.
+            if (e.type == SDL_MOUSEBUTTONUP || e.type == SDL_FINGERUP) dirty_ = true;
         }
     }
 
