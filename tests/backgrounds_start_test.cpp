@@ -191,6 +191,24 @@ TEST_F(BackgroundStart, ImportShowsAtOnceAndComesBackAfterARestart) {
     EXPECT_EQ(Picture("BG1Can"), "plain");
 }
 
+TEST_F(BackgroundStart, APhotoStandsUprightAsItsCameraRecorded) {
+    Launch();
+    struct Case {
+        std::uint16_t orientation;
+        bool little;
+        int width, height;
+    };
+    for (const Case& c : {Case{1, true, 1920, 1440}, Case{6, true, 1440, 1920}, Case{8, false, 1440, 1920},
+                          Case{3, false, 1920, 1440}, Case{9, true, 1920, 1440}}) {
+        const std::string photo = dir.Write("phone" + std::to_string(c.orientation) + ".jpg",
+                                            WithSegment(JpegBytes(4000, 3000), ExifSegment(c.orientation, c.little)));
+        Import("BackGroundCS.SetBG1");
+        ASSERT_TRUE(app->CompletePick(photo));
+        EXPECT_EQ(loader.Loaded().at(photo).width, c.width) << c.orientation;
+        EXPECT_EQ(loader.Loaded().at(photo).height, c.height) << c.orientation;
+    }
+}
+
 TEST_F(BackgroundStart, StartUpImportStoresThePathButNotTheFlag) {
     Launch();
     const std::string photo = dir.Write("half.png", PngBytes(800, 600));

@@ -1,6 +1,6 @@
 #include "platform/gallery.h"
 
-#include <utility>
+#include <utility>  // move, swap
 
 #include "platform/picture_file.h"
 
@@ -28,6 +28,7 @@ bool HeadlessPictureLoader::Load(const std::string& path, int maxSize) {
     if (!ReadPictureFile(path, &bytes, &header)) return false;
     Size size;
     FitPictureSize(header.width, header.height, maxSize, &size.width, &size.height);
+    if (header.QuarterTurned()) std::swap(size.width, size.height);
     loaded_[path] = size;
     return true;
 }

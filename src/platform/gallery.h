@@ -60,7 +60,7 @@ private:
 
 // A loader that checks each file as the window's does (bounded read, PNG or
 // JPEG header within the limits, whole structure) without decoding pixels,
-// and remembers the size each picture would have.
+// and remembers the size each picture would have, stood upright.
 class HeadlessPictureLoader : public PictureLoader {
 public:
     struct Size {

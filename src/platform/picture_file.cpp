@@ -36,9 +36,38 @@ bool Standalone(unsigned char m) { return m == 0x01 || (m >= 0xD0 && m <= 0xD8);
 // Frame headers: SOF0 to SOF15 except DHT (C4), JPG (C8) and DAC (CC).
 bool FrameHeader(unsigned char m) { return m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC; }
 
+// The orientation tag of an EXIF segment's first directory, 1 when there is
+// none or it cannot be read.
+int ExifOrientation(std::string_view seg) {
+    if (seg.size() < 6 + 8 || seg.substr(0, 6) != std::string_view("Exif\0\0", 6)) return 1;
+    const std::string_view tiff = seg.substr(6);
+    const bool little = tiff.substr(0, 2) == "II";
+    if (!little && tiff.substr(0, 2) != "MM") return 1;
+    auto u16 = [&](std::size_t at) -> std::uint32_t {
+        return little ? (static_cast<std::uint32_t>(Byte(tiff, at + 1)) << 8) | Byte(tiff, at) : Big16(tiff, at);
+    };
+    auto u32 = [&](std::size_t at) -> std::uint32_t {
+        return little ? (u16(at + 2) << 16) | u16(at) : Big32(tiff, at);
+    };
+    const std::uint64_t ifd = u32(4);
+    if (ifd + 2 > tiff.size()) return 1;
+    const std::uint32_t entries = u16(static_cast<std::size_t>(ifd));
+    for (std::uint32_t i = 0; i < entries; ++i) {
+        const std::uint64_t at = ifd + 2 + 12ull * i;
+        if (at + 12 > tiff.size()) return 1;
+        const auto e = static_cast<std::size_t>(at);
+        if (u16(e) == 0x0112 && u16(e + 2) == 3) {  // Orientation, a SHORT
+            const std::uint32_t v = u16(e + 8);
+            return v >= 1 && v <= 8 ? static_cast<int>(v) : 1;
+        }
+    }
+    return 1;
+}
+
 // Walks the JPEG's segments from after SOI. Stops at the frame header when
-// `frame` is given, else at the first scan; *at is left on the marker.
-bool WalkJpeg(std::string_view b, bool toFrame, std::size_t* at) {
+// `toFrame`, else at the first scan; *at is left on the marker. Notes the
+// EXIF orientation it passes, when asked.
+bool WalkJpeg(std::string_view b, bool toFrame, std::size_t* at, int* orientation = nullptr) {
     std::size_t i = 2;
     while (i + 1 < b.size()) {
         if (Byte(b, i) != 0xFF) return false;
@@ -59,6 +88,9 @@ bool WalkJpeg(std::string_view b, bool toFrame, std::size_t* at) {
         if (i + 4 > b.size()) return false;
         const std::uint32_t length = Big16(b, i + 2);
         if (length < 2) return false;
+        if (m == 0xE1 && orientation != nullptr && i + 2 + length <= b.size()) {
+            *orientation = ExifOrientation(b.substr(i + 4, length - 2));
+        }
         i += 2 + length;
     }
     return false;
@@ -100,14 +132,17 @@ bool ReadPictureHeader(std::string_view b, PictureHeader* out) {
         // The IHDR chunk comes first: length 13, then width and height.
         if (b.size() < 8 + 8 + 13 || Big32(b, 8) != 13 || b.substr(12, 4) != "IHDR") return false;
         out->format = PictureFormat::Png;
+        out->orientation = 1;
         out->width = Big32(b, 16);
         out->height = Big32(b, 20);
         return true;
     }
     if (IsJpeg(b)) {
         std::size_t at = 0;
-        if (!WalkJpeg(b, true, &at) || at + 9 > b.size()) return false;
+        int orientation = 1;
+        if (!WalkJpeg(b, true, &at, &orientation) || at + 9 > b.size()) return false;
         out->format = PictureFormat::Jpeg;
+        out->orientation = orientation;
         out->height = Big16(b, at + 5);
         out->width = Big16(b, at + 7);
         return true;

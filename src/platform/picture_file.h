@@ -25,11 +25,18 @@ enum class PictureFormat : std::uint8_t { Png, Jpeg };
 
 struct PictureHeader {
     PictureFormat format = PictureFormat::Png;
-    std::int64_t width = 0, height = 0;
+    std::int64_t width = 0, height = 0;  // as stored, before the orientation
+    // How the stored pixels are to be turned to stand upright, as a camera
+    // records it (EXIF orientation, 1 to 8; 1 upright). Phones store most
+    // portrait photos sideways with 6 or 8.
+    int orientation = 1;
+    // Whether the upright picture is the stored one turned a quarter.
+    bool QuarterTurned() const { return orientation >= 5 && orientation <= 8; }
 };
 
-// The format and size from the file's first bytes (PNG's IHDR, JPEG's frame
-// header). False when the bytes are neither or the header is damaged.
+// The format, size and orientation from the file's first bytes (PNG's IHDR,
+// JPEG's frame header and EXIF segment). False when the bytes are neither or
+// the header is damaged; an unreadable EXIF segment only means upright.
 bool ReadPictureHeader(std::string_view bytes, PictureHeader* out);
 
 // Both sides at least 1 and within the bounds above.

@@ -68,6 +68,36 @@ TEST(GalleryPictures, DecodesPngAndJpegScaledToTheLongerSide) {
     }
 }
 
+TEST(GalleryPictures, PhotosStandUprightAsTheirCameraRecorded) {
+    // The left half red, the right half blue, stored sideways: turned a
+    // quarter clockwise (6) the red half is on top, counter-clockwise (8) at
+    // the bottom; turned half round (3) it is on the right.
+    ScratchDir dir;
+    const std::string plain = SavePicture(dir, "plain.jpg", 400, 200);
+    std::ifstream in(plain, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    struct Case {
+        std::uint16_t orientation;
+        int w, h;
+        SDL_Point red, blue;
+    };
+    for (const Case& c : {Case{6, 200, 400, {100, 20}, {100, 380}}, Case{8, 200, 400, {100, 380}, {100, 20}},
+                          Case{3, 400, 200, {380, 100}, {20, 100}}}) {
+        const std::string path = dir.Write("turned" + std::to_string(c.orientation) + ".jpg",
+                                           duelboard::testing::WithSegment(
+                                               bytes, duelboard::testing::ExifSegment(c.orientation, true)));
+        GalleryPictures pictures;
+        ASSERT_TRUE(pictures.Load(path, 1920)) << c.orientation;
+        std::uint64_t version = 0;
+        SDL_Surface* s = pictures.Find(path, &version);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->w, c.w) << c.orientation;
+        EXPECT_EQ(s->h, c.h) << c.orientation;
+        EXPECT_TRUE(Near(PixelAt(s, c.red.x, c.red.y), Hex(0xff0000), 24)) << c.orientation;
+        EXPECT_TRUE(Near(PixelAt(s, c.blue.x, c.blue.y), Hex(0x0000ff), 24)) << c.orientation;
+    }
+}
+
 TEST(GalleryPictures, RefusesWhatCannotBeDecodedAndKeepsWhatItHad) {
     ScratchDir dir;
     const std::string good = SavePicture(dir, "good.png", 64, 32);

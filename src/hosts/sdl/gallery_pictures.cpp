@@ -24,6 +24,36 @@ SurfaceHandle ScaleDown(SurfaceHandle s, int w, int h) {
     return s;
 }
 
+// The picture turned or mirrored to stand upright, as the camera's
+// orientation says (EXIF 2 to 8); each pixel of the result reads one of the
+// source.
+SurfaceHandle Upright(SurfaceHandle s, int orientation) {
+    if (!s || orientation <= 1 || orientation > 8) return s;
+    const int w = s->w, h = s->h;
+    const bool quarter = orientation >= 5;
+    SurfaceHandle to(SDL_CreateRGBSurfaceWithFormat(0, quarter ? h : w, quarter ? w : h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!to) return s;
+    const auto* src = static_cast<const Uint32*>(s->pixels);
+    auto* dst = static_cast<Uint32*>(to->pixels);
+    const int sp = s->pitch / 4, dp = to->pitch / 4;
+    for (int y = 0; y < to->h; ++y) {
+        for (int x = 0; x < to->w; ++x) {
+            int sx = x, sy = y;
+            switch (orientation) {
+                case 2: sx = w - 1 - x; break;
+                case 3: sx = w - 1 - x; sy = h - 1 - y; break;
+                case 4: sy = h - 1 - y; break;
+                case 5: sx = y; sy = x; break;
+                case 6: sx = y; sy = h - 1 - x; break;
+                case 7: sx = w - 1 - y; sy = h - 1 - x; break;
+                default: sx = w - 1 - y; sy = x; break;  // 8
+            }
+            dst[y * dp + x] = src[sy * sp + sx];
+        }
+    }
+    return to;
+}
+
 }  // namespace
 
 SurfaceHandle DecodePictureFile(const std::string& path, int maxSide) {
@@ -39,7 +69,8 @@ SurfaceHandle DecodePictureFile(const std::string& path, int maxSide) {
     if (!argb) return nullptr;
     int w = 0, h = 0;
     FitPictureSize(argb->w, argb->h, maxSide, &w, &h);
-    return ScaleDown(std::move(argb), w, h);
+    // Scaled first, so that only the small picture is turned.
+    return Upright(ScaleDown(std::move(argb), w, h), header.orientation);
 }
 
 bool GalleryPictures::Load(const std::string& path, int maxSize) {

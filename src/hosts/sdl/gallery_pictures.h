@@ -15,7 +15,8 @@
 namespace duelboard::sdl {
 
 // Decodes the picture at `path` scaled down so that neither side exceeds
-// `maxSide` (below 1: as it is). Null for a file that is refused or does not
+// `maxSide` (below 1: as it is), stood upright as the camera's orientation
+// says. Null for a file that is refused or does not
 // decode. Safe on any thread: it touches no renderer.
 SurfaceHandle DecodePictureFile(const std::string& path, int maxSide);
 
