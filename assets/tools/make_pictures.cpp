@@ -551,14 +551,14 @@ Canvas Planet() {
 // each player's half where the numbers sit.
 Canvas Sparkles() {
     Canvas c(kBgW, kBgH);
-    for (int i = 0; i < 170; ++i) {
+    for (int i = 0; i < 90; ++i) {
         const double x = (Hash(i, 1, 41) - 0.5) * kBgW, y = (Hash(i, 2, 41) - 0.5) * kBgH;
         const double nearNumbers = std::exp(-std::pow((std::abs(x) - kBgW / 4.0) / 170.0, 2) - std::pow(y / 150.0, 2));
         if (Hash(i, 5, 41) < nearNumbers) continue;
-        const double size = 2 + Hash(i, 3, 41) * 7;
+        const double size = 2 + Hash(i, 3, 41) * 6;
         const Color gold = Mix(Hex(0xffe08a), Hex(0xffb43c), Hash(i, 4, 41));
         Spark(c, x, y, size * 1.8, Color{gold.r, gold.g, gold.b, 0.18});
-        c.Fill(Star(x, y, size * 1.6, size * 0.45), Color{gold.r, gold.g, gold.b, 0.85},
+        c.Fill(Star(x, y, size * 1.6, size * 0.45), Color{gold.r, gold.g, gold.b, 0.7},
                {x - size * 2, y - size * 2, x + size * 2, y + size * 2});
     }
     return c;
