@@ -8,6 +8,9 @@
 #include "hosts/sdl/ad_overlay.h"
 #include "hosts/sdl/app_start.h"
 #include "hosts/sdl/frame_clock.h"
+#include "hosts/sdl/gallery_folder.h"
+#include "hosts/sdl/gallery_pictures.h"
+#include "hosts/sdl/gallery_screen.h"
 #include "hosts/sdl/icon.h"
 #include "hosts/sdl/key_input.h"
 #include "hosts/sdl/mixer_sink.h"
@@ -52,10 +55,10 @@ void ToggleFullScreen(SDL_Window* window) {
 class WindowApp {
 public:
     WindowApp(SDL_Window* window, SDL_Renderer* renderer, Runtime& runtime, FontBook& fonts, SdlScreen& screen,
-              MixerSink& sink, SimulatedAdNetwork& network)
+              MixerSink& sink, SimulatedAdNetwork& network, GalleryScreen& gallery, const GalleryPictures& pictures)
         : window_(window), renderer_(renderer), runtime_(runtime), screen_(screen), sink_(sink), network_(network),
-          drawer_(renderer, runtime.GetLayout(), fonts), overlay_(renderer, drawer_.Text()), input_(runtime),
-          clock_(RefreshRate(window)) {
+          gallery_(gallery), drawer_(renderer, runtime.GetLayout(), fonts, &pictures), overlay_(renderer, drawer_.Text()),
+          input_(runtime), clock_(RefreshRate(window)) {
         UpdateGeometry();
     }
 
@@ -75,6 +78,7 @@ public:
                 }
             }
             if (!running_) break;
+            ServeGallery();
             const float elapsed = clock_.Elapsed(Seconds());
             // The ad network's events reach the app here, between frames.
             if (network_.Advance(elapsed)) dirty_ = true;
@@ -92,6 +96,22 @@ public:
 private:
     double Seconds() const {
         return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+    }
+
+    // The gallery's answer reaches the app between frames, and the
+    // thumbnails its worker made become textures here.
+    void ServeGallery() {
+        if (auto answer = gallery_.TakeAnswer()) {
+            runtime_.CompletePick(std::move(*answer));
+            input_.CancelAll();
+            dirty_ = true;
+        }
+        if (gallery_.Poll(renderer_)) dirty_ = true;
+        if (gallery_.Open() != galleryShown_) {
+            galleryShown_ = gallery_.Open();
+            input_.CancelAll();
+            dirty_ = true;
+        }
     }
 
     void UpdateGeometry() {
@@ -128,21 +148,37 @@ private:
                 dirty_ = true;
                 return;
             case SDL_KEYDOWN:
-                if (e.key.keysym.sym == SDLK_F11) {
-                    if (e.key.repeat == 0) ToggleFullScreen(window_);
-                } else if (HandleKey(runtime_, e.key)) {
-                    clock_.Changed(Seconds());
-                    dirty_ = true;
+                if (e.key.keysym.sym == SDLK_F11 && e.key.repeat == 0) {
+                    ToggleFullScreen(window_);
+                    return;
                 }
+                break;
+            case SDL_USEREVENT:  // the gallery's worker finished something
                 return;
             default:
-                if (OverlayTakes(e)) return;
-                if (input_.Handle(e)) {
-                    clock_.Changed(Seconds());
-                    // A press may have rebuilt the screen; draw it anew.
-                    if (e.type == SDL_MOUSEBUTTONUP || e.type == SDL_FINGERUP) dirty_ = true;
-                }
-                return;
+                break;
+        }
+        // While the gallery is open it takes every press; the board waits.
+        if (gallery_.Open()) {
+            if (gallery_.Handle(e, screen_.Width(), screen_.Height(), pointScaleX_, pointScaleY_)) {
+                clock_.Changed(Seconds());
+                dirty_ = true;
+            }
+            return;
+        }
+        if (e.type == SDL_KEYDOWN) {
+            // A house card lies over the whole board: no key reaches beneath it.
+            if (!network_.ShownCard().has_value() && HandleKey(runtime_, e.key)) {
+                clock_.Changed(Seconds());
+                dirty_ = true;
+            }
+            return;
+        }
+        if (OverlayTakes(e)) return;
+        if (input_.Handle(e)) {
+            clock_.Changed(Seconds());
+            // A press may have rebuilt the screen; draw it anew.
+            if (e.type == SDL_MOUSEBUTTONUP || e.type == SDL_FINGERUP) dirty_ = true;
         }
     }
 
@@ -182,6 +218,15 @@ private:
     }
 
     bool DrawIfChanged() {
+        if (gallery_.Open()) {
+            if (!dirty_) return false;
+            gallery_.Draw(renderer_, drawer_.Text(), screen_.Width(), screen_.Height());
+            drawer_.Text().EndFrame();
+            SDL_RenderPresent(renderer_);
+            dirty_ = false;
+            drawnScene_ = nullptr;
+            return true;
+        }
         const Scene& scene = runtime_.CurrentScene();
         if (!dirty_ && &scene == drawnScene_ && scene.ChangeCount() == drawnChanges_) return false;
         drawer_.Draw(scene, screen_.Width(), screen_.Height());
@@ -199,6 +244,7 @@ private:
     SdlScreen& screen_;
     MixerSink& sink_;
     SimulatedAdNetwork& network_;
+    GalleryScreen& gallery_;
     SceneRenderer drawer_;
     AdOverlay overlay_;
     PointerInput input_;
@@ -206,6 +252,7 @@ private:
     bool running_ = true;
     bool dirty_ = true;
     bool overlayHeld_ = false;  // the pointer went down on the ad overlay
+    bool galleryShown_ = false;
     float pointScaleX_ = 1, pointScaleY_ = 1;
     const Scene* drawnScene_ = nullptr;
     std::uint64_t drawnChanges_ = 0;
@@ -263,11 +310,14 @@ int RunWindow(const Options& options, std::shared_ptr<const Layout> layout, Font
     Random random;
     LocalAds ads;
     SimulatedAdNetwork network(ads, options.adsFail);
-    StartParts parts{layout, StoreAt(storePath), &screen, &random, sink.Silent() ? nullptr : &sink, &ads};
+    GalleryPictures pictures;
+    GalleryScreen gallery(GalleryFolder(options));
+    StartParts parts{layout, StoreAt(storePath), &screen, &random, sink.Silent() ? nullptr : &sink,
+                     &ads, &gallery, &pictures};
     int rc = 0;
     auto runtime = StartApp(parts, options.script, &rc);
     if (!runtime) return rc;
-    WindowApp(window.get(), renderer.get(), *runtime, fonts, screen, sink, network).Run();
+    WindowApp(window.get(), renderer.get(), *runtime, fonts, screen, sink, network, gallery, pictures).Run();
     return 0;
 }
 
