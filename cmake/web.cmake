@@ -27,7 +27,7 @@ target_compile_definitions(duelboard_web PRIVATE DUELBOARD_ASSET_DIR="/assets"
 target_link_options(duelboard_web PRIVATE
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free
-  -sEXPORTED_RUNTIME_METHODS=ccall,FS,UTF8ToString
+  -sEXPORTED_RUNTIME_METHODS=ccall,FS,UTF8ToString,HEAPU8
   # The layout, the clip table and the deployment settings are read as files; pictures and sounds
   # the page fetches itself.
   "--embed-file=${CMAKE_SOURCE_DIR}/assets/layout/Main01.json@/assets/layout/Main01.json"

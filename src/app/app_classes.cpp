@@ -2,6 +2,8 @@
 
 #include "ads/ad_cs.h"
 #include "ads/ad_interstitial.h"
+#include "backgrounds/background_effects.h"
+#include "backgrounds/background_start.h"
 #include "duel/log_pan.h"
 #include "duel/lp_change.h"
 #include "duel/manager.h"
@@ -20,8 +22,8 @@ const ClassRegistry& AppClasses() {
     static const ClassRegistry registry = {
         &Manager::Info(), &LogPan::Info(), &Menu2CS::Info(), &LPChange::Info(), &MenuCS::Info(), &AutoHideCS::Info(),
         &Cover::Info(), &LanguageChange::Info(), &Manual::Info(), &AdCS::Info(), &ADInterstitial::Info(), &Coin::Info(),
-        &CoinAnimation::Info(), &Dice::Info(), &DiceAnimation::Info(),
-        &Counter::Info(), &Counter1Pos::Info(),
+        &CoinAnimation::Info(), &Dice::Info(), &DiceAnimation::Info(), &Counter::Info(), &Counter1Pos::Info(),
+        &BackGroundStartCS::Info(), &BackGroundCS::Info(), &BG1Change::Info(), &ScrollBG::Info(),
     };
     return registry;
 }

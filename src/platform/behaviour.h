@@ -20,6 +20,8 @@ class PrefStore;
 class Screen;
 class Random;
 class AdsSdk;
+class GalleryPicker;
+class PictureLoader;
 struct ClassInfo;
 
 class Behaviour {
@@ -40,6 +42,9 @@ protected:
     Random& Rng() const;
     // Null where the host offers no ads.
     AdsSdk* Ads() const;
+    // Null on a screen built without them (some tests).
+    GalleryPicker* Gallery() const;
+    PictureLoader* Pictures() const;
 
 private:
     friend class Scene;

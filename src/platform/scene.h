@@ -17,6 +17,8 @@ class PrefStore;
 class Screen;
 class Random;
 class AdsSdk;
+class GalleryPicker;
+class PictureLoader;
 
 // What a screen needs of its host.
 struct Services {
@@ -25,6 +27,8 @@ struct Services {
     Random* random = nullptr;
     AudioSink* audio = nullptr;  // may be null: cues then only keep time
     AdsSdk* ads = nullptr;       // may be null: no ad is then asked for
+    GalleryPicker* gallery = nullptr;
+    PictureLoader* pictures = nullptr;
 };
 
 // Advances the animation controllers of a screen each frame (clips, states

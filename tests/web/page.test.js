@@ -118,38 +118,38 @@ test('the web build', async (t) => {
 
   await t.test('a gallery picture is checked, kept in IndexedDB and found again at the next start', async (st) => {
     const context = await browser.createBrowserContext();
-    const page = await context.newPage();
-    await openBoard(browser, server.url, phone, page);
+    st.after(() => context.close());
+    const page = await openBoard(browser, server.url, phone, await context.newPage());
     const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'duelboard-pick-'));
     st.after(() => fs.rmSync(dir, { recursive: true, force: true }));
     const notPicture = path.join(dir, 'notes.png');
     fs.writeFileSync(notPicture, 'these are not the pixels you are looking for');
-    const cases = [
-      { file: path.resolve(__dirname, '../../assets/pictures/die_3.png'), kept: true },
-      { file: notPicture, kept: false, notice: /not a picture/ },
-    ];
-    for (const c of cases) {
-      const [chooser] = await Promise.all([page.waitForFileChooser(),
-                                           page.evaluate(() => { window.picking = duelboardTest.pick(100); })]);
-      await chooser.accept([c.file]);
-      const name = await page.evaluate(() => window.picking);
-      if (!c.kept) {
-        assert.equal(name, null, c.file);
-        assert.match((await page.evaluate(() => duelboardTest.notices)).at(-1), c.notice);
-        continue;
-      }
-      assert.match(name, /^\/gallery\/[0-9a-z]+$/);
-      // Decoded at no more than the size asked for: the 256-pixel die at 100.
-      await page.waitForFunction((n) => duelboardTest.pictureSize(n) !== null, {}, name);
-      assert.deepEqual(await page.evaluate((n) => duelboardTest.pictureSize(n), name), [100, 100]);
-      await page.reload();
-      await page.waitForFunction(() => window.duelboardTest && duelboardTest.started());
-      assert.equal(await page.evaluate((n) => duelboardTest.load(n, 64), name), true);
-      await page.waitForFunction((n) => duelboardTest.pictureSize(n) !== null, {}, name);
-      assert.deepEqual(await page.evaluate((n) => duelboardTest.pictureSize(n), name), [64, 64]);
-      assert.equal(await page.evaluate(() => duelboardTest.load('/gallery/never-kept', 64)), false);
+    const cutShort = path.join(dir, 'cut.png');
+    fs.writeFileSync(cutShort, fs.readFileSync(path.resolve(__dirname, '../../assets/pictures/die_3.png')).subarray(0, 200));
+    const run = (line) => page.evaluate((l) => duelboardTest.run(l), line);
+    // Picture slot 1's import, as its button in the background panel calls it.
+    const pick = async (file) => {
+      const [chooser] = await Promise.all([page.waitForFileChooser(), run('call BackGroundCS.SetBG1')]);
+      await chooser.accept([file]);
+      await page.waitForFunction(() => duelboardTest.run('picker') === 'ok 0');
+    };
+    for (const [file, why] of [[notPicture, /not a PNG or JPEG/], [cutShort, /damaged or cut short/]]) {
+      await pick(file);
+      assert.equal(await run('pref string BG1PATH'), 'ok ', file);
+      assert.match((await page.evaluate(() => duelboardTest.notices)).at(-1), why);
     }
-    await context.close();
+    await pick(path.resolve(__dirname, '../../assets/pictures/die_3.png'));
+    const stored = (await run('pref string BG1PATH')).slice(3);
+    assert.match(stored, /^\/gallery\/[0-9a-z]+$/);
+    assert.equal(await run('pref int BG1FIRST'), 'ok 1');
+    assert.equal(await run('picture BackGroundCS.BG1'), 'ok ' + stored);
+    await page.waitForFunction((n) => duelboardTest.pictureSize(n) !== null, {}, stored);
+    // The next start finds the kept name and shows the picture again.
+    await page.reload();
+    await page.waitForFunction(() => window.duelboardTest && duelboardTest.started());
+    assert.equal(await run('picture BackGroundCS.BG1'), 'ok ' + stored);
+    await page.waitForFunction((n) => duelboardTest.pictureSize(n) !== null, {}, stored);
+    assert.deepEqual(await page.evaluate((n) => duelboardTest.pictureSize(n), stored), [256, 256]);
   });
 
   await t.test('with the network off the page starts from its service worker', async () => {

@@ -14,6 +14,15 @@ public:
     bool Due(const Scene& scene) const {
         return dirty_ || &scene != drawnScene_ || scene.ChangeCount() != drawnChanges_;
     }
+    // Whether the host was told its picture is stale, whatever the screen did
+    // (for a host drawing something else over the whole window).
+    bool Invalidated() const { return dirty_; }
+    // The host drew something other than the screen: the screen is due again
+    // as soon as it shows.
+    void DrewOther() {
+        dirty_ = false;
+        drawnScene_ = nullptr;
+    }
     void Drawn(const Scene& scene) {
         drawnScene_ = &scene;
         drawnChanges_ = scene.ChangeCount();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <exception>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -462,8 +463,12 @@ bool Line::Tick(const Words& w) {
     return true;
 }
 
-bool Line::Pick(const Words&) {
-    return Fail("no gallery pick is pending: the gallery picker is not part of this build yet");
+bool Line::Pick(const Words& w) {
+    if (!runtime_.Gallery().Pending()) return Fail("no gallery pick is pending");
+    std::optional<std::string> path;
+    if (w[1] != "cancel") path = w[1];
+    runtime_.CompletePick(std::move(path));
+    return true;
 }
 
 bool Line::Ad(const Words& w) {
@@ -702,8 +707,7 @@ bool Line::AdLog(const Words&) {
     return Answer(words.empty() ? "-" : words);
 }
 
-// Nothing asks the gallery anything until it is part of this build.
-bool Line::Picker(const Words&) { return Answer("0"); }
+bool Line::Picker(const Words&) { return Answer(Flag(runtime_.Gallery().Pending())); }
 
 }  // namespace
 

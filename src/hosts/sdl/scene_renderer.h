@@ -23,8 +23,10 @@ inline constexpr SDL_Color kBackdrop{12, 12, 16, 255};
 class SceneRenderer {
 public:
     // `layout` gives the pictures and must outlive the renderer, as must
-    // `fonts` (loaded) and `renderer`.
-    SceneRenderer(SDL_Renderer* renderer, const Layout& layout, FontBook& fonts);
+    // `fonts` (loaded), `renderer` and `gallery` (the gallery's pictures;
+    // may be null).
+    SceneRenderer(SDL_Renderer* renderer, const Layout& layout, FontBook& fonts,
+                  const GalleryPictures* gallery = nullptr);
 
     // Clears the target and draws the scene onto its `width` x `height`
     // pixels; the caller presents.

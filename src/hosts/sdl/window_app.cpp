@@ -9,6 +9,9 @@
 #include "hosts/sdl/app_start.h"
 #include "hosts/common/frame_clock.h"
 #include "hosts/common/redraw_gate.h"
+#include "hosts/sdl/gallery_folder.h"
+#include "hosts/sdl/gallery_pictures.h"
+#include "hosts/sdl/gallery_screen.h"
 #include "hosts/sdl/icon.h"
 #include "hosts/sdl/key_input.h"
 #include "hosts/sdl/mixer_sink.h"
@@ -53,10 +56,10 @@ void ToggleFullScreen(SDL_Window* window) {
 class WindowApp {
 public:
     WindowApp(SDL_Window* window, SDL_Renderer* renderer, Runtime& runtime, FontBook& fonts, SdlScreen& screen,
-              MixerSink& sink, SimulatedAdNetwork& network)
+              MixerSink& sink, SimulatedAdNetwork& network, GalleryScreen& gallery, const GalleryPictures& pictures)
         : window_(window), renderer_(renderer), runtime_(runtime), screen_(screen), sink_(sink), network_(network),
-          drawer_(renderer, runtime.GetLayout(), fonts), overlay_(renderer, drawer_.Text()), input_(runtime),
-          clock_(RefreshRate(window)) {
+          gallery_(gallery), drawer_(renderer, runtime.GetLayout(), fonts, &pictures), overlay_(renderer, drawer_.Text()),
+          input_(runtime), clock_(RefreshRate(window)) {
         UpdateGeometry();
     }
 
@@ -76,6 +79,7 @@ public:
                 }
             }
             if (!running_) break;
+            ServeGallery();
             const float elapsed = clock_.Elapsed(Seconds());
             // The ad network's events reach the app here, between frames.
             if (network_.Advance(elapsed)) redraw_.Invalidate();
@@ -93,6 +97,22 @@ public:
 private:
     double Seconds() const {
         return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+    }
+
+    // The gallery's answer reaches the app between frames, and the
+    // thumbnails its worker made become textures here.
+    void ServeGallery() {
+        if (auto answer = gallery_.TakeAnswer()) {
+            runtime_.CompletePick(std::move(*answer));
+            input_.CancelAll();
+            redraw_.Invalidate();
+        }
+        if (gallery_.Poll(renderer_)) redraw_.Invalidate();
+        if (gallery_.Open() != galleryShown_) {
+            galleryShown_ = gallery_.Open();
+            input_.CancelAll();
+            redraw_.Invalidate();
+        }
     }
 
     void UpdateGeometry() {
@@ -129,21 +149,37 @@ private:
                 redraw_.Invalidate();
                 return;
             case SDL_KEYDOWN:
-                if (e.key.keysym.sym == SDLK_F11) {
-                    if (e.key.repeat == 0) ToggleFullScreen(window_);
-                } else if (HandleKey(runtime_, e.key)) {
-                    clock_.Changed(Seconds());
-                    redraw_.Invalidate();
+                if (e.key.keysym.sym == SDLK_F11 && e.key.repeat == 0) {
+                    ToggleFullScreen(window_);
+                    return;
                 }
+                break;
+            case SDL_USEREVENT:  // the gallery's worker finished something
                 return;
             default:
-                if (OverlayTakes(e)) return;
-                if (HandlePointerEvent(input_, e)) {
-                    clock_.Changed(Seconds());
-                    // A press may have rebuilt the screen; draw it anew.
-                    if (e.type == SDL_MOUSEBUTTONUP || e.type == SDL_FINGERUP) redraw_.Invalidate();
-                }
-                return;
+                break;
+        }
+        // While the gallery is open it takes every press; the board waits.
+        if (gallery_.Open()) {
+            if (gallery_.Handle(e, screen_.Width(), screen_.Height(), pointScaleX_, pointScaleY_)) {
+                clock_.Changed(Seconds());
+                redraw_.Invalidate();
+            }
+            return;
+        }
+        if (e.type == SDL_KEYDOWN) {
+            // A house card lies over the whole board: no key reaches beneath it.
+            if (!network_.ShownCard().has_value() && HandleKey(runtime_, e.key)) {
+                clock_.Changed(Seconds());
+                redraw_.Invalidate();
+            }
+            return;
+        }
+        if (OverlayTakes(e)) return;
+        if (HandlePointerEvent(input_, e)) {
+            clock_.Changed(Seconds());
+            // A press may have rebuilt the screen; draw it anew.
+            if (e.type == SDL_MOUSEBUTTONUP || e.type == SDL_FINGERUP) redraw_.Invalidate();
         }
     }
 
@@ -183,6 +219,14 @@ private:
     }
 
     bool DrawIfChanged() {
+        if (gallery_.Open()) {
+            if (!redraw_.Invalidated()) return false;
+            gallery_.Draw(renderer_, drawer_.Text(), screen_.Width(), screen_.Height());
+            drawer_.Text().EndFrame();
+            SDL_RenderPresent(renderer_);
+            redraw_.DrewOther();
+            return true;
+        }
         const Scene& scene = runtime_.CurrentScene();
         if (!redraw_.Due(scene)) return false;
         drawer_.Draw(scene, screen_.Width(), screen_.Height());
@@ -198,6 +242,7 @@ private:
     SdlScreen& screen_;
     MixerSink& sink_;
     SimulatedAdNetwork& network_;
+    GalleryScreen& gallery_;
     SceneRenderer drawer_;
     AdOverlay overlay_;
     PointerInput input_;
@@ -205,6 +250,7 @@ private:
     bool running_ = true;
     RedrawGate redraw_;
     bool overlayHeld_ = false;  // the pointer went down on the ad overlay
+    bool galleryShown_ = false;
     float pointScaleX_ = 1, pointScaleY_ = 1;
 };
 
@@ -260,11 +306,14 @@ int RunWindow(const Options& options, std::shared_ptr<const Layout> layout, Font
     Random random;
     LocalAds ads;
     SimulatedAdNetwork network(ads, options.adsFail);
-    StartParts parts{layout, StoreAt(storePath), &screen, &random, sink.Silent() ? nullptr : &sink, &ads};
+    GalleryPictures pictures;
+    GalleryScreen gallery(GalleryFolder(options));
+    StartParts parts{layout, StoreAt(storePath), &screen, &random, sink.Silent() ? nullptr : &sink,
+                     &ads, &gallery, &pictures};
     int rc = 0;
     auto runtime = StartApp(parts, options.script, &rc);
     if (!runtime) return rc;
-    WindowApp(window.get(), renderer.get(), *runtime, fonts, screen, sink, network).Run();
+    WindowApp(window.get(), renderer.get(), *runtime, fonts, screen, sink, network, gallery, pictures).Run();
     return 0;
 }
 

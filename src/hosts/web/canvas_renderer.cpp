@@ -36,7 +36,7 @@ void CanvasRenderer::Draw(const Scene& scene, int width, int height) {
 
 void CanvasRenderer::DrawImage(const Image& image, const Affine& toPixels, Vec2 lo, Vec2 hi, bool chosen) {
     if (!(image.Color().a > 0)) return;
-    float v[18];
+    float v[19];
     const int n = Frame(v, toPixels, lo, hi, chosen ? TowardAccent(image.Color()) : image.Color());
     const std::string& name = image.Picture();
     if (name.empty()) {
@@ -58,6 +58,7 @@ void CanvasRenderer::DrawImage(const Image& image, const Affine& toPixels, Vec2 
     v[n + 1] = image.Offset().y;
     v[n + 2] = image.Tiling().x;
     v[n + 3] = image.Tiling().y;
+    v[n + 4] = image.KeepsAspect() ? 1.0f : 0.0f;
     CanvasPicture(it != pictures.end() ? it->second.file.c_str() : name.c_str(), v);
 }
 

@@ -10,7 +10,6 @@
 
 #include "app/app_classes.h"
 #include "hosts/common/frame_clock.h"
-#include "hosts/common/picture_check.h"
 #include "hosts/common/pointer_input.h"
 #include "hosts/common/redraw_gate.h"
 #include "hosts/common/scene_view.h"
@@ -20,6 +19,7 @@
 #include "hosts/web/page_calls.h"
 #include "hosts/web/page_services.h"
 #include "platform/deployment.h"
+#include "platform/picture_file.h"
 #include "platform/runtime.h"
 
 namespace duelboard::web {
@@ -42,7 +42,6 @@ struct Page {
     FrameClock clock{60};
     RedrawGate redraw;
     std::string answer;  // the last text handed to the page
-    std::string testPicked;  // what the test hook's own pick received
 };
 
 Page* page = nullptr;
@@ -99,6 +98,8 @@ EMSCRIPTEN_KEEPALIVE int duelboard_start(int width, int height) {
     config.screen = p->screen.get();
     config.random = &p->random;
     config.audio = p->audio.get();
+    config.gallery = &p->gallery;
+    config.pictures = &p->gallery;
     auto runtime = Runtime::Start(std::move(config), &error);
     if (!runtime) {
         Notice(("The board cannot be shown: " + error).c_str());
@@ -183,42 +184,31 @@ EMSCRIPTEN_KEEPALIVE const char* duelboard_pixel_of(float x, float y) {
     return duelboard::web::Answer(text);
 }
 
+// The largest file the page reads for a picture; larger ones are refused
+// unread, as in the window program.
+EMSCRIPTEN_KEEPALIVE double duelboard_max_picture_bytes() { return static_cast<double>(duelboard::kMaxPictureFileBytes); }
+
 // Empty when a picked file may be decoded; otherwise the reason to show.
-EMSCRIPTEN_KEEPALIVE const char* duelboard_check_picture(const unsigned char* head, int count, double fileBytes) {
-    const std::size_t bytes = fileBytes > 0 ? static_cast<std::size_t>(fileBytes) : 0;
-    std::string why = duelboard::CheckPicture(head, count > 0 ? static_cast<std::size_t>(count) : 0, bytes);
+// The checks and limits are the window program's: a PNG or JPEG whose header
+// gives a size within the limits and whose whole structure is there.
+EMSCRIPTEN_KEEPALIVE const char* duelboard_check_picture(const unsigned char* bytes, int count) {
+    using namespace duelboard;
     if (page == nullptr) return "";
-    return duelboard::web::Answer(std::move(why));
+    const std::string_view file(reinterpret_cast<const char*>(bytes), count > 0 ? static_cast<std::size_t>(count) : 0);
+    PictureHeader header;
+    if (!ReadPictureHeader(file, &header)) return web::Answer("The file is not a PNG or JPEG picture.");
+    if (!WithinPictureLimits(header)) return web::Answer("The picture has too many pixels to show.");
+    if (!PictureLooksComplete(file, header.format)) return web::Answer("The picture is damaged or cut short.");
+    return web::Answer("");
 }
 
-// The file chooser's answer: the kept name, or `has` 0 when cancelled.
+// The file chooser's answer: the kept name, or `has` 0 when cancelled or
+// refused.
 EMSCRIPTEN_KEEPALIVE void duelboard_picked(const char* path, int has) {
     if (page == nullptr) return;
-    if (has != 0 && path != nullptr) page->gallery.Complete(std::string(path));
-    else page->gallery.Complete(std::nullopt);
-    page->runtime->Settle();
+    if (has != 0 && path != nullptr) page->runtime->CompletePick(std::string(path));
+    else page->runtime->CompletePick(std::nullopt);
     page->redraw.Invalidate();
-}
-
-// The test hook's gallery pick, standing in for the behaviour that will
-// ask for one: the picker opens, and its answer is kept for
-// duelboard_test_picked ("" while pending, "-" for none).
-EMSCRIPTEN_KEEPALIVE void duelboard_test_pick(int maxSize) {
-    if (page == nullptr) return;
-    page->testPicked.clear();
-    page->gallery.Pick("Select an image", "image/*", maxSize, [](std::optional<std::string> path) {
-        page->testPicked = path ? *path : "-";
-    });
-}
-
-EMSCRIPTEN_KEEPALIVE const char* duelboard_test_picked() {
-    return page == nullptr ? "" : page->testPicked.c_str();
-}
-
-// Whether the app would find a stored picture path, and the loader's answer.
-EMSCRIPTEN_KEEPALIVE int duelboard_test_load(const char* path, int maxSize) {
-    if (page == nullptr || path == nullptr || !duelboard::FileExists(path)) return 0;
-    return page->gallery.Load(path, maxSize) ? 1 : 0;
 }
 
 }  // extern "C"

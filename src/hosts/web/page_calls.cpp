@@ -9,7 +9,7 @@ EM_JS(void, db_canvas_clip, (int x, int y, int w, int h), { duelboardPage.canvas
 EM_JS(void, db_canvas_shape, (int shape, const float* v),
       { duelboardPage.canvas.shape(shape, HEAPF32.subarray(v >> 2, (v >> 2) + 15)); });
 EM_JS(void, db_canvas_picture, (const char* path, const float* v),
-      { duelboardPage.canvas.picture(UTF8ToString(path), HEAPF32.subarray(v >> 2, (v >> 2) + 18)); });
+      { duelboardPage.canvas.picture(UTF8ToString(path), HEAPF32.subarray(v >> 2, (v >> 2) + 19)); });
 EM_JS(void, db_canvas_label, (const char* family, int bold, const char* text, const float* v), {
     duelboardPage.canvas.label(UTF8ToString(family), bold, UTF8ToString(text), HEAPF32.subarray(v >> 2, (v >> 2) + 16));
 });

@@ -13,7 +13,8 @@ void CanvasClip(int x, int y, int w, int h);
 // v: the object-to-pixels map (a b c d tx ty), lo x y, hi x y, colour r g b a,
 // then the shape's radius.
 void CanvasShape(int shape, const float* v);
-// v: as a shape, then the texture offset x y and tiling x y.
+// v: as a shape, then the texture offset x y, tiling x y and 1 when the
+// picture keeps its proportions (the largest such rectangle inside).
 void CanvasPicture(const char* path, const float* v);
 // v: as a shape, then the largest size (pixels of the object's frame) and
 // the alignment 0 ... 8.

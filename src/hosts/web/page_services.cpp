@@ -37,9 +37,8 @@ bool PageStorage::Set(const std::string& name, const std::string& value) {
 }
 
 void PageGallery::Pick(const std::string&, const std::string&, int maxSize, Completion done) {
-    // One chooser at a time; a second request while one is open is dropped
-    // with no answer, as a phone's picker ignores a second tap.
-    if (pending_) return;
+    // A new request replaces one still pending; the page's chooser is one
+    // element, opened again.
     pending_ = std::move(done);
     GalleryPick(maxSize);
 }
@@ -48,10 +47,12 @@ bool PageGallery::Load(const std::string& path, int maxSize) {
     return GalleryLoad(path.c_str(), maxSize) != 0;
 }
 
-void PageGallery::Complete(std::optional<std::string> path) {
+bool PageGallery::Complete(std::optional<std::string> path) {
     Completion done = std::move(pending_);
     pending_ = nullptr;
-    if (done) done(std::move(path));
+    if (!done) return false;
+    done(std::move(path));
+    return true;
 }
 
 }  // namespace duelboard::web

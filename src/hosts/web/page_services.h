@@ -42,14 +42,17 @@ public:
 // Picked pictures are kept in IndexedDB under a name of ours,
 // "/gallery/<n>", which is also a (marker) file in the program's file
 // system, so that a stored name is found at the next start.
+// The page's answer (a kept name, or none when the user cancelled or the
+// picture was refused) comes back through Runtime::CompletePick.
 class PageGallery : public GalleryPicker, public PictureLoader {
 public:
     void Pick(const std::string& title, const std::string& mimeFilter, int maxSize, Completion done) override;
     bool Pending() const override { return static_cast<bool>(pending_); }
+    bool Complete(std::optional<std::string> path) override;
+    void Drop() override { pending_ = nullptr; }
+    // True when a kept picture of that name exists; it decodes in the page
+    // and shows once it has (a picture that no longer decodes stays blank).
     bool Load(const std::string& path, int maxSize) override;
-    // The page's answer: a kept name, or none when the user cancelled or the
-    // picture was refused.
-    void Complete(std::optional<std::string> path);
 
 private:
     Completion pending_;

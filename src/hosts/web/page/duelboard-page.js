@@ -163,8 +163,14 @@
     picture(path, v) {
       const e = pictureEntry(path);
       if (!e.ready) return;
-      const lx = v[6], ly = v[7], hx = v[8], hy = v[9];
+      let lx = v[6], ly = v[7], hx = v[8], hy = v[9];
       const ox = v[14], oy = v[15], tx = Math.abs(v[16]), ty = Math.abs(v[17]);
+      if (v[18] && e.source.width > 0 && e.source.height > 0) {
+        // The largest rectangle of the picture's proportions inside this one.
+        const k = Math.min((hx - lx) / e.source.width, (hy - ly) / e.source.height);
+        const mx = (lx + hx) / 2, my = (ly + hy) / 2, w = e.source.width * k / 2, h = e.source.height * k / 2;
+        lx = mx - w; hx = mx + w; ly = my - h; hy = my + h;
+      }
       if (!(hx > lx) || !(hy > ly) || !(tx > 0) || !(ty > 0)) return;
       const src = tinted(e, v);
       const iw = src.width, ih = src.height;
@@ -349,17 +355,28 @@
       chooser.onchange = () => {
         const file = chooser.files && chooser.files[0];
         if (!file) { answer(null); return; }
-        file.slice(0, 65536).arrayBuffer().then((head) => {
-          const bytes = new Uint8Array(head);
-          const why = Module.ccall('duelboard_check_picture', 'string', ['array', 'number', 'number'],
-                                   [bytes, bytes.length, file.size]);
+        // Checked before anything decodes it, as the window program checks.
+        if (file.size > Module._duelboard_max_picture_bytes()) {
+          notice('The picture is too large a file to show.');
+          answer(null);
+          return;
+        }
+        file.arrayBuffer().then((data) => {
+          const bytes = new Uint8Array(data);
+          const at = Module._malloc(Math.max(1, bytes.length));
+          let why;
+          try {
+            Module.HEAPU8.set(bytes, at);
+            why = Module.ccall('duelboard_check_picture', 'string', ['number', 'number'], [at, bytes.length]);
+          } finally {
+            Module._free(at);
+          }
           if (why) { notice(why); answer(null); return; }
           const name = '/gallery/' + Date.now().toString(36) + Math.floor(Math.random() * 1e6).toString(36);
           return this.transact('readwrite', (s) => s.put(file, name)).then(() => {
             if (!Module.FS.analyzePath('/gallery').exists) Module.FS.mkdir('/gallery');
             Module.FS.writeFile(name, '');
             pictures.delete(name);
-            this.decode(name, maxSize);
             answer(name);
           });
         }).catch(() => { notice('The picture could not be kept in this browser.'); answer(null); });
@@ -378,7 +395,8 @@
       if (!e) { e = { ready: false, failed: false, source: null, tints: new Map() }; pictures.set(path, e); }
       this.transact('readonly', (s) => s.get(path)).then((blob) => {
         if (!blob) throw new Error('gone');
-        return createImageBitmap(blob).then((full) => {
+        // Stood upright as the camera recorded it, as the window program does.
+        return createImageBitmap(blob, { imageOrientation: 'from-image' }).then((full) => {
           const k = maxSize > 0 ? Math.min(1, maxSize / Math.max(full.width, full.height)) : 1;
           if (k >= 1) return full;
           return createImageBitmap(full, { resizeWidth: Math.max(1, Math.round(full.width * k)),
@@ -519,20 +537,6 @@
       const px = Module.ccall('duelboard_pixel_of', 'string', ['number', 'number'], [sx, sy]).split(' ').map(Number);
       return toPage(px[0], px[1]);
     },
-    // Opens the gallery's chooser as the app would; resolves with the kept
-    // name, or null when cancelled or refused.
-    pick(maxSize) {
-      Module._duelboard_test_pick(maxSize || 1920);
-      return new Promise((resolve) => {
-        const poll = () => {
-          const got = Module.ccall('duelboard_test_picked', 'string', [], []);
-          if (got === '') setTimeout(poll, 20);
-          else resolve(got === '-' ? null : got);
-        };
-        poll();
-      });
-    },
-    load: (name, maxSize) => Module.ccall('duelboard_test_load', 'number', ['string', 'number'], [name, maxSize || 1920]) === 1,
     pictureSize(name) {
       const e = pictures.get(name);
       return e && e.ready ? [e.source.width, e.source.height] : null;
