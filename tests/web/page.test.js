@@ -176,11 +176,14 @@ test('the web build', async (t) => {
   });
 
   // The same state in both programs, set up by the same driver lines; the
-  // coin screen holds a picture file, which arrives after the first frame.
+  // coin screen and the background hold picture files, which arrive after
+  // the first frame.
   const states = [
     { what: 'the welcome over the board', lines: [] },
     { what: 'the board', lines: ['call AdCS.FirstB'] },
     { what: 'the coin screen', lines: ['call AdCS.FirstB', 'press #CoinBTool'] },
+    // A tinted picture, turned, behind the board.
+    { what: 'the icon background', lines: ['call AdCS.FirstB', 'call MenuCS.MBG0B'] },
   ];
   for (const state of states) {
     await t.test(`${state.what} looks as the window program draws it`, { skip: !windowExe && 'no window program' }, async (st) => {
