@@ -50,6 +50,7 @@ void Image::SetOffset(Vec2 o) { if (Assign(offset_, o)) Changed(); }
 void Image::SetTiling(Vec2 t) { if (Assign(tiling_, t)) Changed(); }
 
 void Button::SetEnabled(bool on) { if (Assign(enabled_, on)) Changed(); }
+void Button::SetHeld(bool on) { if (Assign(held_, on)) Changed(); }
 
 bool Slider::SetValue(float v) {
     if (!(v >= 0)) v = 0;  // NaN included

@@ -95,6 +95,10 @@ public:
     using Part::Part;
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool on);
+    // A finger is down on the control and would press it if lifted now;
+    // hosts set it so the control can look pressed. Not a behaviour state.
+    bool Held() const { return held_; }
+    void SetHeld(bool on);
     std::vector<Binding>& Bindings() { return bindings_; }
     const std::vector<Binding>& Bindings() const { return bindings_; }
     // A cue the control itself sounds on every press (unless it is still
@@ -104,6 +108,7 @@ public:
 
 private:
     bool enabled_ = true;
+    bool held_ = false;
     std::vector<Binding> bindings_;
     Object* pressSound_ = nullptr;
 };

@@ -5,13 +5,9 @@
 #include <string>
 
 #include "hosts/sdl/app_start.h"
-#include "hosts/sdl/frame_clock.h"
 #include "hosts/sdl/icon.h"
 #include "hosts/sdl/mixer_sink.h"
-#include "hosts/sdl/pointer_input.h"
-#include "hosts/sdl/scene_renderer.h"
 #include "hosts/sdl/sdl_handles.h"
-#include "hosts/sdl/sdl_screen.h"
 #include "hosts/sdl/window_size.h"
 
 namespace duelboard::sdl {
@@ -46,116 +42,98 @@ void ToggleFullScreen(SDL_Window* window) {
     SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
-class WindowApp {
-public:
-    WindowApp(SDL_Window* window, SDL_Renderer* renderer, Runtime& runtime, FontBook& fonts, SdlScreen& screen,
-              MixerSink& sink)
-        : window_(window), renderer_(renderer), runtime_(runtime), screen_(screen), sink_(sink),
-          drawer_(renderer, runtime.GetLayout(), fonts), input_(runtime), clock_(RefreshRate(window)) {
-        UpdateGeometry();
-    }
-
-    void Run() {
-        while (running_) {
-            clock_.BeginFrame(Seconds());
-            if (clock_.Busy(sink_.Playing())) {
-                SDL_Event e;
-                while (SDL_PollEvent(&e) != 0) HandleEvent(e);
-            } else {
-                // Nothing moves: sleep until an event, but wake now and then
-                // so clocks and countdowns keep running on real time.
-                SDL_Event e;
-                if (SDL_WaitEventTimeout(&e, FrameClock::kIdleWaitMs) != 0) {
-                    HandleEvent(e);
-                    while (SDL_PollEvent(&e) != 0) HandleEvent(e);
-                }
-            }
-            if (!running_) break;
-            runtime_.Tick(clock_.Elapsed(Seconds()));
-            const bool drew = DrawIfChanged();
-            if (drew) clock_.Changed(Seconds());
-            // Vsync paces the frames that present; the others wait out the
-            // rest of their frame here rather than spin.
-            const int waitMs = clock_.BusyWaitMs(Seconds());
-            if (waitMs > 0) SDL_WaitEventTimeout(nullptr, waitMs);
-        }
-    }
-
-private:
-    double Seconds() const {
-        return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
-    }
-
-    void UpdateGeometry() {
-        int dw = 0, dh = 0, ww = 0, wh = 0;
-        if (SDL_GetRendererOutputSize(renderer_, &dw, &dh) != 0 || dw <= 0 || dh <= 0) {
-            SDL_GetWindowSize(window_, &dw, &dh);
-        }
-        SDL_GetWindowSize(window_, &ww, &wh);
-        screen_.Resize(std::max(dw, 1), std::max(dh, 1));
-        input_.SetGeometry(screen_.Width(), screen_.Height(), ww, wh);
-        dirty_ = true;
-    }
-
-    void HandleEvent(const SDL_Event& e) {
-        switch (e.type) {
-            case SDL_QUIT:
-            case SDL_APP_TERMINATING:
-                running_ = false;
-                return;
-            case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED ||
-                    e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) {
-                    UpdateGeometry();
-                } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESTORED) {
-                    dirty_ = true;
-                } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                    input_.CancelAll();
-                }
-                return;
-            case SDL_RENDER_TARGETS_RESET:
-            case SDL_RENDER_DEVICE_RESET:
-                dirty_ = true;
-                return;
-            case SDL_KEYDOWN:
-                if (e.key.keysym.sym == SDLK_F11 && e.key.repeat == 0) ToggleFullScreen(window_);
-                return;
-            default:
-                if (input_.Handle(e)) {
-                    clock_.Changed(Seconds());
-                    // A press may have rebuilt the screen; draw it anew.
-                    if (e.type == SDL_MOUSEBUTTONUP || e.type == SDL_FINGERUP) dirty_ = true;
-                }
-                return;
-        }
-    }
-
-    bool DrawIfChanged() {
-        const Scene& scene = runtime_.CurrentScene();
-        if (!dirty_ && &scene == drawnScene_ && scene.ChangeCount() == drawnChanges_) return false;
-        drawer_.Draw(scene, screen_.Width(), screen_.Height());
-        SDL_RenderPresent(renderer_);
-        drawnScene_ = &scene;
-        drawnChanges_ = scene.ChangeCount();
-        dirty_ = false;
-        return true;
-    }
-
-    SDL_Window* window_;
-    SDL_Renderer* renderer_;
-    Runtime& runtime_;
-    SdlScreen& screen_;
-    MixerSink& sink_;
-    SceneRenderer drawer_;
-    PointerInput input_;
-    FrameClock clock_;
-    bool running_ = true;
-    bool dirty_ = true;
-    const Scene* drawnScene_ = nullptr;
-    std::uint64_t drawnChanges_ = 0;
-};
-
 }  // namespace
+
+WindowLoop::WindowLoop(SDL_Window* window, SDL_Renderer* renderer, Runtime& runtime, FontBook& fonts,
+                       SdlScreen& screen, const MixerSink* sink)
+    : window_(window), renderer_(renderer), runtime_(runtime), screen_(screen), sink_(sink),
+      drawer_(renderer, runtime.GetLayout(), fonts), input_(runtime), clock_(RefreshRate(window)) {
+    UpdateGeometry();
+}
+
+bool WindowLoop::Pass() {
+    clock_.BeginFrame(Seconds());
+    SDL_Event e;
+    if (clock_.Busy(sink_ != nullptr && sink_->Playing())) {
+        while (SDL_PollEvent(&e) != 0) HandleEvent(e);
+    } else if (SDL_WaitEventTimeout(&e, FrameClock::kIdleWaitMs) != 0) {
+        // Nothing moves: sleep until an event, but wake now and then so
+        // clocks and countdowns keep running on real time.
+        HandleEvent(e);
+        while (SDL_PollEvent(&e) != 0) HandleEvent(e);
+    }
+    if (!running_) return false;
+    const float dt = clock_.Elapsed(Seconds());
+    runtime_.Tick(dt);
+    // A list let go of while moving coasts on, frame by frame.
+    if (input_.Coast(dt)) clock_.Changed(Seconds());
+    const bool drew = DrawIfChanged();
+    if (drew) clock_.Changed(Seconds());
+    // Vsync paces the frames that present; the others wait out the rest of
+    // their frame here rather than spin.
+    const int waitMs = clock_.BusyWaitMs(Seconds());
+    if (waitMs > 0) SDL_WaitEventTimeout(nullptr, waitMs);
+    return true;
+}
+
+double WindowLoop::Seconds() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void WindowLoop::UpdateGeometry() {
+    int dw = 0, dh = 0, ww = 0, wh = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &dw, &dh) != 0 || dw <= 0 || dh <= 0) {
+        SDL_GetWindowSize(window_, &dw, &dh);
+    }
+    SDL_GetWindowSize(window_, &ww, &wh);
+    screen_.Resize(std::max(dw, 1), std::max(dh, 1));
+    input_.SetGeometry(screen_.Width(), screen_.Height(), ww, wh);
+    dirty_ = true;
+}
+
+void WindowLoop::HandleEvent(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING:
+            running_ = false;
+            return;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED ||
+                e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) {
+                UpdateGeometry();
+            } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                dirty_ = true;
+            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                input_.CancelAll();
+            }
+            return;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            dirty_ = true;
+            return;
+        case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_F11 && e.key.repeat == 0) ToggleFullScreen(window_);
+            return;
+        default:
+            if (input_.Handle(e)) {
+                clock_.Changed(Seconds());
+                // A press may have rebuilt the screen; draw it anew.
+                if (e.type == SDL_MOUSEBUTTONUP || e.type == SDL_FINGERUP) dirty_ = true;
+            }
+            return;
+    }
+}
+
+bool WindowLoop::DrawIfChanged() {
+    const Scene& scene = runtime_.CurrentScene();
+    if (!dirty_ && &scene == drawnScene_ && scene.ChangeCount() == drawnChanges_) return false;
+    drawer_.Draw(scene, screen_.Width(), screen_.Height());
+    SDL_RenderPresent(renderer_);
+    drawnScene_ = &scene;
+    drawnChanges_ = scene.ChangeCount();
+    dirty_ = false;
+    return true;
+}
 
 int RunWindow(const Options& options, std::shared_ptr<const Layout> layout, FontBook& fonts) {
     // Sleep stays the desktop's business until the app asks to keep awake.
@@ -209,7 +187,7 @@ int RunWindow(const Options& options, std::shared_ptr<const Layout> layout, Font
     int rc = 0;
     auto runtime = StartApp(parts, options.script, &rc);
     if (!runtime) return rc;
-    WindowApp(window.get(), renderer.get(), *runtime, fonts, screen, sink).Run();
+    WindowLoop(window.get(), renderer.get(), *runtime, fonts, screen, &sink).Run();
     return 0;
 }
 
