@@ -239,12 +239,15 @@ bool ReadBindingList(const json& j, std::vector<std::string>* out, const std::st
     return true;
 }
 
-// {"shown": PATH}, {"hidden": PATH}, {"filled": PATH} or {"reads": PATH, "text": T}.
+// {"shown": PATH}, {"hidden": PATH}, {"filled": PATH or [PATH, ...]} (any
+// of them has text), {"reads": PATH, "text": T} or {"empty": PATH} (it has
+// no children: a list without rows).
 bool ReadWhen(const json& j, WhenSpec* out, const std::string& where, Problems& p) {
     using Kind = Object::ShownWhen::Kind;
     static const std::pair<const char*, Kind> kKinds[] = {
-        {"shown", Kind::Shown}, {"hidden", Kind::Hidden}, {"filled", Kind::Filled}, {"reads", Kind::Reads}};
-    if (!j.is_object() || !CheckKeys(j, {"shown", "hidden", "filled", "reads", "text"}, where, p)) {
+        {"shown", Kind::Shown}, {"hidden", Kind::Hidden}, {"filled", Kind::Filled}, {"reads", Kind::Reads},
+        {"empty", Kind::Empty}};
+    if (!j.is_object() || !CheckKeys(j, {"shown", "hidden", "filled", "reads", "empty", "text"}, where, p)) {
         return j.is_object() ? false : p.Fail(where, "is an object such as {\"shown\": PATH}");
     }
     int found = 0;
@@ -252,9 +255,19 @@ bool ReadWhen(const json& j, WhenSpec* out, const std::string& where, Problems& 
         if (!j.contains(key)) continue;
         ++found;
         out->kind = kind;
-        if (!ReadString(j[key], &out->path, where + ": " + key, p)) return false;
+        const json& v = j[key];
+        if (kind == Kind::Filled && v.is_array()) {
+            if (v.empty()) return p.Fail(where + ": filled", "names one path or more");
+            for (const json& one : v) {
+                if (!ReadString(one, &out->paths.emplace_back(), where + ": filled", p)) return false;
+            }
+        } else if (!ReadString(v, &out->paths.emplace_back(), where + ": " + key, p)) {
+            return false;
+        }
     }
-    if (found != 1) return p.Fail(where, "names exactly one of \"shown\", \"hidden\", \"filled\" or \"reads\"");
+    if (found != 1) {
+        return p.Fail(where, "names exactly one of \"shown\", \"hidden\", \"filled\", \"reads\" or \"empty\"");
+    }
     if ((out->kind == Kind::Reads) != j.contains("text")) {
         return p.Fail(where, "\"text\" goes with \"reads\", and only there");
     }

@@ -100,15 +100,17 @@ private:
         for (const Placed& p : placed_) {
             const NodeSpec& n = *p.node;
             if (n.when) {
-                Object* s = nullptr;
-                if (!source(n, n.when->path, "when", &s)) return false;
-                for (const Object* o = s; o != nullptr; o = o->Parent()) {
-                    if (o == p.object) return Fail(n.path, "when: follows an object inside itself");
-                }
                 Object::ShownWhen w;
                 w.kind = n.when->kind;
-                w.source = s;
                 w.text = n.when->text;
+                for (const std::string& path : n.when->paths) {
+                    Object* s = nullptr;
+                    if (!source(n, path, "when", &s)) return false;
+                    for (const Object* o = s; o != nullptr; o = o->Parent()) {
+                        if (o == p.object) return Fail(n.path, "when: follows an object inside itself");
+                    }
+                    w.sources.push_back(s);
+                }
                 p.object->SetShownWhen(std::move(w));
             }
             if (n.scrollbar) {
@@ -128,11 +130,11 @@ private:
         }
         // Checked once all are linked: a source followed while it follows.
         for (const Placed& p : placed_) {
-            const Object::ShownWhen& w = p.object->When();
-            if (w.source == nullptr) continue;
-            for (const Object* o = w.source; o != nullptr; o = o->Parent()) {
-                if (o->When().source != nullptr) {
-                    return Fail(p.node->path, "when: \"" + w.source->Path() + "\" itself shows by a condition");
+            for (const Object* s : p.object->When().sources) {
+                for (const Object* o = s; o != nullptr; o = o->Parent()) {
+                    if (!o->When().sources.empty()) {
+                        return Fail(p.node->path, "when: \"" + s->Path() + "\" itself shows by a condition");
+                    }
                 }
             }
         }

@@ -53,7 +53,8 @@ struct AnimatorSpec {
 // "when": the object shows only while another one's state holds.
 struct WhenSpec {
     Object::ShownWhen::Kind kind = Object::ShownWhen::Kind::Always;
-    std::string path, text;
+    std::vector<std::string> paths;  // several only for "filled"
+    std::string text;
 };
 
 struct ScrollbarSpec {

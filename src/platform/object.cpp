@@ -24,13 +24,23 @@ bool Object::ActiveInHierarchy() const {
 }
 
 bool Object::WhenHolds() const {
-    const Object* s = when_.source;
+    if (when_.kind == ShownWhen::Kind::Always || when_.sources.empty()) return true;
+    const Object* s = when_.sources.front();
     switch (when_.kind) {
         case ShownWhen::Kind::Always: return true;
         case ShownWhen::Kind::Shown: return s->ActiveInHierarchy();
         case ShownWhen::Kind::Hidden: return !s->ActiveInHierarchy();
-        case ShownWhen::Kind::Filled: return s->GetLabel() != nullptr && !s->GetLabel()->Text().empty();
+        case ShownWhen::Kind::Filled:
+            for (const Object* o : when_.sources) {
+                if (o->GetLabel() != nullptr && !o->GetLabel()->Text().empty()) return true;
+            }
+            return false;
         case ShownWhen::Kind::Reads: return s->GetLabel() != nullptr && s->GetLabel()->Text() == when_.text;
+        case ShownWhen::Kind::Empty:
+            for (const Object* c : s->children_) {
+                if (c->exists_) return false;
+            }
+            return true;
     }
     return true;
 }

@@ -49,10 +49,12 @@ public:
     // switch and hints of an empty panel: the object shows only while the
     // condition holds, on top of its own shown flag. No behaviour sets it.
     struct ShownWhen {
-        enum class Kind : std::uint8_t { Always, Shown, Hidden, Filled, Reads };
+        enum class Kind : std::uint8_t { Always, Shown, Hidden, Filled, Reads, Empty };
         Kind kind = Kind::Always;
-        const Object* source = nullptr;  // carries no condition of its own
-        std::string text;                // for Reads
+        // What it follows; Filled holds while any of them has text. They
+        // carry no condition of their own.
+        std::vector<const Object*> sources;
+        std::string text;  // for Reads
     };
     void SetShownWhen(ShownWhen when) { when_ = std::move(when); }
     const ShownWhen& When() const { return when_; }
