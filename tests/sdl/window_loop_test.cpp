@@ -134,15 +134,13 @@ TEST_F(LogWindow, ADragScrollsAndAFlingCoastsOn) {
 
     // A quick flick and let go: the rows go on moving after the lift.
     Button(SDL_MOUSEBUTTONDOWN, middle_.y + 60);
-    loop_->Pass();
     for (int step = 1; step <= 4; ++step) {
-        SDL_Delay(10);
+        SDL_Delay(10);  // pushed events carry the time they were pushed at
         Motion(middle_.y + 60 - 20.0f * static_cast<float>(step));
-        loop_->Pass();
     }
-    Button(SDL_MOUSEBUTTONUP, middle_.y - 20);
     loop_->Pass();
     const float lifted = Offset();
+    Button(SDL_MOUSEBUTTONUP, middle_.y - 20);
     for (int i = 0; i < 5; ++i) loop_->Pass();
     EXPECT_GT(Offset(), lifted);
 }
