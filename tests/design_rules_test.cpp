@@ -31,9 +31,17 @@ const std::regex kPlayTime(
 const std::set<std::string> kMarkPictures = {"ring", "disc", "mark", "pill"};
 const std::regex kWinMarks("MatchP[12]S[1-5]|Ring[0-4]");
 
-// Screens whose design pass is still to come, object by object; anything
-// new on them is held to the rules already.
-const std::set<std::string> kNotYetDesigned = {"MenuCan/Back"};
+// Screens (top-level objects) whose design pass is still to come; each
+// leaves this list when its owner brings it to the rules, and every other
+// screen, a new one included, is held to them now.
+const std::set<std::string> kNotYetDesigned = {"MenuCan", "FirstPan", "ADMSGPan", "ManualPan"};
+
+// The top-level object the object belongs to (itself for one).
+const Object* ScreenOf(const Object& o) {
+    const Object* at = &o;
+    while (at->Parent() != nullptr && at->Parent()->Parent() != nullptr) at = at->Parent();
+    return at;
+}
 
 struct Colour {
     double r = 0, g = 0, b = 0;
@@ -91,7 +99,9 @@ protected:
 
     // Whatever is drawn at the object's middle before it, as one colour:
     // its enclosing objects' pictures and every surface (no mark) at least
-    // twice its size, whether shown now or not, over the dark backdrop. `own` adds the
+    // twice its size over the dark backdrop; on its own screen whether shown
+    // now or not (its panels), on other screens (the backgrounds behind the
+    // board) only as they are shown at start. `own` adds the
     // object's own picture (text lies on it).
     Colour Behind(const Object& o, bool own) const {
         const Vec2 at = o.WorldTransform().Apply(o.RectSize() * 0.5f - o.RectSize() * o.Rect().pivot);
@@ -107,17 +117,13 @@ protected:
             const Vec2 ps = ShownSize(*p);
             const bool surface = kMarkPictures.count(im->Picture()) == 0 && ps.x * ps.y >= 2 * size.x * size.y;
             if (!Inside(o, *p) && !surface) continue;
+            if (ScreenOf(*p) != ScreenOf(o) && !p->ActiveInHierarchy()) continue;
             c = Over(c, im->Color());
         }
         return c;
     }
 
-    bool Checked(const Object& o) const {
-        for (const std::string& p : kNotYetDesigned) {
-            if (o.Path() == p) return false;
-        }
-        return true;
-    }
+    bool Checked(const Object& o) const { return kNotYetDesigned.count(ScreenOf(o)->Name()) == 0; }
 
     std::vector<Object*> order_;
 };

@@ -300,6 +300,9 @@ TEST(Drive, QueriesFormatTheirAnswers) {
                   {
                       {"color Board.Title", "1 0 0 0.5019608"},
                       {"color #Face", "0 1 0 1"},
+                      {"tint #Face", "0 1 0 1"},
+                      {"color #Key", "1 1 1 1"},  // the label's colour where both are carried
+                      {"tint #Key", "0 0 1 1"},
                       {"font #Title", "Bold"},
                       {"font #Note", ""},
                       {"fontsize #Title", "60"},
@@ -459,6 +462,7 @@ TEST(Drive, ABadLineStopsTheRunWithItsNumberAndReason) {
         {"text Board.LastRow", "Board.LastRow is unset"},
         {"text #Face", "\"Face\" (#Face) carries no label"},
         {"color #Go", "carries neither a label nor an image"},
+        {"tint Board.Title", "carries no image"},
         {"text #Board:Row.Cell", "\"Board\" carries no Row behaviour"},
         {"text #Title%", "no object called \"Title%\""},
         {"text Board.Title]", "unexpected \"]\""},
@@ -483,7 +487,7 @@ TEST(Drive, ABadLineStopsTheRunWithItsNumberAndReason) {
         {"plays #Title", "carries no sound cue"},
         {"pick /tmp/a.png", "the gallery picker is not part of this build yet"},
         {"pick cancel", "the gallery picker is not part of this build yet"},
-        {"ad banner loaded", "the ads SDK is not part of this build yet"},
+        {"ad banner failed \"no fill\" more", "usage: ad KIND EVENT [TEXT]"},
         {"ad poster loaded", "KIND is banner, interstitial or reward"},
         {"ad reward exploded", "EVENT is loaded, failed, opened, closed or rewarded"},
         {"setpref long Key 1", "a preference is int, float or string"},

@@ -1,8 +1,11 @@
 #include "app/app_classes.h"
 
 #include "ads/ad_cs.h"
+#include "ads/ad_interstitial.h"
 #include "duel/log_pan.h"
+#include "duel/lp_change.h"
 #include "duel/manager.h"
+#include "duel/menu2_cs.h"
 #include "settings/auto_hide.h"
 #include "settings/menu.h"
 #include "tools/coin.h"
@@ -13,8 +16,9 @@ namespace duelboard {
 
 const ClassRegistry& AppClasses() {
     static const ClassRegistry registry = {
-        &Manager::Info(), &LogPan::Info(), &MenuCS::Info(), &AutoHideCS::Info(), &Cover::Info(),
-        &AdCS::Info(), &Coin::Info(), &CoinAnimation::Info(), &Dice::Info(), &DiceAnimation::Info(),
+        &Manager::Info(), &LogPan::Info(), &Menu2CS::Info(), &LPChange::Info(), &MenuCS::Info(), &AutoHideCS::Info(),
+        &Cover::Info(), &AdCS::Info(), &ADInterstitial::Info(), &Coin::Info(), &CoinAnimation::Info(), &Dice::Info(),
+        &DiceAnimation::Info(),
         &Counter::Info(), &Counter1Pos::Info(),
     };
     return registry;

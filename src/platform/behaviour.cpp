@@ -7,6 +7,7 @@ namespace duelboard {
 PrefStore& Behaviour::Store() const { return *scene_->GetServices().store; }
 Screen& Behaviour::ScreenInfo() const { return *scene_->GetServices().screen; }
 Random& Behaviour::Rng() const { return *scene_->GetServices().random; }
+AdsSdk* Behaviour::Ads() const { return scene_->GetServices().ads; }
 
 bool IsReferenceKind(FieldKind k) {
     switch (k) {

@@ -19,6 +19,7 @@ class Scene;
 class PrefStore;
 class Screen;
 class Random;
+class AdsSdk;
 struct ClassInfo;
 
 class Behaviour {
@@ -37,6 +38,8 @@ protected:
     PrefStore& Store() const;
     Screen& ScreenInfo() const;
     Random& Rng() const;
+    // Null where the host offers no ads.
+    AdsSdk* Ads() const;
 
 private:
     friend class Scene;

@@ -5,6 +5,7 @@ namespace duelboard {
 std::unique_ptr<Runtime> Runtime::Start(Config config, std::string* error) {
     std::unique_ptr<Runtime> rt(new Runtime());
     rt->config_ = std::move(config);
+    if (!CheckDeploymentSettings(rt->config_.settings, rt->config_.classes, error)) return nullptr;
     rt->ResetProcessWide();
     rt->store_ = rt->config_.openStore();
     rt->scene_ = rt->BuildScene(error);
@@ -15,8 +16,9 @@ std::unique_ptr<Runtime> Runtime::Start(Config config, std::string* error) {
 }
 
 std::unique_ptr<Scene> Runtime::BuildScene(std::string* error) {
-    Services services{store_.get(), config_.screen, config_.random, config_.audio};
+    Services services{store_.get(), config_.screen, config_.random, config_.audio, config_.ads};
     auto scene = config_.layout->Build(services, config_.classes, error);
+    if (scene) ApplyDeploymentSettings(*scene, config_.settings);
     if (scene && config_.sceneHook) config_.sceneHook(*scene);
     return scene;
 }

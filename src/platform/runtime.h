@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/deployment.h"
 #include "platform/layout.h"
 #include "platform/pref_store.h"
 #include "platform/scene.h"
@@ -25,6 +26,9 @@ public:
         Screen* screen = nullptr;
         Random* random = nullptr;
         AudioSink* audio = nullptr;  // optional
+        AdsSdk* ads = nullptr;       // optional; outlives the runtime
+        // Set on the behaviours' text fields before every start-up call.
+        DeploymentSettings settings;
         // Called with every new screen before its start-up calls (a host
         // sets its animation runner there, say). Optional.
         std::function<void(Scene&)> sceneHook;
@@ -40,6 +44,7 @@ public:
     PrefStore& Store() { return *store_; }
     const ClassRegistry& Classes() const { return config_.classes; }
     Screen& GetScreen() { return *config_.screen; }
+    AdsSdk* Ads() { return config_.ads; }
 
     // A frame: every behaviour's tick, animations, sounds, delayed removals;
     // then any reload a behaviour asked for.

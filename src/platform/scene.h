@@ -16,6 +16,7 @@ namespace duelboard {
 class PrefStore;
 class Screen;
 class Random;
+class AdsSdk;
 
 // What a screen needs of its host.
 struct Services {
@@ -23,6 +24,7 @@ struct Services {
     Screen* screen = nullptr;
     Random* random = nullptr;
     AudioSink* audio = nullptr;  // may be null: cues then only keep time
+    AdsSdk* ads = nullptr;       // may be null: no ad is then asked for
 };
 
 // Advances the animation controllers of a screen each frame (clips, states

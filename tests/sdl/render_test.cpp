@@ -169,6 +169,21 @@ TEST(Render, TintsBlendAndLaterObjectsLieOnTop) {
     EXPECT_TRUE(Near(canvas.At(75, 35), Hex(0x0000ff)));
 }
 
+TEST(Render, DisabledButtonShowsAsTheCurrentChoice) {
+    Board board;
+    Sheet sheet;
+    Object* pressable = sheet.Add("plain", {-25, 0}, {40, 40}, Rgba8(0, 0, 0, 255));
+    pressable->AddButton();
+    Object* chosen = sheet.Add("plain", {25, 0}, {40, 40}, Rgba8(0, 0, 0, 255));
+    chosen->AddButton().SetEnabled(false);
+    Canvas canvas(*board.layout, 100, 100);
+    canvas.Draw(sheet.scene);
+    EXPECT_TRUE(Near(canvas.At(25, 50), Hex(0x000000)));
+    // Halfway from black toward the accent.
+    EXPECT_TRUE(Near(canvas.At(75, 50), ToSdlColor(kChosenAccent.r * 0.5f, kChosenAccent.g * 0.5f,
+                                                   kChosenAccent.b * 0.5f, 1.0f), 2));
+}
+
 TEST(Render, TurnedObjectsTurnOnScreen) {
     Board board;
     for (float angle : {0.0f, 90.0f}) {
@@ -234,19 +249,12 @@ TEST_F(PictureFile, AnUnreadablePictureDrawsNothing) {
     EXPECT_TRUE(Near(canvas.At(50, 50), kBackdrop));
 }
 
-TEST(Render, ControlsLookHeldUnderAFingerAndFadedWhenDisabled) {
+TEST(Render, AControlLooksHeldWhileAFingerWouldPressIt) {
     Board board;
     Canvas canvas(*board.layout, 400, 300);
     const SDL_Point go = PixelOf(board.Live(), board.Get("Go"), {0.1f, 0.5f}, 400, 300);
-    const SDL_Point off = PixelOf(board.Live(), board.Get("Off"), {0.1f, 0.5f}, 400, 300);
     canvas.Draw(board.Live());
     EXPECT_TRUE(Near(canvas.At(go.x, go.y), Hex(0x3060c0)));
-    // Disabled: the key's grey fades into the board behind it.
-    const SDL_Color faded = canvas.At(off.x, off.y);
-    EXPECT_FALSE(Near(faded, Hex(0x606060), 12));
-    EXPECT_LT(faded.r, 0x60);
-    EXPECT_GT(faded.r, 0x18);
-
     board.Get("Go").GetButton()->SetHeld(true);
     canvas.Draw(board.Live());
     const SDL_Color held = canvas.At(go.x, go.y);

@@ -39,14 +39,17 @@ protected:
                 out << "call Manager.SwitchmaintoP1cal\ncall Manager.InputP1Number \"1\"\ncall Manager.InputP1Minus\n";
             }
             out << "call Manager.LogB\n";
+            // Past the first-run welcome that lies over the board.
+            out << "call AdCS.FirstB\n";
         }
         int rc = 0;
-        runtime_ = StartApp({layout_, StoreAt(""), &screen_, &random_, nullptr}, script, &rc);
+        runtime_ = StartApp({layout_, StoreAt(""), &screen_, &random_, nullptr, &ads_}, script, &rc);
         std::remove(script.c_str());
         ASSERT_TRUE(runtime_) << rc;
         // Past the start-up cover.
         for (int i = 0; i < 3; ++i) runtime_->Tick(0.6f);
-        loop_ = std::make_unique<WindowLoop>(window_.get(), renderer_.get(), *runtime_, fonts_, screen_, nullptr);
+        loop_ = std::make_unique<WindowLoop>(window_.get(), renderer_.get(), *runtime_, fonts_, screen_, nullptr,
+                                             network_);
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
         loop_->Pass();
         view_ = runtime_->CurrentScene().FindPath("MainCan/LogCan/LogView");
@@ -90,6 +93,8 @@ protected:
     FontBook fonts_;
     SdlScreen screen_{kW, kH};
     Random random_{1};
+    LocalAds ads_;
+    SimulatedAdNetwork network_{ads_, false};
     std::unique_ptr<Runtime> runtime_;
     std::unique_ptr<WindowLoop> loop_;
     Object* view_ = nullptr;

@@ -51,7 +51,13 @@ std::unique_ptr<Runtime> StartApp(const StartParts& parts, const std::string& sc
     config.screen = parts.screen;
     config.random = parts.random;
     config.audio = parts.audio;
+    config.ads = parts.ads;
     std::string error;
+    if (!LoadDeploymentSettings(DefaultDeploymentPath(), &config.settings, &error)) {
+        std::fprintf(stderr, "error: %s\n", error.c_str());
+        *rc = 2;
+        return nullptr;
+    }
     auto runtime = Runtime::Start(std::move(config), &error);
     if (!runtime) {
         std::fprintf(stderr, "error: %s\n", error.c_str());

@@ -26,9 +26,11 @@ struct StartParts {
     Screen* screen = nullptr;
     Random* random = nullptr;
     AudioSink* audio = nullptr;
+    AdsSdk* ads = nullptr;  // outlives the app
 };
 
-// Starts the app and runs `script` (when not empty) against it. Null with
+// Starts the app with the deployment settings of the asset folder and runs
+// `script` (when not empty) against it. Null with
 // *rc the exit status after one error line on standard error.
 std::unique_ptr<Runtime> StartApp(const StartParts& parts, const std::string& script, int* rc);
 

@@ -55,6 +55,10 @@ bool ParseOptions(const std::vector<std::string>& args, Options* out, std::strin
             o.version = true;
             continue;
         }
+        if (a == "--ads-fail") {
+            o.adsFail = true;
+            continue;
+        }
         std::string* text = nullptr;
         if (a == "--store") text = &o.store;
         if (a == "--layout") text = &o.layout;
@@ -100,6 +104,7 @@ const char* Usage() {
            "  --after SECONDS     frames to run before the screenshot, at 1/60 s each (default 0)\n"
            "  --size WxH          window size in screen points, or screenshot size in pixels\n"
            "                      (default: fit the desktop; 1920x1080 for a screenshot)\n"
+           "  --ads-fail          the simulated ad network fails every request\n"
            "  --help              this text\n"
            "  --version           the program's version\n";
 }

@@ -9,22 +9,20 @@ namespace {
 
 SDL_Color Tint(const Rgba& c) { return ToSdlColor(c.r, c.g, c.b, c.a); }
 
-// How a control looks in its states: held under a finger it lightens (a
-// light key darkens instead), disabled it fades, with everything on it.
+// How a button looks in its states: a disabled one is the current choice
+// of its row (its image halfway toward the accent); one held under a
+// finger lightens (a light one darkens instead).
 constexpr float kHeldMix = 0.28f;
-constexpr float kDisabledAlpha = 0.38f;
 
-const Button* ControlOf(const Object& o) {
-    for (const Object* at = &o; at != nullptr; at = at->Parent()) {
-        if (const Button* b = at->GetButton()) return b;
-    }
-    return nullptr;
+Rgba TowardAccent(const Rgba& c) {
+    auto half = [](float from, float to) { return from + (to - from) * 0.5f; };
+    return {half(c.r, kChosenAccent.r), half(c.g, kChosenAccent.g), half(c.b, kChosenAccent.b), c.a};
 }
 
-SDL_Color InState(SDL_Color c, const Button* control, bool isImage) {
-    if (control == nullptr) return c;
-    if (!control->Enabled()) c.a = static_cast<Uint8>(static_cast<float>(c.a) * kDisabledAlpha);
-    if (control->Held() && isImage) {
+SDL_Color InState(const Rgba& tint, const Button* button) {
+    if (button == nullptr) return Tint(tint);
+    SDL_Color c = Tint(button->Enabled() ? tint : TowardAccent(tint));
+    if (button->Held()) {
         const bool light = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b > 150.0f;
         auto mix = [&](Uint8 v) {
             const float to = light ? 0.0f : 255.0f;
@@ -73,12 +71,9 @@ void SceneRenderer::Draw(const Scene& scene, int width, int height) {
         const Vec2 size = o->RectSize();
         const Vec2 lo = (size * o->Rect().pivot) * -1.0f;
         const Vec2 hi = lo + size;
-        const Button* control = ControlOf(*o);
-        if (const Image* im = o->GetImage()) DrawImage(*im, InState(Tint(im->Color()), control, true), toPixels, lo, hi);
+        if (const Image* im = o->GetImage()) DrawImage(*im, InState(im->Color(), o->GetButton()), toPixels, lo, hi);
         if (o->ScrollbarOf() != nullptr) DrawThumb(*o, toPixels, lo, hi);
-        if (const Label* l = o->GetLabel()) {
-            DrawLabel(*l, InState(Tint(l->ShownColor()), control, false), toPixels, lo, hi);
-        }
+        if (const Label* l = o->GetLabel()) DrawLabel(*l, Tint(l->ShownColor()), toPixels, lo, hi);
         if (const Slider* s = o->GetSlider()) DrawKnob(*s, toPixels, lo, hi);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);

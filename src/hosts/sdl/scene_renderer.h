@@ -18,6 +18,9 @@ namespace duelboard::sdl {
 
 // The colour of the letterbox bars and of the layout's empty background.
 inline constexpr SDL_Color kBackdrop{12, 12, 16, 255};
+// A disabled button is the current choice of its row (a size, an opacity):
+// its image is drawn halfway toward this accent.
+inline constexpr Rgba kChosenAccent{0.29f, 0.48f, 0.86f, 1.0f};
 
 class SceneRenderer {
 public:

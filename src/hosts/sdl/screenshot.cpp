@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "hosts/sdl/ad_network.h"
+#include "hosts/sdl/ad_overlay.h"
 #include "hosts/sdl/app_start.h"
 #include "hosts/sdl/scene_renderer.h"
 #include "hosts/sdl/sdl_handles.h"
@@ -34,15 +36,22 @@ int RunScreenshot(const Options& options, std::shared_ptr<const Layout> layout, 
     Random random;
     // A picture of the app should not change the user's settings, so it
     // runs on a store in memory unless one is named.
-    StartParts parts{layout, StoreAt(options.store), &screen, &random, nullptr};
+    LocalAds ads;
+    SimulatedAdNetwork network(ads, options.adsFail);
+    StartParts parts{layout, StoreAt(options.store), &screen, &random, nullptr, &ads};
     int rc = 0;
     auto runtime = StartApp(parts, options.script, &rc);
     if (!runtime) return rc;
     const long frames = std::lround(static_cast<double>(options.after) / kFrame);
-    for (long i = 0; i < frames; ++i) runtime->Tick(kFrame);
+    for (long i = 0; i < frames; ++i) {
+        network.Advance(kFrame);
+        runtime->Settle();
+        runtime->Tick(kFrame);
+    }
 
     SceneRenderer drawer(renderer.get(), runtime->GetLayout(), fonts);
     drawer.Draw(runtime->CurrentScene(), width, height);
+    AdOverlay(renderer.get(), drawer.Text()).Draw(network, width, height, runtime->CurrentScene().PixelsPerUnit());
     SDL_RenderPresent(renderer.get());
     // The screen has no transparency; blending leaves the alpha a shade
     // under opaque, which a PNG viewer would show.

@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <string>
 
+#include "hosts/sdl/ad_network.h"
 #include "hosts/sdl/app_start.h"
 #include "hosts/sdl/icon.h"
+#include "hosts/sdl/key_input.h"
 #include "hosts/sdl/mixer_sink.h"
 #include "hosts/sdl/sdl_handles.h"
 #include "hosts/sdl/window_size.h"
@@ -45,9 +47,10 @@ void ToggleFullScreen(SDL_Window* window) {
 }  // namespace
 
 WindowLoop::WindowLoop(SDL_Window* window, SDL_Renderer* renderer, Runtime& runtime, FontBook& fonts,
-                       SdlScreen& screen, const MixerSink* sink)
-    : window_(window), renderer_(renderer), runtime_(runtime), screen_(screen), sink_(sink),
-      drawer_(renderer, runtime.GetLayout(), fonts), input_(runtime), clock_(RefreshRate(window)) {
+                       SdlScreen& screen, const MixerSink* sink, SimulatedAdNetwork& network)
+    : window_(window), renderer_(renderer), runtime_(runtime), screen_(screen), sink_(sink), network_(network),
+      drawer_(renderer, runtime.GetLayout(), fonts), overlay_(renderer, drawer_.Text()), input_(runtime),
+      clock_(RefreshRate(window)) {
     UpdateGeometry();
 }
 
@@ -63,10 +66,13 @@ bool WindowLoop::Pass() {
         while (SDL_PollEvent(&e) != 0) HandleEvent(e);
     }
     if (!running_) return false;
-    const float dt = clock_.Elapsed(Seconds());
-    runtime_.Tick(dt);
+    const float elapsed = clock_.Elapsed(Seconds());
+    // The ad network's events reach the app here, between frames.
+    if (network_.Advance(elapsed)) dirty_ = true;
+    runtime_.Settle();
+    runtime_.Tick(elapsed);
     // A list let go of while moving coasts on, frame by frame.
-    if (input_.Coast(dt)) clock_.Changed(Seconds());
+    if (input_.Coast(elapsed)) clock_.Changed(Seconds());
     const bool drew = DrawIfChanged();
     if (drew) clock_.Changed(Seconds());
     // Vsync paces the frames that present; the others wait out the rest of
@@ -86,6 +92,8 @@ void WindowLoop::UpdateGeometry() {
         SDL_GetWindowSize(window_, &dw, &dh);
     }
     SDL_GetWindowSize(window_, &ww, &wh);
+    pointScaleX_ = ww > 0 ? static_cast<float>(dw) / static_cast<float>(ww) : 1.0f;
+    pointScaleY_ = wh > 0 ? static_cast<float>(dh) / static_cast<float>(wh) : 1.0f;
     screen_.Resize(std::max(dw, 1), std::max(dh, 1));
     input_.SetGeometry(screen_.Width(), screen_.Height(), ww, wh);
     dirty_ = true;
@@ -112,9 +120,15 @@ void WindowLoop::HandleEvent(const SDL_Event& e) {
             dirty_ = true;
             return;
         case SDL_KEYDOWN:
-            if (e.key.keysym.sym == SDLK_F11 && e.key.repeat == 0) ToggleFullScreen(window_);
+            if (e.key.keysym.sym == SDLK_F11) {
+                if (e.key.repeat == 0) ToggleFullScreen(window_);
+            } else if (HandleKey(runtime_, e.key)) {
+                clock_.Changed(Seconds());
+                dirty_ = true;
+            }
             return;
         default:
+            if (OverlayTakes(e)) return;
             if (input_.Handle(e)) {
                 clock_.Changed(Seconds());
                 // A press may have rebuilt the screen; draw it anew.
@@ -124,10 +138,46 @@ void WindowLoop::HandleEvent(const SDL_Event& e) {
     }
 }
 
+// A press that lands on the banner or on a shown house card goes to the
+// ad network, not to the app beneath.
+bool WindowLoop::OverlayTakes(const SDL_Event& e) {
+    const bool card = network_.ShownCard().has_value();
+    float x = 0, y = 0;
+    bool down = false;
+    if ((e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) && e.button.which != SDL_TOUCH_MOUSEID &&
+        e.button.button == SDL_BUTTON_LEFT) {
+        x = static_cast<float>(e.button.x) * pointScaleX_;
+        y = static_cast<float>(e.button.y) * pointScaleY_;
+        down = e.type == SDL_MOUSEBUTTONDOWN;
+    } else if (e.type == SDL_FINGERDOWN || e.type == SDL_FINGERUP) {
+        x = e.tfinger.x * static_cast<float>(screen_.Width());
+        y = e.tfinger.y * static_cast<float>(screen_.Height());
+        down = e.type == SDL_FINGERDOWN;
+    } else {
+        const bool pointer = e.type == SDL_MOUSEMOTION || e.type == SDL_FINGERMOTION || e.type == SDL_MOUSEWHEEL ||
+                             e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP;
+        return card && pointer;
+    }
+    const float unit = runtime_.CurrentScene().PixelsPerUnit();
+    if (down) {
+        overlayHeld_ = AdOverlay::Covers(network_, x, y, unit);
+        if (overlayHeld_) input_.CancelAll();
+        return overlayHeld_;
+    }
+    if (!overlayHeld_) return card;
+    overlayHeld_ = false;
+    AdOverlay::Release(network_, x, y, screen_.Width(), screen_.Height(), unit);
+    runtime_.Settle();
+    dirty_ = true;
+    clock_.Changed(Seconds());
+    return true;
+}
+
 bool WindowLoop::DrawIfChanged() {
     const Scene& scene = runtime_.CurrentScene();
     if (!dirty_ && &scene == drawnScene_ && scene.ChangeCount() == drawnChanges_) return false;
     drawer_.Draw(scene, screen_.Width(), screen_.Height());
+    overlay_.Draw(network_, screen_.Width(), screen_.Height(), scene.PixelsPerUnit());
     SDL_RenderPresent(renderer_);
     drawnScene_ = &scene;
     drawnChanges_ = scene.ChangeCount();
@@ -183,11 +233,13 @@ int RunWindow(const Options& options, std::shared_ptr<const Layout> layout, Font
     SDL_GetRendererOutputSize(renderer.get(), &dw, &dh);
     SdlScreen screen(std::max(dw, 1), std::max(dh, 1));
     Random random;
-    StartParts parts{layout, StoreAt(storePath), &screen, &random, sink.Silent() ? nullptr : &sink};
+    LocalAds ads;
+    SimulatedAdNetwork network(ads, options.adsFail);
+    StartParts parts{layout, StoreAt(storePath), &screen, &random, sink.Silent() ? nullptr : &sink, &ads};
     int rc = 0;
     auto runtime = StartApp(parts, options.script, &rc);
     if (!runtime) return rc;
-    WindowLoop(window.get(), renderer.get(), *runtime, fonts, screen, &sink).Run();
+    WindowLoop(window.get(), renderer.get(), *runtime, fonts, screen, &sink, network).Run();
     return 0;
 }
 

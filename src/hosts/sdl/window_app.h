@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "hosts/sdl/ad_network.h"
+#include "hosts/sdl/ad_overlay.h"
 #include "hosts/sdl/font_book.h"
 #include "hosts/sdl/frame_clock.h"
 #include "hosts/sdl/options.h"
@@ -26,7 +28,7 @@ class WindowLoop {
 public:
     // `sink` may be null (no sound to wait for).
     WindowLoop(SDL_Window* window, SDL_Renderer* renderer, Runtime& runtime, FontBook& fonts, SdlScreen& screen,
-               const MixerSink* sink);
+               const MixerSink* sink, SimulatedAdNetwork& network);
 
     // Until the window is closed.
     void Run() {
@@ -41,6 +43,7 @@ private:
     static double Seconds();
     void UpdateGeometry();
     void HandleEvent(const SDL_Event& e);
+    bool OverlayTakes(const SDL_Event& e);
     bool DrawIfChanged();
 
     SDL_Window* window_;
@@ -48,11 +51,15 @@ private:
     Runtime& runtime_;
     SdlScreen& screen_;
     const MixerSink* sink_;
+    SimulatedAdNetwork& network_;
     SceneRenderer drawer_;
+    AdOverlay overlay_;
     PointerInput input_;
     FrameClock clock_;
     bool running_ = true;
     bool dirty_ = true;
+    bool overlayHeld_ = false;  // the pointer went down on the ad overlay
+    float pointScaleX_ = 1, pointScaleY_ = 1;
     const Scene* drawnScene_ = nullptr;
     std::uint64_t drawnChanges_ = 0;
 };
