@@ -123,7 +123,13 @@ protected:
         return c;
     }
 
-    bool Checked(const Object& o) const { return kNotYetDesigned.count(ScreenOf(o)->Name()) == 0; }
+    // A label of no area is a text slot nothing shows (the language table's
+    // unplaced texts).
+    bool Checked(const Object& o) const {
+        const Vec2 s = ShownSize(o);
+        if (o.GetLabel() != nullptr && o.GetImage() == nullptr && !(s.x > 0 && s.y > 0)) return false;
+        return kNotYetDesigned.count(ScreenOf(o)->Name()) == 0;
+    }
 
     std::vector<Object*> order_;
 };

@@ -7,6 +7,8 @@
 #include "duel/manager.h"
 #include "duel/menu2_cs.h"
 #include "settings/auto_hide.h"
+#include "settings/language_change.h"
+#include "settings/manual.h"
 #include "settings/menu.h"
 #include "tools/coin.h"
 #include "tools/counter.h"
@@ -17,8 +19,8 @@ namespace duelboard {
 const ClassRegistry& AppClasses() {
     static const ClassRegistry registry = {
         &Manager::Info(), &LogPan::Info(), &Menu2CS::Info(), &LPChange::Info(), &MenuCS::Info(), &AutoHideCS::Info(),
-        &Cover::Info(), &AdCS::Info(), &ADInterstitial::Info(), &Coin::Info(), &CoinAnimation::Info(), &Dice::Info(),
-        &DiceAnimation::Info(),
+        &Cover::Info(), &LanguageChange::Info(), &Manual::Info(), &AdCS::Info(), &ADInterstitial::Info(), &Coin::Info(),
+        &CoinAnimation::Info(), &Dice::Info(), &DiceAnimation::Info(),
         &Counter::Info(), &Counter1Pos::Info(),
     };
     return registry;

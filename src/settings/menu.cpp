@@ -138,6 +138,12 @@ const ClassInfo& MenuCS::Info() {
         .Handler("MLPSizeB", &MenuCS::MLPSizeB)
         .Handler("MDisableADB", &MenuCS::MDisableADB)
         .Handler("MADEarnPan", &MenuCS::MADEarnPan)
+        .Handler("MM1B", &MenuCS::MM1B)
+        .Handler("MM2B", &MenuCS::MM2B)
+        .Handler("MM3B", &MenuCS::MM3B)
+        .Handler("MM4B", &MenuCS::MM4B)
+        .Handler("MM5B", &MenuCS::MM5B)
+        .Handler("MM6B", &MenuCS::MM6B)
         .ResetProcessWide([] { bgno = 0; })
         .Build();
     return info;

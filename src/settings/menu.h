@@ -59,6 +59,13 @@ public:
     // Ads panels.
     void MDisableADB();
     void MADEarnPan();
+    // Manual sections (menu_manual.cpp).
+    void MM1B();
+    void MM2B();
+    void MM3B();
+    void MM4B();
+    void MM5B();
+    void MM6B();
 
     // Fields, in declaration order.
     Object* MBGPan = nullptr;
