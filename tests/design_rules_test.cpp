@@ -167,12 +167,11 @@ TEST_F(DesignRules, TextStandsOutFromWhatLiesBehindIt) {
         EXPECT_GE(c, kTextContrast) << o->Path();
     }
     // The change column of the log, in each of its tones.
-    const Object* change = Named("logp1in");
-    const Colour behind = Behind(*change, true);
+    Label& change = *Named("logp1in")->GetLabel();
+    const Colour behind = Behind(*Named("logp1in"), true);
     for (const char* text : {"-500", "+500", "(÷2)4000", "(×2)8000"}) {
-        Object* row = const_cast<Object*>(change);
-        row->GetLabel()->SetText(text);
-        EXPECT_GE(Contrast(Over(behind, row->GetLabel()->ShownColor()), behind), kTextContrast) << text;
+        change.SetText(text);
+        EXPECT_GE(Contrast(Over(behind, change.ShownColor()), behind), kTextContrast) << text;
     }
 }
 
