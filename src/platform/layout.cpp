@@ -239,13 +239,64 @@ bool ReadBindingList(const json& j, std::vector<std::string>* out, const std::st
     return true;
 }
 
+// {"shown": PATH}, {"hidden": PATH}, {"filled": PATH or [PATH, ...]} (any
+// of them has text), {"reads": PATH, "text": T} or {"empty": PATH} (it has
+// no children: a list without rows).
+bool ReadWhen(const json& j, WhenSpec* out, const std::string& where, Problems& p) {
+    using Kind = Object::ShownWhen::Kind;
+    static const std::pair<const char*, Kind> kKinds[] = {
+        {"shown", Kind::Shown}, {"hidden", Kind::Hidden}, {"filled", Kind::Filled}, {"reads", Kind::Reads},
+        {"empty", Kind::Empty}};
+    if (!j.is_object() || !CheckKeys(j, {"shown", "hidden", "filled", "reads", "empty", "text"}, where, p)) {
+        return j.is_object() ? false : p.Fail(where, "is an object such as {\"shown\": PATH}");
+    }
+    int found = 0;
+    for (const auto& [key, kind] : kKinds) {
+        if (!j.contains(key)) continue;
+        ++found;
+        out->kind = kind;
+        const json& v = j[key];
+        if (kind == Kind::Filled && v.is_array()) {
+            if (v.empty()) return p.Fail(where + ": filled", "names one path or more");
+            for (const json& one : v) {
+                if (!ReadString(one, &out->paths.emplace_back(), where + ": filled", p)) return false;
+            }
+        } else if (!ReadString(v, &out->paths.emplace_back(), where + ": " + key, p)) {
+            return false;
+        }
+    }
+    if (found != 1) {
+        return p.Fail(where, "names exactly one of \"shown\", \"hidden\", \"filled\", \"reads\" or \"empty\"");
+    }
+    if ((out->kind == Kind::Reads) != j.contains("text")) {
+        return p.Fail(where, "\"text\" goes with \"reads\", and only there");
+    }
+    if (j.contains("text") && !ReadString(j["text"], &out->text, where + ": text", p)) return false;
+    return true;
+}
+
+// [[PREFIX, COLOUR], ...]
+bool ReadTones(const json& j, std::vector<Tone>* out, const std::string& where, Problems& p) {
+    if (!j.is_array()) return p.Fail(where, "is a list of [PREFIX, COLOUR]");
+    for (const json& t : j) {
+        Tone tone;
+        if (!t.is_array() || t.size() != 2 || !t[0].is_string() || t[0].get<std::string>().empty()) {
+            return p.Fail(where, "each tone is [PREFIX, COLOUR] with a prefix of one character or more");
+        }
+        tone.prefix = t[0].get<std::string>();
+        if (!ReadColor(t[1], &tone.color, where, p)) return false;
+        out->push_back(std::move(tone));
+    }
+    return true;
+}
+
 // Takes the entry's field tables over rather than copying them.
 bool ReadNode(json& e, bool templ, NodeSpec* n, Problems& p) {
     if (!e.contains("path") || !e["path"].is_string()) return p.Fail("", "an object entry has no \"path\"");
     n->path = e["path"].get<std::string>();
     const std::string& w = n->path;
-    if (!CheckKeys(e, {"path", "shown", "tag", "rect", "angle", "scale", "stack", "scroll", "label", "image", "button",
-                       "slider", "sound", "animator", "behaviours"},
+    if (!CheckKeys(e, {"path", "shown", "when", "tag", "rect", "angle", "scale", "stack", "scroll", "scrollbar", "label",
+                       "image", "button", "slider", "sound", "animator", "behaviours"},
                    w, p)) {
         return false;
     }
@@ -268,6 +319,17 @@ bool ReadNode(json& e, bool templ, NodeSpec* n, Problems& p) {
         if (!e["scroll"].is_boolean()) return p.Fail(w, "\"scroll\" is true or false");
         n->scroll = e["scroll"].get<bool>();
     }
+    if (e.contains("when") && !ReadWhen(e["when"], &n->when.emplace(), w + ": when", p)) return false;
+    if (e.contains("scrollbar")) {
+        const json& b = e["scrollbar"];
+        const std::string bw = w + ": scrollbar";
+        if (!CheckKeys(b, {"view", "thumb"}, bw, p)) return false;
+        ScrollbarSpec& sb = n->scrollbar.emplace();
+        if (!b.contains("view") || !ReadString(b["view"], &sb.view, bw + ": view", p)) {
+            return p.Fail(bw, "\"view\" names the scroll view whose place the thumb shows");
+        }
+        if (b.contains("thumb") && !ReadColor(b["thumb"], &sb.thumb, bw + ": thumb", p)) return false;
+    }
     if (e.contains("scale")) {
         const json& s = e["scale"];
         if (s.is_number()) {
@@ -285,9 +347,11 @@ bool ReadNode(json& e, bool templ, NodeSpec* n, Problems& p) {
     if (e.contains("label")) {
         const json& l = e["label"];
         const std::string lw = w + ": label";
-        if (!CheckKeys(l, {"text", "color", "font", "size", "align"}, lw, p)) return false;
+        if (!CheckKeys(l, {"text", "copy", "color", "tones", "font", "size", "align"}, lw, p)) return false;
         LabelSpec ls;
         if (l.contains("text") && !ReadString(l["text"], &ls.text, lw + ": text", p)) return false;
+        if (l.contains("copy") && !ReadString(l["copy"], &ls.copy, lw + ": copy", p)) return false;
+        if (l.contains("tones") && !ReadTones(l["tones"], &ls.tones, lw + ": tones", p)) return false;
         if (l.contains("color") && !ReadColor(l["color"], &ls.color, lw + ": color", p)) return false;
         if (l.contains("font") && !ReadString(l["font"], &ls.font, lw + ": font", p)) return false;
         if (l.contains("size")) {
