@@ -1,11 +1,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <stdlib.h>
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,7 +12,6 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <limits>
 #include <map>
@@ -27,6 +23,7 @@
 #include <vector>
 
 #include "platform/pref_store.h"
+#include "read_only_folder.h"
 
 namespace duelboard {
 namespace {
@@ -438,39 +435,6 @@ TEST_F(SqliteStoreFile, MovingAsideNeverReplacesAnEarlierFile) {
 // ---------------------------------------------------------------------------
 // A store on a read-only medium is read where it is.
 
-// Runs `body` in a child process that sees `dir` read-only: root bind-mounts
-// it read-only in a mount table of the child's own, anyone else loses the
-// write permission. What `body` returns comes back; empty when the machine
-// allows neither.
-std::string InReadOnlyFolder(const std::string& dir, const std::function<std::string()>& body) {
-    const bool root = geteuid() == 0;
-    if (!root && chmod(dir.c_str(), 0555) != 0) return std::string();
-    int out[2];
-    if (pipe(out) != 0) return std::string();
-    const pid_t child = fork();
-    if (child == 0) {
-        close(out[0]);
-        std::string answer;
-        if (!root || (unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-                      mount(dir.c_str(), dir.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
-                      mount(nullptr, dir.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0)) {
-            answer = body();
-        }
-        const ssize_t ignored = write(out[1], answer.data(), answer.size());
-        (void)ignored;
-        _exit(0);
-    }
-    close(out[1]);
-    std::string answer;
-    char chunk[512];
-    for (ssize_t got; (got = read(out[0], chunk, sizeof chunk)) > 0;) answer.append(chunk, static_cast<std::size_t>(got));
-    close(out[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!root) chmod(dir.c_str(), 0700);
-    return answer;
-}
-
 TEST_F(SqliteStoreFile, OnAReadOnlyMediumItsSettingsApplyAndEveryWriteIsReported) {
     {
         auto store = Open(nullptr);
@@ -478,7 +442,7 @@ TEST_F(SqliteStoreFile, OnAReadOnlyMediumItsSettingsApplyAndEveryWriteIsReported
         store->SetString("BG1PATH", "/pictures/one.png");
     }
     const std::vector<std::string> before = Entries(dir_.path());
-    const std::string seen = InReadOnlyFolder(dir_.path(), [this] {
+    const std::string seen = testing::InReadOnlyFolder(dir_.path(), [this] {
         std::vector<std::string> reports;
         SqliteStoreSetup setup;
         setup.report = [&reports](const std::string& line) { reports.push_back(line); };
