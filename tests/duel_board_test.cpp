@@ -48,6 +48,33 @@ TEST_F(DuelBoard, RowsAreNumberedFromOneAfterEveryReset) {
     EXPECT_EQ(RowText(row, "logp2lp"), "8000");
 }
 
+// The rows sit on the board; a reset while the board is hidden behind the
+// menu or a pad must still clear them, or the numbering would start again
+// beside the old rows.
+TEST_F(DuelBoard, AResetClearsEveryRowAlsoWhileTheBoardIsHidden) {
+    const struct {
+        const char* name;
+        void (Manager::*open)();
+        void (Manager::*close)();
+    } cases[] = {
+        {"menu", &Manager::MenuB, &Manager::SwitchMenutomain},
+        {"pad", &Manager::SwitchmaintoP1cal, &Manager::SwitchP1caltomain},
+    };
+    for (const auto& c : cases) {
+        Damage1("100");
+        Damage1("100");
+        (manager().*c.open)();
+        manager().Reset8000B();
+        EXPECT_EQ(Named("LogParent")->Children().size(), 0u) << c.name;
+        EXPECT_EQ(Manager::logno, 0) << c.name;
+        (manager().*c.close)();
+        Damage1("1000");
+        EXPECT_EQ(Named("LogParent")->Children().size(), 1u) << c.name;
+        EXPECT_EQ(RowText(NewestRow(), "logno"), "1") << c.name;
+        manager().Reset8000B();
+    }
+}
+
 TEST_F(DuelBoard, RowsShowEachSideCodeAndTheClampedTotal) {
     manager().InputP2Divide2();
     EXPECT_EQ(RowText(NewestRow(), "logp2in"), "(\xC3\xB7" "2)4000");
