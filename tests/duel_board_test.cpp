@@ -7,7 +7,9 @@
 #include "settings/auto_hide.h"
 #include "settings/menu.h"
 
+#include <functional>
 #include <limits>
+#include <utility>
 #include "settings/pref_keys.h"
 
 namespace duelboard::testing {
@@ -212,6 +214,32 @@ TEST_F(DuelBoard, RebootBuildsTheScreenAnewAndKeepsProcessWideValues) {
     EXPECT_EQ(Manager::p1lp, 8000) << "the new screen's start-up runs the full restart";
     EXPECT_EQ(Manager::logno, 0);
     EXPECT_EQ(manager().p1lpcurrent, 0.0f);
+}
+
+// The stored keep-screen-on choice holds through every reset, the reboot and
+// a restart of the app, whichever way it is set.
+TEST_F(DuelBoard, KeepAwakeSurvivesEveryResetAndTheReboot) {
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"duel reset", [this] { manager().Reset8000B(); }},
+        {"full restart", [this] { manager().ResetRestartAllB(); }},
+        {"reboot",
+         [this] {
+             manager().RebootB();
+             app->Settle();
+         }},
+        {"restart of the app", [this] { app->Restart(); }},
+        {"a minute of frames", [this] { Tick(0.5f, 120); }},
+    };
+    for (const std::int32_t keep : {0, 1, 0}) {
+        Write(*store, key::ScreenKeep, keep);
+        app->Restart();
+        const bool awake = keep == 0;
+        ASSERT_EQ(screen.KeepAwake(), awake);
+        for (const auto& [name, run] : steps) {
+            run();
+            EXPECT_EQ(screen.KeepAwake(), awake) << "after the " << name;
+        }
+    }
 }
 
 TEST_F(DuelBoard, HideAndUnhide) {
