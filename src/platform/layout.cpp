@@ -127,7 +127,7 @@ bool ReadRect(const json& j, RectSpec* r, const std::string& where, Problems& p)
         }
         float v[4];
         for (std::size_t i = 0; i < a.size(); ++i) {
-            if (!ReadNumber(a[i], &v[i], w, p)) return false;
+            if (!ReadNumber(a[i], &v[i], w + ": anchors", p)) return false;
         }
         if (a.size() == 2) { v[2] = v[0]; v[3] = v[1]; }
         r->anchorMin = {v[0], v[1]};
@@ -140,7 +140,7 @@ bool ReadRect(const json& j, RectSpec* r, const std::string& where, Problems& p)
         if (!o.is_array() || o.size() != 4) return p.Fail(w, "offsets are [minx, miny, maxx, maxy]");
         float v[4];
         for (std::size_t i = 0; i < 4; ++i) {
-            if (!ReadNumber(o[i], &v[i], w, p)) return false;
+            if (!ReadNumber(o[i], &v[i], w + ": offsets", p)) return false;
         }
         r->offsetMin = {v[0], v[1]};
         r->offsetMax = {v[2], v[3]};
@@ -425,7 +425,7 @@ bool ReadClips(const json& j, const std::string& dir, std::map<std::string, Clip
         std::string file;
         if (c.contains("file") && !ReadString(c["file"], &file, "clips: " + name, p)) return false;
         clip.file = file.empty() ? std::string() : Resolve(dir, file);
-        if (!c.contains("length") || !ReadNumber(c["length"], &clip.length, "clips: " + name, p) ||
+        if (!c.contains("length") || !ReadNumber(c["length"], &clip.length, "clips: " + name + ": length", p) ||
             clip.length < 0) {
             return p.Fail("clips: " + name, "a clip needs its length in seconds");
         }
@@ -483,7 +483,9 @@ std::unique_ptr<Layout> Layout::Parse(const std::string& text, const std::string
             std::string file;
             if (pic.contains("file") && !ReadString(pic["file"], &file, "pictures: " + name, p)) break;
             if (pic.contains("shape") && !ReadString(pic["shape"], &ps.shape, "pictures: " + name, p)) break;
-            if (pic.contains("radius") && !ReadNumber(pic["radius"], &ps.radius, "pictures: " + name, p)) break;
+            if (pic.contains("radius") && !ReadNumber(pic["radius"], &ps.radius, "pictures: " + name + ": radius", p)) {
+                break;
+            }
             static const std::set<std::string> kShapes = {"rect", "rounded", "circle", "ring"};
             if (file.empty() == ps.shape.empty()) {
                 p.Fail("pictures: " + name, "a picture is either a file or a shape");
