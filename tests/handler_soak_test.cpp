@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <limits>
+#include <cstdio>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -62,7 +64,10 @@ protected:
         labels_.clear();
         for (Behaviour* b : now.AllBehaviours()) {
             if (!b->GameObject().Exists() || InTemplates(&b->GameObject())) continue;
-            for (const HandlerInfo& h : b->Class().handlers) calls_.push_back({b, &h});
+            for (const HandlerInfo& h : b->Class().handlers) {
+                calls_.push_back({b, &h});
+                offered_.insert(&h);
+            }
         }
         now.ForEachObject([this](Object* o) {
             if (o->GetLabel() != nullptr) labels_.push_back(o->GetLabel());
@@ -88,7 +93,7 @@ protected:
 
     void Step(std::mt19937& rng, std::string* last) {
         Survey();
-        const unsigned what = rng() % 10;
+        const auto what = static_cast<unsigned>(rng() % 10);
         if (what < 7 && !calls_.empty()) {
             const Call& c = calls_[rng() % calls_.size()];
             const std::int32_t number = c.handler->arg == ArgKind::Int ? IntArgument(rng) : 0;
@@ -96,6 +101,7 @@ protected:
             *last = std::string(c.behaviour->Class().name) + "." + std::string(c.handler->name);
             if (c.handler->arg == ArgKind::Int) *last += "(" + std::to_string(number) + ")";
             if (label != nullptr) *last += "(\"" + label->Text() + "\")";
+            called_.insert(c.handler);
             c.handler->call(*c.behaviour, number, label);
             app->Settle();
         } else if (what < 9) {
@@ -140,6 +146,7 @@ protected:
     std::vector<Call> calls_;
     std::vector<Label*> labels_;
     Label caption_{nullptr};
+    std::set<const HandlerInfo*> offered_, called_;
 };
 
 TEST_F(HandlerSoak, EveryHandlerKeepsTheBoardWithinItsBounds) {
@@ -155,6 +162,8 @@ TEST_F(HandlerSoak, EveryHandlerKeepsTheBoardWithinItsBounds) {
         ASSERT_TRUE(Holds(last + " (step " + std::to_string(i) + ")"));
     }
     RecordProperty("steps", std::to_string(steps));
+    EXPECT_EQ(called_.size(), offered_.size()) << "some handler was never called";
+    std::printf("%ld steps, all %zu handlers called\n", steps, called_.size());
 }
 
 }  // namespace

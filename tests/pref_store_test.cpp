@@ -24,31 +24,13 @@
 
 #include "platform/pref_store.h"
 #include "read_only_folder.h"
+#include "temp_dir.h"
 
 namespace duelboard {
 namespace {
 
 namespace fs = std::filesystem;
-
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "duelboard-store-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        if (!path_.empty()) fs::remove_all(path_, ignored);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const std::string& path() const { return path_; }
-    std::string File(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
-};
+using testing::TempDir;
 
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -448,13 +430,13 @@ TEST_F(SqliteStoreFile, OnAReadOnlyMediumItsSettingsApplyAndEveryWriteIsReported
         setup.report = [&reports](const std::string& line) { reports.push_back(line); };
         std::string notice;
         auto store = OpenSqliteStore(path_, &notice, setup);
-        std::string seen = notice + "\n";
-        seen += std::to_string(store->GetInt("Language", 0)) + " " + store->GetString("BG1PATH") + "\n";
+        std::string answer = notice + "\n";
+        answer += std::to_string(store->GetInt("Language", 0)) + " " + store->GetString("BG1PATH") + "\n";
         store->SetInt("Language", 2);
         store->SetInt("Sound", 1);
-        seen += std::to_string(store->GetInt("Language", 0)) + " " + std::to_string(store->GetInt("Sound", 0)) + "\n";
-        for (const std::string& line : reports) seen += line + "\n";
-        return seen;
+        answer += std::to_string(store->GetInt("Language", 0)) + " " + std::to_string(store->GetInt("Sound", 0)) + "\n";
+        for (const std::string& line : reports) answer += line + "\n";
+        return answer;
     });
     if (seen.empty()) GTEST_SKIP() << "no read-only folder can be made here";
 

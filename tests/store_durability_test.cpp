@@ -4,13 +4,11 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
-#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
-#include <filesystem>
 #include <map>
 #include <random>
 #include <string>
@@ -18,11 +16,10 @@
 
 #include "platform/pref_store.h"
 #include "soak_scale.h"
+#include "temp_dir.h"
 
 namespace duelboard::testing {
 namespace {
-
-namespace fs = std::filesystem;
 
 // Which keys the numbers go to: the killed writer cycles through a few keys,
 // so that most writes replace a value; the two writers give every number a
@@ -32,25 +29,6 @@ struct Keys {
     std::int64_t cycle;
     std::string Int(std::int64_t n) const { return prefix + "k" + std::to_string(n % cycle); }
     std::string Text(std::int64_t n) const { return prefix + "s" + std::to_string(n % cycle); }
-};
-
-class Folder {
-public:
-    Folder() {
-        std::string pattern = (fs::temp_directory_path() / "duelboard-durable-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-    }
-    ~Folder() {
-        std::error_code ignored;
-        if (!path_.empty()) fs::remove_all(path_, ignored);
-    }
-    Folder(const Folder&) = delete;
-    Folder& operator=(const Folder&) = delete;
-    std::string File(const char* name) const { return path_ + "/" + name; }
-    bool ok() const { return !path_.empty(); }
-
-private:
-    std::string path_;
 };
 
 // In the child: writes values first, first + 1, ... (an int, and every other
@@ -125,8 +103,8 @@ int CountLost(PrefStore& store, const Keys& keys, const std::vector<std::int64_t
 
 TEST(StoreDurability, AWriterKilledAtAnyMomentLosesNoAcknowledgedWrite) {
     const Keys kCycling{"", 16};
-    Folder folder;
-    ASSERT_TRUE(folder.ok());
+    TempDir folder;
+    ASSERT_FALSE(folder.path().empty());
     const std::string path = folder.File("prefs.db");
     const long trials = SoakScale(12, 1000);
     std::mt19937 rng(15);
@@ -173,8 +151,8 @@ TEST(StoreDurability, AWriterKilledAtAnyMomentLosesNoAcknowledgedWrite) {
 // Two copies of the app on one file, both writing flat out: each write waits
 // its turn, none fails, none is lost.
 TEST(StoreDurability, TwoWritersOnOneFileBothGetEveryWriteThrough) {
-    Folder folder;
-    ASSERT_TRUE(folder.ok());
+    TempDir folder;
+    ASSERT_FALSE(folder.path().empty());
     const std::string path = folder.File("prefs.db");
     OpenSqliteStore(path, nullptr);  // created before both start
     const long each = SoakScale(300, 5000);
