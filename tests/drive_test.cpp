@@ -301,6 +301,9 @@ TEST(Drive, QueriesFormatTheirAnswers) {
                   {
                       {"color Board.Title", "1 0 0 0.5019608"},
                       {"color #Face", "0 1 0 1"},
+                      {"tint #Face", "0 1 0 1"},
+                      {"color #Key", "1 1 1 1"},  // the label's colour where both are carried
+                      {"tint #Key", "0 0 1 1"},
                       {"font #Title", "Bold"},
                       {"font #Note", ""},
                       {"fontsize #Title", "60"},
@@ -460,6 +463,7 @@ TEST(Drive, ABadLineStopsTheRunWithItsNumberAndReason) {
         {"text Board.LastRow", "Board.LastRow is unset"},
         {"text #Face", "\"Face\" (#Face) carries no label"},
         {"color #Go", "carries neither a label nor an image"},
+        {"tint Board.Title", "carries no image"},
         {"text #Board:Row.Cell", "\"Board\" carries no Row behaviour"},
         {"text #Title%", "no object called \"Title%\""},
         {"text Board.Title]", "unexpected \"]\""},

@@ -2,7 +2,9 @@
 
 #include "ads/ad_cs.h"
 #include "duel/log_pan.h"
+#include "duel/lp_change.h"
 #include "duel/manager.h"
+#include "duel/menu2_cs.h"
 #include "settings/auto_hide.h"
 #include "settings/menu.h"
 #include "tools/coin.h"
@@ -13,7 +15,7 @@ namespace duelboard {
 
 const ClassRegistry& AppClasses() {
     static const ClassRegistry registry = {
-        &Manager::Info(), &LogPan::Info(), &MenuCS::Info(), &AutoHideCS::Info(), &Cover::Info(),
+        &Manager::Info(), &LogPan::Info(), &Menu2CS::Info(), &LPChange::Info(), &MenuCS::Info(), &AutoHideCS::Info(), &Cover::Info(),
         &AdCS::Info(), &Coin::Info(), &CoinAnimation::Info(), &Dice::Info(), &DiceAnimation::Info(),
         &Counter::Info(), &Counter1Pos::Info(),
     };

@@ -169,6 +169,21 @@ TEST(Render, TintsBlendAndLaterObjectsLieOnTop) {
     EXPECT_TRUE(Near(canvas.At(75, 35), Hex(0x0000ff)));
 }
 
+TEST(Render, DisabledButtonShowsAsTheCurrentChoice) {
+    Board board;
+    Sheet sheet;
+    Object* pressable = sheet.Add("plain", {-25, 0}, {40, 40}, Rgba8(0, 0, 0, 255));
+    pressable->AddButton();
+    Object* chosen = sheet.Add("plain", {25, 0}, {40, 40}, Rgba8(0, 0, 0, 255));
+    chosen->AddButton().SetEnabled(false);
+    Canvas canvas(*board.layout, 100, 100);
+    canvas.Draw(sheet.scene);
+    EXPECT_TRUE(Near(canvas.At(25, 50), Hex(0x000000)));
+    // Halfway from black toward the accent.
+    EXPECT_TRUE(Near(canvas.At(75, 50), ToSdlColor(kChosenAccent.r * 0.5f, kChosenAccent.g * 0.5f,
+                                                   kChosenAccent.b * 0.5f, 1.0f), 2));
+}
+
 TEST(Render, TurnedObjectsTurnOnScreen) {
     Board board;
     for (float angle : {0.0f, 90.0f}) {

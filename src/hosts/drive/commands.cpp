@@ -144,6 +144,7 @@ private:
     bool Exists(const Words& w);
     bool Enabled(const Words& w);
     bool Color(const Words& w);
+    bool Tint(const Words& w);
     bool Font(const Words& w);
     bool FontSize(const Words& w);
     bool Align(const Words& w);
@@ -186,6 +187,7 @@ const Line::Command Line::kCommands[] = {
     {"exists", 1, 1, "exists REF", &Line::Exists},
     {"enabled", 1, 1, "enabled REF", &Line::Enabled},
     {"color", 1, 1, "color REF", &Line::Color},
+    {"tint", 1, 1, "tint REF", &Line::Tint},
     {"font", 1, 1, "font REF", &Line::Font},
     {"fontsize", 1, 1, "fontsize REF", &Line::FontSize},
     {"align", 1, 1, "align REF", &Line::Align},
@@ -554,6 +556,11 @@ bool Line::Color(const Words& w) {
     if (o->GetLabel() != nullptr) return Answer(Colour(o->GetLabel()->Color()));
     if (o->GetImage() != nullptr) return Answer(Colour(o->GetImage()->Color()));
     return Fail(Quoted(o->Name()) + " (" + w[1] + ") carries neither a label nor an image");
+}
+
+bool Line::Tint(const Words& w) {
+    Image* image = nullptr;
+    return ResolvePart(w[1], &Object::GetImage, "image", &image) && Answer(Colour(image->Color()));
 }
 
 bool Line::Font(const Words& w) {

@@ -9,6 +9,11 @@ namespace {
 
 SDL_Color Tint(const Rgba& c) { return ToSdlColor(c.r, c.g, c.b, c.a); }
 
+Rgba TowardAccent(const Rgba& c) {
+    auto half = [](float from, float to) { return from + (to - from) * 0.5f; };
+    return {half(c.r, kChosenAccent.r), half(c.g, kChosenAccent.g), half(c.b, kChosenAccent.b), c.a};
+}
+
 bool Finite(const Affine& m) {
     return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
            std::isfinite(m.tx) && std::isfinite(m.ty);
@@ -47,7 +52,8 @@ void SceneRenderer::Draw(const Scene& scene, int width, int height) {
         const Vec2 size = o->RectSize();
         const Vec2 lo = (size * o->Rect().pivot) * -1.0f;
         const Vec2 hi = lo + size;
-        if (const Image* im = o->GetImage()) DrawImage(*im, toPixels, lo, hi);
+        const Button* button = o->GetButton();
+        if (const Image* im = o->GetImage()) DrawImage(*im, toPixels, lo, hi, button != nullptr && !button->Enabled());
         if (const Label* l = o->GetLabel()) DrawLabel(*l, toPixels, lo, hi);
         if (const Slider* s = o->GetSlider()) DrawKnob(*s, toPixels, lo, hi);
     }
@@ -55,8 +61,8 @@ void SceneRenderer::Draw(const Scene& scene, int width, int height) {
     text_.EndFrame();
 }
 
-void SceneRenderer::DrawImage(const Image& image, const Affine& toPixels, Vec2 lo, Vec2 hi) {
-    const SDL_Color color = Tint(image.Color());
+void SceneRenderer::DrawImage(const Image& image, const Affine& toPixels, Vec2 lo, Vec2 hi, bool chosen) {
+    const SDL_Color color = Tint(chosen ? TowardAccent(image.Color()) : image.Color());
     if (color.a == 0) return;
     mesh_.Clear();
     const std::string& name = image.Picture();

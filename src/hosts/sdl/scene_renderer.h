@@ -18,6 +18,9 @@ namespace duelboard::sdl {
 
 // The colour of the letterbox bars and of the layout's empty background.
 inline constexpr SDL_Color kBackdrop{12, 12, 16, 255};
+// A disabled button is the current choice of its row (a size, an opacity):
+// its image is drawn halfway toward this accent.
+inline constexpr Rgba kChosenAccent{0.29f, 0.48f, 0.86f, 1.0f};
 
 class SceneRenderer {
 public:
@@ -33,7 +36,7 @@ public:
     PictureCache& Pictures() { return pictures_; }
 
 private:
-    void DrawImage(const Image& image, const Affine& toPixels, Vec2 lo, Vec2 hi);
+    void DrawImage(const Image& image, const Affine& toPixels, Vec2 lo, Vec2 hi, bool chosen);
     void DrawLabel(const Label& label, const Affine& toPixels, Vec2 lo, Vec2 hi);
     void DrawKnob(const Slider& slider, const Affine& toPixels, Vec2 lo, Vec2 hi);
 

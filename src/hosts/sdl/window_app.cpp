@@ -7,6 +7,7 @@
 #include "hosts/sdl/app_start.h"
 #include "hosts/sdl/frame_clock.h"
 #include "hosts/sdl/icon.h"
+#include "hosts/sdl/key_input.h"
 #include "hosts/sdl/mixer_sink.h"
 #include "hosts/sdl/pointer_input.h"
 #include "hosts/sdl/scene_renderer.h"
@@ -118,7 +119,12 @@ private:
                 dirty_ = true;
                 return;
             case SDL_KEYDOWN:
-                if (e.key.keysym.sym == SDLK_F11 && e.key.repeat == 0) ToggleFullScreen(window_);
+                if (e.key.keysym.sym == SDLK_F11) {
+                    if (e.key.repeat == 0) ToggleFullScreen(window_);
+                } else if (HandleKey(runtime_, e.key)) {
+                    clock_.Changed(Seconds());
+                    dirty_ = true;
+                }
                 return;
             default:
                 if (input_.Handle(e)) {
