@@ -418,18 +418,21 @@ TEST_F(SqliteStoreFile, MovingAsideNeverReplacesAnEarlierFile) {
 // A store on a read-only medium is read where it is.
 
 TEST_F(SqliteStoreFile, OnAReadOnlyMediumItsSettingsApplyAndEveryWriteIsReported) {
+    // A name with the characters a URI gives a meaning, as the read-only
+    // opening goes through one.
+    const std::string path = dir_.File("my prefs ?#%\xc3\xa9.db");
     {
-        auto store = Open(nullptr);
+        auto store = OpenSqliteStore(path, nullptr);
         store->SetInt("Language", 4);
         store->SetString("BG1PATH", "/pictures/one.png");
     }
     const std::vector<std::string> before = Entries(dir_.path());
-    const std::string seen = testing::InReadOnlyFolder(dir_.path(), [this] {
+    const std::string seen = testing::InReadOnlyFolder(dir_.path(), [&path] {
         std::vector<std::string> reports;
         SqliteStoreSetup setup;
         setup.report = [&reports](const std::string& line) { reports.push_back(line); };
         std::string notice;
-        auto store = OpenSqliteStore(path_, &notice, setup);
+        auto store = OpenSqliteStore(path, &notice, setup);
         std::string answer = notice + "\n";
         answer += std::to_string(store->GetInt("Language", 0)) + " " + store->GetString("BG1PATH") + "\n";
         store->SetInt("Language", 2);
@@ -444,7 +447,7 @@ TEST_F(SqliteStoreFile, OnAReadOnlyMediumItsSettingsApplyAndEveryWriteIsReported
     std::istringstream in(seen);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     ASSERT_EQ(lines.size(), 5u) << seen;
-    EXPECT_NE(lines[0].find(path_), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find(path), std::string::npos) << lines[0];
     EXPECT_NE(lines[0].find("can only be read"), std::string::npos) << lines[0];
     EXPECT_EQ(lines[1], "4 /pictures/one.png");
     EXPECT_EQ(lines[2], "2 1");  // changes hold for the run
@@ -453,7 +456,7 @@ TEST_F(SqliteStoreFile, OnAReadOnlyMediumItsSettingsApplyAndEveryWriteIsReported
 
     EXPECT_EQ(Entries(dir_.path()), before);
     std::string notice;
-    EXPECT_EQ(Open(&notice)->GetInt("Language", 0), 4);
+    EXPECT_EQ(OpenSqliteStore(path, &notice)->GetInt("Language", 0), 4);
     EXPECT_EQ(notice, "");
 }
 

@@ -232,9 +232,10 @@ Access AccessFor(const std::string& path, std::string* why) {
 }
 
 // "file:" URI of a path, for the read-only parameters; every byte that URIs
-// give a meaning is escaped.
+// give a meaning is escaped. An absolute path gets the empty authority, so
+// that one starting with "//" is not read as a host name.
 std::string FileUri(const std::string& path, const char* query) {
-    std::string uri = "file:";
+    std::string uri = !path.empty() && path[0] == '/' ? "file://" : "file:";
     for (char c : path) {
         const auto u = static_cast<unsigned char>(c);
         if (u <= 0x20 || u >= 0x7f || c == '%' || c == '?' || c == '#') {
