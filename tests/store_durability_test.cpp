@@ -155,7 +155,7 @@ TEST(StoreDurability, TwoWritersOnOneFileBothGetEveryWriteThrough) {
     ASSERT_FALSE(folder.path().empty());
     const std::string path = folder.File("prefs.db");
     OpenSqliteStore(path, nullptr);  // created before both start
-    const long each = SoakScale(300, 5000);
+    const long each = SoakScale(1000, 20000);
     const Keys keys[2] = {{"a", 1LL << 40}, {"b", 1LL << 40}};
     pid_t children[2];
     int reads[2];
