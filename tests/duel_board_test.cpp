@@ -216,8 +216,8 @@ TEST_F(DuelBoard, RebootBuildsTheScreenAnewAndKeepsProcessWideValues) {
     EXPECT_EQ(manager().p1lpcurrent, 0.0f);
 }
 
-// The stored keep-screen-on choice holds through every reset, the reboot and
-// a restart of the app, whichever way it is set.
+// The keep-screen-on choice holds through every reset, the reboot and a
+// restart of the app, whichever way it is set.
 TEST_F(DuelBoard, KeepAwakeSurvivesEveryResetAndTheReboot) {
     const std::pair<const char*, std::function<void()>> steps[] = {
         {"duel reset", [this] { manager().Reset8000B(); }},
@@ -230,14 +230,20 @@ TEST_F(DuelBoard, KeepAwakeSurvivesEveryResetAndTheReboot) {
         {"restart of the app", [this] { app->Restart(); }},
         {"a minute of frames", [this] { Tick(0.5f, 120); }},
     };
-    for (const std::int32_t keep : {0, 1, 0}) {
-        Write(*store, key::ScreenKeep, keep);
-        app->Restart();
-        const bool awake = keep == 0;
-        ASSERT_EQ(screen.KeepAwake(), awake);
-        for (const auto& [name, run] : steps) {
-            run();
-            EXPECT_EQ(screen.KeepAwake(), awake) << "after the " << name;
+    // Set by the store before a start, then by the menu's switch.
+    for (const bool by_menu : {false, true}) {
+        for (const bool awake : {true, false, true}) {
+            if (!by_menu) {
+                Write(*store, key::ScreenKeep, awake ? 0 : 1);
+                app->Restart();
+            } else if (screen.KeepAwake() != awake) {
+                scene().Find<MenuCS>()->MScreenKeepOnB();
+            }
+            ASSERT_EQ(screen.KeepAwake(), awake) << (by_menu ? "set by the menu" : "set by the store");
+            for (const auto& [name, run] : steps) {
+                run();
+                EXPECT_EQ(screen.KeepAwake(), awake) << "after the " << name;
+            }
         }
     }
 }
