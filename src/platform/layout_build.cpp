@@ -3,6 +3,7 @@
 #include <limits>
 #include <map>
 
+#include "platform/json_number.h"
 #include "platform/layout_parts.h"
 
 namespace duelboard {
@@ -282,8 +283,9 @@ private:
             case FieldKind::Int: {
                 if (given == nullptr) return true;
                 if (!given->is_number_integer()) return Fail(where, "expected a whole number");
-                const auto v = given->get<std::int64_t>();
-                if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max()) {
+                std::int64_t v = 0;
+                if (!WholeNumberIn(*given, std::int64_t{std::numeric_limits<std::int32_t>::min()},
+                                   std::int64_t{std::numeric_limits<std::int32_t>::max()}, &v)) {
                     return Fail(where, "does not fit a 32-bit integer");
                 }
                 *static_cast<std::int32_t*>(at) = static_cast<std::int32_t>(v);
@@ -292,7 +294,7 @@ private:
             case FieldKind::Float: {
                 if (given == nullptr) return true;
                 if (!given->is_number()) return Fail(where, "expected a number");
-                *static_cast<float*>(at) = given->get<float>();
+                if (!FloatNumber(*given, static_cast<float*>(at))) return Fail(where, "does not fit a float");
                 return true;
             }
             case FieldKind::Bool: {
