@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/geometry.h"
+#include "platform/object.h"
 
 namespace duelboard {
 
@@ -18,5 +19,11 @@ struct Knob {
     float rim = 0, face = 0;  // radii
 };
 bool KnobOf(float value, Vec2 lo, Vec2 hi, Knob* knob);
+
+// A scroll bar's thumb in its track's frame ([lo, hi] the track): it spans
+// the shown part of the view's content along the track, from its upper end;
+// a short part still gets a thumb one can see. False when there is nothing
+// to draw.
+bool ThumbOf(const Object& track, Vec2 lo, Vec2 hi, Vec2* thumbLo, Vec2* thumbHi);
 
 }  // namespace duelboard

@@ -7,6 +7,7 @@ namespace duelboard::sdl {
 bool HandlePointerEvent(PointerInput& input, const SDL_Event& e) {
     constexpr std::int64_t kMouse = PointerInput::kMouse;
     const float pointScaleX = input.PointScaleX(), pointScaleY = input.PointScaleY();
+    input.SetTime(e.common.timestamp);
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:

@@ -11,6 +11,8 @@ SDL_Color Tint(const Rgba& c) { return ToSdlColor(c.r, c.g, c.b, c.a); }
 
 SDL_Rect ToSdl(const PixelRect& r) { return {r.x, r.y, r.w, r.h}; }
 
+SDL_Color InState(const Rgba& tint, const Button* button) { return Tint(ButtonLook(tint, button)); }
+
 bool Finite(const Affine& m) {
     return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
            std::isfinite(m.tx) && std::isfinite(m.ty);
@@ -52,17 +54,16 @@ void SceneRenderer::Draw(const Scene& scene, int width, int height) {
         const Vec2 size = o->RectSize();
         const Vec2 lo = (size * o->Rect().pivot) * -1.0f;
         const Vec2 hi = lo + size;
-        const Button* button = o->GetButton();
-        if (const Image* im = o->GetImage()) DrawImage(*im, toPixels, lo, hi, button != nullptr && !button->Enabled());
-        if (const Label* l = o->GetLabel()) DrawLabel(*l, toPixels, lo, hi);
+        if (const Image* im = o->GetImage()) DrawImage(*im, InState(im->Color(), o->GetButton()), toPixels, lo, hi);
+        if (o->ScrollbarOf() != nullptr) DrawThumb(*o, toPixels, lo, hi);
+        if (const Label* l = o->GetLabel()) DrawLabel(*l, Tint(l->ShownColor()), toPixels, lo, hi);
         if (const Slider* s = o->GetSlider()) DrawKnob(*s, toPixels, lo, hi);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     text_.EndFrame();
 }
 
-void SceneRenderer::DrawImage(const Image& image, const Affine& toPixels, Vec2 lo, Vec2 hi, bool chosen) {
-    const SDL_Color color = Tint(chosen ? TowardAccent(image.Color()) : image.Color());
+void SceneRenderer::DrawImage(const Image& image, SDL_Color color, const Affine& toPixels, Vec2 lo, Vec2 hi) {
     if (color.a == 0) return;
     mesh_.Clear();
     const std::string& name = image.Picture();
@@ -98,8 +99,7 @@ void SceneRenderer::DrawImage(const Image& image, const Affine& toPixels, Vec2 l
     mesh_.Draw(renderer_, texture);
 }
 
-void SceneRenderer::DrawLabel(const Label& label, const Affine& toPixels, Vec2 lo, Vec2 hi) {
-    const SDL_Color color = Tint(label.Color());
+void SceneRenderer::DrawLabel(const Label& label, SDL_Color color, const Affine& toPixels, Vec2 lo, Vec2 hi) {
     if (color.a == 0 || label.Text().empty()) return;
     // Type is set at the pixel size it shows at, so it stays sharp however
     // the layout is scaled.
@@ -137,6 +137,14 @@ void SceneRenderer::DrawLabel(const Label& label, const Affine& toPixels, Vec2 l
         AddQuad(mesh_, toPixels, qlo, {qlo.x + w, qlo.y + h}, color);
         mesh_.Draw(renderer_, line.texture);
     }
+}
+
+void SceneRenderer::DrawThumb(const Object& track, const Affine& toPixels, Vec2 lo, Vec2 hi) {
+    Vec2 thumbLo, thumbHi;
+    if (!ThumbOf(track, lo, hi, &thumbLo, &thumbHi)) return;
+    mesh_.Clear();
+    AddShape(mesh_, toPixels, Shape::Rounded, (hi.x - lo.x) * 0.5f, thumbLo, thumbHi, Tint(track.ThumbColor()));
+    mesh_.Draw(renderer_, nullptr);
 }
 
 void SceneRenderer::DrawKnob(const Slider& slider, const Affine& toPixels, Vec2 lo, Vec2 hi) {

@@ -10,7 +10,7 @@
 #include "hosts/sdl/font_book.h"
 #include "hosts/sdl/mesh.h"
 #include "hosts/sdl/picture_cache.h"
-#include "hosts/common/chosen_tint.h"
+#include "hosts/common/button_look.h"
 #include "hosts/common/scene_view.h"
 #include "hosts/sdl/text_cache.h"
 #include "platform/layout.h"
@@ -36,8 +36,11 @@ public:
     PictureCache& Pictures() { return pictures_; }
 
 private:
-    void DrawImage(const Image& image, const Affine& toPixels, Vec2 lo, Vec2 hi, bool chosen);
-    void DrawLabel(const Label& label, const Affine& toPixels, Vec2 lo, Vec2 hi);
+    // In the colour the part shows in now (its control's state applied).
+    void DrawImage(const Image& image, SDL_Color color, const Affine& toPixels, Vec2 lo, Vec2 hi);
+    void DrawLabel(const Label& label, SDL_Color color, const Affine& toPixels, Vec2 lo, Vec2 hi);
+    // A scroll bar's thumb over its track.
+    void DrawThumb(const Object& track, const Affine& toPixels, Vec2 lo, Vec2 hi);
     void DrawKnob(const Slider& slider, const Affine& toPixels, Vec2 lo, Vec2 hi);
 
     SDL_Renderer* renderer_;

@@ -1,6 +1,6 @@
 #include "hosts/web/canvas_renderer.h"
 
-#include "hosts/common/chosen_tint.h"
+#include "hosts/common/button_look.h"
 #include "hosts/common/scene_view.h"
 #include "hosts/common/shapes.h"
 #include "hosts/web/page_calls.h"
@@ -25,19 +25,19 @@ void CanvasRenderer::Draw(const Scene& scene, int width, int height) {
     ForEachDrawn(
         scene, view, [](const PixelRect& r) { CanvasClip(r.x, r.y, r.w, r.h); },
         [this](const DrawnObject& d) {
-            const Button* button = d.object.GetButton();
             if (const Image* im = d.object.GetImage()) {
-                DrawImage(*im, d.toPixels, d.lo, d.hi, button != nullptr && !button->Enabled());
+                DrawImage(*im, ButtonLook(im->Color(), d.object.GetButton()), d.toPixels, d.lo, d.hi);
             }
+            if (d.object.ScrollbarOf() != nullptr) DrawThumb(d.object, d.toPixels, d.lo, d.hi);
             if (const Label* l = d.object.GetLabel()) DrawLabel(*l, d.toPixels, d.lo, d.hi);
             if (const Slider* s = d.object.GetSlider()) DrawKnob(*s, d.toPixels, d.lo, d.hi);
         });
 }
 
-void CanvasRenderer::DrawImage(const Image& image, const Affine& toPixels, Vec2 lo, Vec2 hi, bool chosen) {
-    if (!(image.Color().a > 0)) return;
+void CanvasRenderer::DrawImage(const Image& image, const Rgba& color, const Affine& toPixels, Vec2 lo, Vec2 hi) {
+    if (!(color.a > 0)) return;
     float v[19];
-    const int n = Frame(v, toPixels, lo, hi, chosen ? TowardAccent(image.Color()) : image.Color());
+    const int n = Frame(v, toPixels, lo, hi, color);
     const std::string& name = image.Picture();
     if (name.empty()) {
         v[n] = 0;
@@ -63,9 +63,10 @@ void CanvasRenderer::DrawImage(const Image& image, const Affine& toPixels, Vec2 
 }
 
 void CanvasRenderer::DrawLabel(const Label& label, const Affine& toPixels, Vec2 lo, Vec2 hi) {
-    if (!(label.Color().a > 0) || label.Text().empty()) return;
+    const Rgba& color = label.ShownColor();
+    if (!(color.a > 0) || label.Text().empty()) return;
     float v[16];
-    const int n = Frame(v, toPixels, lo, hi, label.Color());
+    const int n = Frame(v, toPixels, lo, hi, color);
     v[n] = static_cast<float>(label.MaxSize());
     v[n + 1] = static_cast<float>(static_cast<int>(label.Alignment()));
     // An empty font name, or one the layout does not list, is taken as a
@@ -78,6 +79,15 @@ void CanvasRenderer::DrawLabel(const Label& label, const Affine& toPixels, Vec2 
         bold = it->second.style.find("Bold") != std::string::npos ? 1 : 0;
     }
     CanvasLabel(family.c_str(), bold, label.Text().c_str(), v);
+}
+
+void CanvasRenderer::DrawThumb(const Object& track, const Affine& toPixels, Vec2 lo, Vec2 hi) {
+    Vec2 thumbLo, thumbHi;
+    if (!ThumbOf(track, lo, hi, &thumbLo, &thumbHi)) return;
+    float v[15];
+    Frame(v, toPixels, thumbLo, thumbHi, track.ThumbColor());
+    v[14] = (hi.x - lo.x) * 0.5f;
+    CanvasShape(static_cast<int>(Shape::Rounded), v);
 }
 
 void CanvasRenderer::DrawKnob(const Slider& slider, const Affine& toPixels, Vec2 lo, Vec2 hi) {

@@ -14,9 +14,9 @@ public:
     void Draw(const Scene& scene, int width, int height);
 
 private:
-    // A chosen image (a disabled button's: the current choice of its row)
-    // is drawn toward the accent.
-    void DrawImage(const Image& image, const Affine& toPixels, Vec2 lo, Vec2 hi, bool chosen);
+    // `color` is the image's own in its button's state.
+    void DrawImage(const Image& image, const Rgba& color, const Affine& toPixels, Vec2 lo, Vec2 hi);
+    void DrawThumb(const Object& track, const Affine& toPixels, Vec2 lo, Vec2 hi);
     void DrawLabel(const Label& label, const Affine& toPixels, Vec2 lo, Vec2 hi);
     void DrawKnob(const Slider& slider, const Affine& toPixels, Vec2 lo, Vec2 hi);
 

@@ -129,7 +129,10 @@ EMSCRIPTEN_KEEPALIVE void duelboard_resize(int width, int height) {
 EMSCRIPTEN_KEEPALIVE int duelboard_frame(double now, int lost, int soundPlaying) {
     if (page == nullptr) return 0;
     page->clock.BeginFrame(now);
-    page->runtime->Tick(page->clock.Elapsed(now));
+    const float elapsed = page->clock.Elapsed(now);
+    // A scroll let go of while moving coasts on.
+    if (page->input->Coast(elapsed)) page->clock.Changed(now);
+    page->runtime->Tick(elapsed);
     if (lost != 0) page->redraw.Invalidate();
     const duelboard::Scene& scene = page->runtime->CurrentScene();
     int drew = 0;
@@ -143,9 +146,10 @@ EMSCRIPTEN_KEEPALIVE int duelboard_frame(double now, int lost, int soundPlaying)
 }
 
 // A pointer (touch, pen or mouse) at canvas pixels: 0 down, 1 move, 2 up,
-// 3 cancelled.
-EMSCRIPTEN_KEEPALIVE void duelboard_pointer(int phase, int id, float x, float y) {
+// 3 cancelled; `ms` is the event's time, by which a scroll's speed is measured.
+EMSCRIPTEN_KEEPALIVE void duelboard_pointer(int phase, int id, float x, float y, double ms) {
     if (page == nullptr) return;
+    page->input->SetTime(static_cast<std::uint32_t>(static_cast<std::uint64_t>(ms > 0 ? ms : 0) & 0xFFFFFFFFu));
     switch (phase) {
         case 0: page->input->Down(id, x, y); break;
         case 1: page->input->Move(id, x, y); break;

@@ -447,7 +447,7 @@
   function pointer(phase, e) {
     if (!started) return;
     const [x, y] = toCanvas(e.clientX, e.clientY);
-    Module._duelboard_pointer(phase, e.pointerId | 0, x, y);
+    Module._duelboard_pointer(phase, e.pointerId | 0, x, y, e.timeStamp);
     wake();
   }
   canvas.addEventListener('pointerdown', (e) => {
@@ -466,7 +466,7 @@
       screen.orientation.lock('landscape').catch(() => {});
     }
   });
-  canvas.addEventListener('pointercancel', () => { if (started) Module._duelboard_pointer(3, 0, 0, 0); });
+  canvas.addEventListener('pointercancel', (e) => { if (started) Module._duelboard_pointer(3, 0, 0, 0, e.timeStamp); });
   canvas.addEventListener('wheel', (e) => {
     e.preventDefault();
     if (!started) return;
