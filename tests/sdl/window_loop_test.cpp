@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "duel/manager.h"
 #include "hosts/sdl/app_start.h"
 #include "hosts/common/scene_view.h"
 #include "hosts/sdl/sdl_handles.h"
@@ -153,6 +154,23 @@ TEST_F(LogWindow, ADragScrollsAndAFlingCoastsOn) {
     Button(SDL_MOUSEBUTTONUP, middle_.y - 20);
     for (int i = 0; i < 5; ++i) loop_->Pass();
     EXPECT_GT(Offset(), lifted);
+}
+
+TEST_F(LogWindow, KeysGoThroughTheWindowsOwnQueue) {
+    ASSERT_TRUE(runtime_->Press(runtime_->CurrentScene().FindNamed("P1LPArea")));
+    ASSERT_TRUE(runtime_->CurrentScene().FindNamed("P1Cal")->ActiveInHierarchy());
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    for (SDL_Keycode k : {SDLK_7, SDLK_5, SDLK_RETURN}) {
+        key.key.keysym.sym = k;
+        Push(key);
+    }
+    loop_->Pass();
+    EXPECT_EQ(Manager::p1lp, 8000 - 20 - 75);
+    key.key.keysym.sym = SDLK_ESCAPE;
+    Push(key);
+    loop_->Pass();
+    EXPECT_FALSE(runtime_->CurrentScene().FindNamed("P1Cal")->ActiveInHierarchy());
 }
 
 }  // namespace
