@@ -184,6 +184,10 @@ test('the web build', async (t) => {
     { what: 'the coin screen', lines: ['call AdCS.FirstB', 'press #CoinBTool'] },
     // A tinted picture, turned, behind the board.
     { what: 'the icon background', lines: ['call AdCS.FirstB', 'call MenuCS.MBG0B'] },
+    // Rows made at run time in a clipped scroll view, with its scroll bar.
+    { what: 'the log with its rows', lines: ['call AdCS.FirstB',
+      ...[500, 1200, 300, 800, 100, 2000].flatMap((n) => ['call Manager.SwitchmaintoP1cal', `call Manager.InputP1Number "${n}"`, 'call Manager.InputP1Minus']),
+      'call Manager.LogB'] },
   ];
   for (const state of states) {
     await t.test(`${state.what} looks as the window program draws it`, { skip: !windowExe && 'no window program' }, async (st) => {
