@@ -6,6 +6,7 @@
 // between two anchors (fractions of the parent's rectangle) moved by two
 // corner offsets; its reference point (the pivot) is the origin of its own
 // frame, which is rotated and scaled relative to the parent's frame.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,14 +67,15 @@ public:
     void SetScale(Vec3 s);
     // A list: the children are placed one below the other, each `rowHeight`
     // further down than the one before it (0: children placed freely).
-    void SetStack(float rowHeight) { stack_ = rowHeight; }
+    void SetStack(float rowHeight);
+    float Stack() const { return stack_; }
 
     // A scroll view: its children move up and down inside its rectangle,
     // which clips them. Content shorter than the view sits at its top;
     // taller content shows its lower end (the newest rows of a list) until
     // scrolled back, and comes back to it whenever the content changes.
     bool Scrolls() const { return scrolls_; }
-    void SetScrolls(bool on) { scrolls_ = on; }
+    void SetScrolls(bool on);
     // Scrolls back toward the upper end by `units` (negative: toward the
     // lower end); the view keeps within its content.
     void ScrollBy(float units);
@@ -82,6 +84,8 @@ public:
     // The nearest enclosing scroll view, if any.
     Object* ScrollView() const;
 
+    // Its own frame in the parent's: placed at its pivot, turned, scaled.
+    Affine LocalTransform() const;
     // Screen pixels, y upward.
     Affine WorldTransform() const;
     Vec2 Position() const;
@@ -117,6 +121,7 @@ private:
     friend class Scene;
     void MarkChanged() const;
     Vec2 UnscrolledLocalPosition() const;
+    float ComputeScrollOffset() const;
     // The children's extent in this object's frame, before scrolling.
     void ContentBounds(float* low, float* high) const;
 
@@ -124,6 +129,7 @@ private:
     std::string name_;
     Object* parent_ = nullptr;
     std::vector<Object*> children_;
+    std::size_t index_ = 0;  // its place among the parent's children
     bool active_ = true;
     bool exists_ = true;
     bool template_ = false;
@@ -134,6 +140,10 @@ private:
     float stack_ = 0;
     bool scrolls_ = false;
     float scrollBack_ = 0;
+    // ScrollOffset as last worked out, and the scene's placement stamp then
+    // (0: none kept); every row of a list asks for it.
+    mutable float scrollOffset_ = 0;
+    mutable std::uint64_t scrollStamp_ = 0;
     std::unique_ptr<Label> label_;
     std::unique_ptr<Image> image_;
     std::unique_ptr<Button> button_;

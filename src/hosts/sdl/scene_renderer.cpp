@@ -32,7 +32,7 @@ void SceneRenderer::Draw(const Scene& scene, int width, int height) {
     SDL_RenderSetClipRect(renderer_, &view.Content());
     const Affine screenToPixels = view.PixelTransform();
     const Object* clippedBy = nullptr;  // the scroll view the clip is set for
-    for (const Object* o : ShownInDrawingOrder(scene)) {
+    for (const Object* o : ShownInDrawingOrder(scene, view)) {
         if (o->GetImage() == nullptr && o->GetLabel() == nullptr && o->GetSlider() == nullptr) continue;
         // Rows of a scroll view show only inside it.
         const Object* in = o->ScrollView();

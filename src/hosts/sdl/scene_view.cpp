@@ -23,8 +23,9 @@ ScreenView::ScreenView(const Scene& scene, int width, int height) : width_(width
 
 namespace {
 
-SDL_Rect PixelBounds(const Object& o, const ScreenView& view) {
-    const Affine m = view.PixelTransform() * o.WorldTransform();
+// The bounding box in pixels of the object's rectangle, `m` taking its own
+// frame to pixels.
+SDL_Rect PixelBox(const Object& o, const Affine& m) {
     const Vec2 size = o.RectSize();
     const Vec2 lo = (size * o.Rect().pivot) * -1.0f;
     const Vec2 corners[4] = {lo, {lo.x + size.x, lo.y}, lo + size, {lo.x, lo.y + size.y}};
@@ -42,11 +43,31 @@ SDL_Rect PixelBounds(const Object& o, const ScreenView& view) {
     return {at(x0), at(y0), at(x1) - at(x0), at(y1) - at(y0)};
 }
 
-void Collect(Object* o, std::vector<Object*>* out) {
-    for (Object* c : o->Children()) {
+SDL_Rect PixelBounds(const Object& o, const ScreenView& view) {
+    return PixelBox(o, view.PixelTransform() * o.WorldTransform());
+}
+
+// With a view, the rows of a list (a stacked object) inside a scroll view
+// are left out, subtree and all, when their rectangle lies wholly outside
+// what the view shows: a long duel log costs the rows in sight, not all.
+void Collect(Object* o, const ScreenView* view, std::vector<Object*>* out) {
+    const auto& children = o->Children();
+    SDL_Rect area{0, 0, 0, 0};
+    Affine toPixels;
+    const bool cull = view != nullptr && o->Stack() > 0 && !children.empty() &&
+                      children.front()->ScrollView() != nullptr;
+    if (cull) {
+        if (!VisibleArea(*children.front(), *view, &area)) return;
+        toPixels = view->PixelTransform() * o->WorldTransform();
+    }
+    for (Object* c : children) {
         if (!c->ActiveSelf() || !c->Exists()) continue;
+        if (cull) {
+            const SDL_Rect box = PixelBox(*c, toPixels * c->LocalTransform());
+            if (SDL_HasIntersection(&box, &area) == SDL_FALSE) continue;
+        }
         out->push_back(c);
-        Collect(c, out);
+        Collect(c, view, out);
     }
 }
 
@@ -66,7 +87,13 @@ bool VisibleArea(const Object& object, const ScreenView& view, SDL_Rect* area) {
 
 std::vector<Object*> ShownInDrawingOrder(const Scene& scene) {
     std::vector<Object*> out;
-    if (scene.Root()->ActiveSelf()) Collect(scene.Root(), &out);
+    if (scene.Root()->ActiveSelf()) Collect(scene.Root(), nullptr, &out);
+    return out;
+}
+
+std::vector<Object*> ShownInDrawingOrder(const Scene& scene, const ScreenView& view) {
+    std::vector<Object*> out;
+    if (scene.Root()->ActiveSelf()) Collect(scene.Root(), &view, &out);
     return out;
 }
 

@@ -46,5 +46,8 @@ bool VisibleArea(const Object& object, const ScreenView& view, SDL_Rect* area);
 // Every shown object in tree order: parents before children, earlier
 // siblings before later ones. Later entries are drawn on top.
 std::vector<Object*> ShownInDrawingOrder(const Scene& scene);
+// The same for drawing on `view`, less the rows of lists in scroll views
+// that lie wholly outside what their view shows.
+std::vector<Object*> ShownInDrawingOrder(const Scene& scene, const ScreenView& view);
 
 }  // namespace duelboard::sdl
