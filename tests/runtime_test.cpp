@@ -169,6 +169,18 @@ TEST_F(RuntimeTest, RemovedObjectsLeaveSafeReferences) {
     EXPECT_FALSE(later->Exists());
 }
 
+TEST_F(RuntimeTest, RemovingARowClosesTheGapInTheList) {
+    Object* list = scene().FindNamed("List");
+    Object* rows[4];
+    for (Object*& r : rows) r = scene().Instantiate(*probe().Row, list);
+    const float second = rows[1]->LocalPosition().y, third = rows[2]->LocalPosition().y;
+    scene().Destroy(rows[1]);
+    EXPECT_FLOAT_EQ(rows[2]->LocalPosition().y, second);
+    EXPECT_FLOAT_EQ(rows[3]->LocalPosition().y, third);
+    Object* added = scene().Instantiate(*probe().Row, list);
+    EXPECT_FLOAT_EQ(rows[3]->LocalPosition().y - added->LocalPosition().y, 20.0f) << "a new row goes last";
+}
+
 TEST_F(RuntimeTest, PlacementInScreenPixels) {
     // The layout is 1000 x 500 on a 2000 x 1000 screen: two pixels per unit,
     // the layout's centre at the screen's.

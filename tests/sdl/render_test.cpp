@@ -132,6 +132,64 @@ TEST(Render, UnchangedLabelsAreNotRasterisedAgain) {
     EXPECT_EQ(canvas.Renderer().Text().Rasterised(), first + 1);
 }
 
+// A counting display makes a new text every frame; what the cache keeps
+// stays within its budget, and what the frame shows is never given up.
+TEST(Render, TextTexturesStayWithinTheirByteBudget) {
+    Board board;
+    Canvas canvas(*board.layout, 400, 300);
+    TextCache& cache = canvas.Renderer().Text();
+    canvas.Draw(board.Live());
+    const std::size_t budget = cache.Bytes() * 2;
+    ASSERT_GT(budget, 0u);
+    cache.SetBudget(budget);
+    Label& title = *board.Get("Title").GetLabel();
+    for (int i = 0; i < 60; ++i) {
+        const auto before = cache.Rasterised();
+        title.SetText("Duel " + std::to_string(1000 + i));
+        canvas.Draw(board.Live());
+        ASSERT_EQ(cache.Rasterised(), before + 1) << "the other labels stay set";
+        ASSERT_LE(cache.Bytes(), budget) << i;
+    }
+}
+
+// Only the rows of a long list that its scroll view shows are drawn, so
+// the list costs what is in sight however long it grows.
+TEST(Render, ListRowsOutsideTheirScrollViewAreNotDrawn) {
+    Board board;
+    Scene& scene = board.Live();
+    Object* view = scene.CreateObject("Rows", nullptr);
+    view->SetRect(Centred({0, 0}, {200, 100}));
+    view->SetScrolls(true);
+    view->SetStack(20);
+    for (int i = 0; i < 300; ++i) {
+        Object* row = scene.CreateObject("Row", view);
+        RectSpec r;
+        r.anchorMin = {0, 1};
+        r.anchorMax = {1, 1};
+        r.pivot = {0.5f, 1};
+        r.offsetMin = {0, -20};
+        row->SetRect(r);
+        row->AddLabel().SetText("row " + std::to_string(i));
+    }
+    Canvas canvas(*board.layout, 400, 300);
+    canvas.Draw(scene);
+    const auto shown = canvas.Renderer().Text().Rasterised();
+    const auto others = [&] {  // what the rest of the board sets
+        Board plain;
+        Canvas c(*plain.layout, 400, 300);
+        c.Draw(plain.Live());
+        return c.Renderer().Text().Rasterised();
+    }();
+    // Five rows fit the view; one more may peek in at each edge.
+    EXPECT_GE(shown - others, 5u);
+    EXPECT_LE(shown - others, 7u);
+    // Scrolled back to the first rows, those are set and the newest are not.
+    view->ScrollBy(1e6f);
+    canvas.Draw(scene);
+    EXPECT_GE(canvas.Renderer().Text().Rasterised() - shown, 5u);
+    EXPECT_LE(canvas.Renderer().Text().Rasterised() - shown, 7u);
+}
+
 TEST(Render, ShapesCoverTheirOwnParts) {
     const struct {
         const char* picture;

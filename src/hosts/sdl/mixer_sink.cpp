@@ -19,6 +19,10 @@ MixerSink::MixerSink(const std::map<std::string, ClipSpec>& clips, std::string* 
     }
     if (!open_) {
         *problem = std::string("no sound, the app runs silent: ") + SDL_GetError();
+        // Left up, the audio subsystem keeps ALSA's hot-plug thread running
+        // for nothing, and shutting it down at exit costs tens of ms.
+        if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        subsystem_ = false;
         return;
     }
     Mix_AllocateChannels(kChannels);
