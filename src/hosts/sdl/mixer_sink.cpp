@@ -20,8 +20,10 @@ MixerSink::MixerSink(const std::map<std::string, ClipSpec>& clips, std::string* 
     if (!open_) {
         *problem = std::string("no sound, the app runs silent: ") + SDL_GetError();
         // Left up, the audio subsystem keeps ALSA's hot-plug thread running
-        // for nothing, and shutting it down at exit costs tens of ms.
-        if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // for nothing. Shutting it down waits up to 0.1 s for that thread to
+        // wake, so it is done aside while the window opens; nothing else
+        // starts or stops an SDL subsystem until the sink is gone.
+        if (subsystem_) closer_ = std::thread([] { SDL_QuitSubSystem(SDL_INIT_AUDIO); });
         subsystem_ = false;
         return;
     }
@@ -40,6 +42,7 @@ MixerSink::MixerSink(const std::map<std::string, ClipSpec>& clips, std::string* 
 }
 
 MixerSink::~MixerSink() {
+    if (closer_.joinable()) closer_.join();
     if (open_) {
         Mix_HaltChannel(-1);
         for (auto& [name, c] : chunks_) Mix_FreeChunk(c.chunk);

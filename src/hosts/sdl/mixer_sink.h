@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <thread>
 
 #include "platform/components.h"
 #include "platform/layout.h"
@@ -17,6 +18,8 @@ public:
     // Opens the audio device and loads the clips. When the device cannot be
     // opened the sink is silent and *problem holds one line saying why; a
     // clip file that cannot be read only silences that clip (also said).
+    // Made before the window, so that letting go of a failed audio start
+    // overlaps opening the window.
     MixerSink(const std::map<std::string, ClipSpec>& clips, std::string* problem);
     ~MixerSink() override;
     MixerSink(const MixerSink&) = delete;
@@ -36,6 +39,8 @@ private:
     };
     bool open_ = false;
     bool subsystem_ = false;
+    // Shuts down an audio subsystem that opened no device; see the constructor.
+    std::thread closer_;
     std::map<std::string, Clip> chunks_;
 };
 

@@ -12,6 +12,7 @@ struct Options {
     std::string screenshot;  // write this PNG instead of opening a window
     float after = 0;         // seconds of frames before the screenshot
     int width = 0, height = 0;  // 0: fit the desktop (window) or 1920x1080 (screenshot)
+    bool quitAfterFirstFrame = false;  // for timing the start: exit once the first frame is shown
     bool help = false;
     bool version = false;
 };

@@ -49,8 +49,8 @@ void ToggleFullScreen(SDL_Window* window) {
 class WindowApp {
 public:
     WindowApp(SDL_Window* window, SDL_Renderer* renderer, Runtime& runtime, FontBook& fonts, SdlScreen& screen,
-              MixerSink& sink)
-        : window_(window), renderer_(renderer), runtime_(runtime), screen_(screen), sink_(sink),
+              MixerSink& sink, bool quitAfterFirstFrame)
+        : quitAfterFirstFrame_(quitAfterFirstFrame), window_(window), renderer_(renderer), runtime_(runtime), screen_(screen), sink_(sink),
           drawer_(renderer, runtime.GetLayout(), fonts), input_(runtime), clock_(RefreshRate(window)) {
         UpdateGeometry();
     }
@@ -58,7 +58,8 @@ public:
     void Run() {
         while (running_) {
             clock_.BeginFrame(Seconds());
-            if (clock_.Busy(sink_.Playing())) {
+            // A frame waiting to be drawn (the first, say) is drawn at once.
+            if (dirty_ || clock_.Busy(sink_.Playing())) {
                 SDL_Event e;
                 while (SDL_PollEvent(&e) != 0) HandleEvent(e);
             } else {
@@ -73,6 +74,7 @@ public:
             if (!running_) break;
             runtime_.Tick(clock_.Elapsed(Seconds()));
             const bool drew = DrawIfChanged();
+            if (drew && quitAfterFirstFrame_) break;
             if (drew) clock_.Changed(Seconds());
             // Vsync paces the frames that present; the others wait out the
             // rest of their frame here rather than spin.
@@ -141,6 +143,7 @@ private:
         return true;
     }
 
+    bool quitAfterFirstFrame_;
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     Runtime& runtime_;
@@ -173,6 +176,9 @@ int RunWindow(const Options& options, std::shared_ptr<const Layout> layout, Font
         std::fprintf(stderr, "error: no display to open a window on; --screenshot needs none\n");
         return 2;
     }
+    std::string problem;
+    MixerSink sink(layout->Clips(), &problem);
+    if (!problem.empty()) std::fprintf(stderr, "duelboard: %s\n", problem.c_str());
     const WindowSize size = OpeningSize(options, layout->Size());
     WindowHandle window(SDL_CreateWindow("duelboard", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                          size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
@@ -187,10 +193,6 @@ int RunWindow(const Options& options, std::shared_ptr<const Layout> layout, Font
         std::fprintf(stderr, "error: cannot draw in the window: %s\n", SDL_GetError());
         return 2;
     }
-
-    std::string problem;
-    MixerSink sink(layout->Clips(), &problem);
-    if (!problem.empty()) std::fprintf(stderr, "duelboard: %s\n", problem.c_str());
 
     std::string storePath = options.store;
     if (storePath.empty()) {
@@ -209,7 +211,7 @@ int RunWindow(const Options& options, std::shared_ptr<const Layout> layout, Font
     int rc = 0;
     auto runtime = StartApp(parts, options.script, &rc);
     if (!runtime) return rc;
-    WindowApp(window.get(), renderer.get(), *runtime, fonts, screen, sink).Run();
+    WindowApp(window.get(), renderer.get(), *runtime, fonts, screen, sink, options.quitAfterFirstFrame).Run();
     return 0;
 }
 
