@@ -9,6 +9,7 @@
 #include "hosts/sdl/icon.h"
 #include "hosts/sdl/mixer_sink.h"
 #include "hosts/sdl/pointer_input.h"
+#include "hosts/sdl/quiet_stderr.h"
 #include "hosts/sdl/scene_renderer.h"
 #include "hosts/sdl/sdl_handles.h"
 #include "hosts/sdl/sdl_screen.h"
@@ -160,11 +161,21 @@ private:
 
 }  // namespace
 
-int RunWindow(const Options& options, std::shared_ptr<const Layout> layout, FontBook& fonts) {
-    // Sleep stays the desktop's business until the app asks to keep awake.
+std::unique_ptr<SdlSubsystem> StartVideo() {
+    // Read as the video starts: sleep stays the desktop's business until
+    // the app asks to keep awake.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    SdlSubsystem video(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    // Display libraries that find no display say so in lines of their own
+    // (Wayland's about XDG_RUNTIME_DIR); the program says it in one, and
+    // only once it knows the layout loads.
+    const QuietStderr quiet;
+    return std::make_unique<SdlSubsystem>(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+int RunWindow(const Options& options, std::shared_ptr<const Layout> layout, FontBook& fonts) {
+    const std::unique_ptr<SdlSubsystem> videoHandle = StartVideo();
+    const SdlSubsystem& video = *videoHandle;
     if (!video.Ok()) {
         std::fprintf(stderr, "error: no display to open a window on (%s); --screenshot needs none\n", SDL_GetError());
         return 2;
