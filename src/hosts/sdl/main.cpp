@@ -3,11 +3,10 @@
 
 #include <cstdio>
 #include <string>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #include "hosts/sdl/app_start.h"
+#include "hosts/sdl/beside.h"
 #include "hosts/sdl/font_book.h"
 #include "hosts/sdl/options.h"
 #include "hosts/sdl/screenshot.h"
@@ -56,12 +55,9 @@ int main(int argc, char** argv) {
         if (layout && ttf.Ok()) fontsFound = fonts.Load(layout->Fonts(), &fontError);
     };
     std::unique_ptr<SdlSubsystem> video;
-    try {
-        std::thread beside(prepare);
+    {
+        Beside preparing(prepare);
         if (options.screenshot.empty()) video = StartVideo();
-        beside.join();
-    } catch (const std::system_error&) {
-        prepare();  // no thread to be had: one after the other
     }
     if (!layout) {
         std::fprintf(stderr, "error: %s\n", error.c_str());

@@ -21,8 +21,7 @@ MixerSink::MixerSink(const std::map<std::string, ClipSpec>& clips, std::string* 
         *problem = std::string("no sound, the app runs silent: ") + SDL_GetError();
         // Left up, the audio subsystem keeps ALSA's hot-plug thread running
         // for nothing. Shutting it down waits up to 0.1 s for that thread to
-        // wake, so it is done aside while the window opens; nothing else
-        // starts or stops an SDL subsystem until the sink is gone.
+        // wake, so it is done aside and only waited for when the sink goes.
         if (subsystem_) closer_ = std::thread([] { SDL_QuitSubSystem(SDL_INIT_AUDIO); });
         subsystem_ = false;
         return;

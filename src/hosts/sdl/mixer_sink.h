@@ -18,8 +18,8 @@ public:
     // Opens the audio device and loads the clips. When the device cannot be
     // opened the sink is silent and *problem holds one line saying why; a
     // clip file that cannot be read only silences that clip (also said).
-    // Made before the window, so that letting go of a failed audio start
-    // overlaps opening the window.
+    // It may be made on another thread than the one that plays, as long as
+    // no other SDL subsystem starts or stops meanwhile.
     MixerSink(const std::map<std::string, ClipSpec>& clips, std::string* problem);
     ~MixerSink() override;
     MixerSink(const MixerSink&) = delete;

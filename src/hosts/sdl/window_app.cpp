@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "hosts/sdl/app_start.h"
+#include "hosts/sdl/beside.h"
 #include "hosts/sdl/frame_clock.h"
 #include "hosts/sdl/icon.h"
 #include "hosts/sdl/mixer_sink.h"
@@ -187,23 +189,27 @@ int RunWindow(const Options& options, std::shared_ptr<const Layout> layout, Font
         std::fprintf(stderr, "error: no display to open a window on; --screenshot needs none\n");
         return 2;
     }
+    // The sound device opens and the clips decode beside the window
+    // opening. While the device is probed standard error is closed off, so
+    // the window's errors wait for the sound to be ready.
+    std::optional<MixerSink> sink;
     std::string problem;
-    MixerSink sink(layout->Clips(), &problem);
-    if (!problem.empty()) std::fprintf(stderr, "duelboard: %s\n", problem.c_str());
+    Beside sound([&] { sink.emplace(layout->Clips(), &problem); });
+    auto fail = [&](const char* what) {
+        sound.Wait();
+        std::fprintf(stderr, "error: %s: %s\n", what, SDL_GetError());
+        return 2;
+    };
     const WindowSize size = OpeningSize(options, layout->Size());
     WindowHandle window(SDL_CreateWindow("duelboard", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                          size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-    if (!window) {
-        std::fprintf(stderr, "error: cannot open the window: %s\n", SDL_GetError());
-        return 2;
-    }
+    if (!window) return fail("cannot open the window");
     SDL_SetWindowMinimumSize(window.get(), 320, 180);
     if (SurfaceHandle icon(MakeIcon(64)); icon) SDL_SetWindowIcon(window.get(), icon.get());
     RendererHandle renderer = MakeRenderer(window.get());
-    if (!renderer) {
-        std::fprintf(stderr, "error: cannot draw in the window: %s\n", SDL_GetError());
-        return 2;
-    }
+    if (!renderer) return fail("cannot draw in the window");
+    sound.Wait();
+    if (!problem.empty()) std::fprintf(stderr, "duelboard: %s\n", problem.c_str());
 
     std::string storePath = options.store;
     if (storePath.empty()) {
@@ -218,11 +224,11 @@ int RunWindow(const Options& options, std::shared_ptr<const Layout> layout, Font
     SDL_GetRendererOutputSize(renderer.get(), &dw, &dh);
     SdlScreen screen(std::max(dw, 1), std::max(dh, 1));
     Random random;
-    StartParts parts{layout, StoreAt(storePath), &screen, &random, sink.Silent() ? nullptr : &sink};
+    StartParts parts{layout, StoreAt(storePath), &screen, &random, sink->Silent() ? nullptr : &*sink};
     int rc = 0;
     auto runtime = StartApp(parts, options.script, &rc);
     if (!runtime) return rc;
-    WindowApp(window.get(), renderer.get(), *runtime, fonts, screen, sink, options.quitAfterFirstFrame).Run();
+    WindowApp(window.get(), renderer.get(), *runtime, fonts, screen, *sink, options.quitAfterFirstFrame).Run();
     return 0;
 }
 
