@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <limits>
 
 #include "hosts/sdl/scene_view.h"
@@ -188,6 +189,32 @@ TEST(Render, ListRowsOutsideTheirScrollViewAreNotDrawn) {
     canvas.Draw(scene);
     EXPECT_GE(canvas.Renderer().Text().Rasterised() - shown, 5u);
     EXPECT_LE(canvas.Renderer().Text().Rasterised() - shown, 7u);
+}
+
+// A retained frame draws again only what changed, and comes out the same
+// as a frame drawn in full: a new text, a moved picture (its old place
+// cleared), a hidden one, a turned one.
+TEST(Render, ARetainedFrameRedrawsOnlyWhatChangedAndMatchesAFullOne) {
+    Board board;
+    Canvas kept(*board.layout, 400, 300), full(*board.layout, 400, 300);
+    kept.Renderer().SetRetained(true);
+    kept.Draw(board.Live());
+    EXPECT_EQ(kept.Renderer().LastPainted(), 400L * 300L);
+    const std::vector<std::function<void()>> changes = {
+        [&] { board.Get("Title").GetLabel()->SetText("Duel!"); },
+        [&] { board.Get("Badge").SetLocalPosition(board.Get("Badge").LocalPosition() + Vec2{40, -30}); },
+        [&] { board.Get("Badge").SetActive(false); },
+        [&] { board.Get("Lid").SetLocalAngle(30); },
+        [] {},
+    };
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        changes[i]();
+        kept.Draw(board.Live());
+        full.Draw(board.Live());
+        EXPECT_LT(kept.Renderer().LastPainted(), 400L * 300L / 2) << i;
+        EXPECT_EQ(kept.Region(0, 0, 400, 300), full.Region(0, 0, 400, 300)) << i;
+    }
+    EXPECT_EQ(kept.Renderer().LastPainted(), 0) << "nothing changed, nothing drawn";
 }
 
 TEST(Render, ShapesCoverTheirOwnParts) {

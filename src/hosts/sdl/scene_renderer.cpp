@@ -19,39 +19,148 @@ bool Finite(const Affine& m) {
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const Layout& layout, FontBook& fonts)
     : renderer_(renderer), layout_(layout), text_(renderer, fonts), pictures_(renderer) {}
 
-void SceneRenderer::Draw(const Scene& scene, int width, int height) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
-    SDL_RenderClear(renderer_);
-    // Untextured triangles blend by the renderer's draw mode, not their own.
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    const ScreenView view(scene, width, height);
-    // Nothing of the layout spills into the bars, however far a picture is
-    // moved or zoomed.
-    SDL_RenderSetClipRect(renderer_, &view.Content());
+SceneRenderer::~SceneRenderer() {
+    if (frame_ != nullptr) SDL_DestroyTexture(frame_);
+}
+
+void SceneRenderer::SetRetained(bool on) {
+    retained_ = on;
+    Invalidate();
+}
+
+namespace {
+
+// Edge fades reach a pixel past the rectangle; a little more is kept for
+// rounding.
+constexpr int kSpill = 2;
+
+SDL_Rect BoxOf(const Affine& m, Vec2 lo, Vec2 hi) {
+    const Vec2 corners[4] = {lo, {hi.x, lo.y}, hi, {lo.x, hi.y}};
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 p = m.Apply(corners[i]);
+        x0 = i == 0 ? p.x : std::min(x0, p.x);
+        y0 = i == 0 ? p.y : std::min(y0, p.y);
+        x1 = i == 0 ? p.x : std::max(x1, p.x);
+        y1 = i == 0 ? p.y : std::max(y1, p.y);
+    }
+    auto at = [](float v) { return static_cast<int>(std::floor(std::clamp(v, -1e7f, 1e7f))); };
+    return {at(x0) - kSpill, at(y0) - kSpill, at(x1) - at(x0) + 2 * kSpill + 1, at(y1) - at(y0) + 2 * kSpill + 1};
+}
+
+// The object's rectangle in its own frame.
+void Extent(const Object& o, Vec2* lo, Vec2* hi) {
+    const Vec2 size = o.RectSize();
+    *lo = (size * o.Rect().pivot) * -1.0f;
+    *hi = *lo + size;
+}
+
+// The pixels an object may draw on: its rectangle, round a slider the knob,
+// which stands out past the track, and round a label what its glyphs may
+// reach past the font's height (accents, descenders).
+SDL_Rect Reach(const Object& o, const Affine& toPixels) {
+    Vec2 lo, hi;
+    Extent(o, &lo, &hi);
+    const Vec2 size = hi - lo;
+    float grow = 0;
+    if (o.GetSlider() != nullptr) grow = std::min(size.x, size.y) * 0.8f;
+    if (o.GetLabel() != nullptr) grow = std::max(grow, std::abs(size.y) * 0.25f);
+    return BoxOf(toPixels, lo - Vec2{grow, grow}, hi + Vec2{grow, grow});
+}
+
+}  // namespace
+
+std::vector<DrawnItem> SceneRenderer::Collect(const Scene& scene, const ScreenView& view) const {
+    std::vector<DrawnItem> items;
     const Affine screenToPixels = view.PixelTransform();
-    const Object* clippedBy = nullptr;  // the scroll view the clip is set for
+    const Object* clippedBy = nullptr;  // the scroll view `clip` was found for
+    SDL_Rect clip = view.Content();
+    bool shows = true;
     for (const Object* o : ShownInDrawingOrder(scene, view)) {
         if (o->GetImage() == nullptr && o->GetLabel() == nullptr && o->GetSlider() == nullptr) continue;
         // Rows of a scroll view show only inside it.
         const Object* in = o->ScrollView();
         if (in != clippedBy) {
-            SDL_Rect area{0, 0, 0, 0};
-            if (in != nullptr && !VisibleArea(*o, view, &area)) continue;
-            SDL_RenderSetClipRect(renderer_, in != nullptr ? &area : &view.Content());
+            clip = view.Content();
+            shows = in == nullptr || VisibleArea(*o, view, &clip);
             clippedBy = in;
         }
+        if (!shows) continue;
         const Affine toPixels = screenToPixels * o->WorldTransform();
         if (!Finite(toPixels)) continue;
-        const Vec2 size = o->RectSize();
-        const Vec2 lo = (size * o->Rect().pivot) * -1.0f;
-        const Vec2 hi = lo + size;
-        if (const Image* im = o->GetImage()) DrawImage(*im, toPixels, lo, hi);
-        if (const Label* l = o->GetLabel()) DrawLabel(*l, toPixels, lo, hi);
-        if (const Slider* s = o->GetSlider()) DrawKnob(*s, toPixels, lo, hi);
+        DrawnItem item = DrawnItem::Of(*o, toPixels, clip);
+        const SDL_Rect box = Reach(*o, toPixels);
+        if (SDL_IntersectRect(&box, &clip, &item.box) == SDL_FALSE) item.box = {0, 0, 0, 0};
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
+bool SceneRenderer::Paint(const std::vector<DrawnItem>& items, const SDL_Rect& area) {
+    lastPainted_ += static_cast<long>(area.w) * area.h;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
+    SDL_RenderSetClipRect(renderer_, &area);
+    SDL_RenderFillRect(renderer_, &area);
+    // Untextured triangles blend by the renderer's draw mode, not their own.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    bool within = true;
+    SDL_Rect clipSet = area;
+    for (const DrawnItem& item : items) {
+        // Nothing of the layout spills into the bars, however far a picture
+        // is moved or zoomed, nor out of the area being drawn again.
+        if (SDL_HasIntersection(&item.box, &area) == SDL_FALSE) continue;
+        SDL_Rect clip{0, 0, 0, 0};
+        if (SDL_IntersectRect(&item.clip, &area, &clip) == SDL_FALSE) continue;
+        if (!SDL_RectEquals(&clip, &clipSet)) {
+            SDL_RenderSetClipRect(renderer_, &clip);
+            clipSet = clip;
+        }
+        const Object& o = *item.object;
+        Vec2 lo, hi;
+        Extent(o, &lo, &hi);
+        if (const Image* im = o.GetImage()) DrawImage(*im, item.toPixels, lo, hi);
+        if (const Label* l = o.GetLabel()) {
+            within = DrawLabel(*l, item.toPixels, lo, hi, Reach(o, item.toPixels)) && within;
+        }
+        if (const Slider* s = o.GetSlider()) DrawKnob(*s, item.toPixels, lo, hi);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+    return within;
+}
+
+void SceneRenderer::Draw(const Scene& scene, int width, int height) {
+    lastPainted_ = 0;
+    const ScreenView view(scene, width, height);
+    std::vector<DrawnItem> items = Collect(scene, view);
+    const SDL_Rect whole{0, 0, width, height};
+    if (retained_ && (frame_ == nullptr || frameW_ != width || frameH_ != height)) {
+        if (frame_ != nullptr) SDL_DestroyTexture(frame_);
+        frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        // Copied pixel for pixel: no filtering wanted, and none paid for.
+        if (frame_ != nullptr) SDL_SetTextureScaleMode(frame_, SDL_ScaleModeNearest);
+        frameW_ = width;
+        frameH_ = height;
+        keptValid_ = false;
+    }
+    // A renderer without target textures draws every frame in full.
+    if (!retained_ || frame_ == nullptr || SDL_SetRenderTarget(renderer_, frame_) != 0) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        Paint(items, whole);
+        text_.EndFrame();
+        return;
+    }
+    SDL_Rect area = whole;
+    const bool full = !keptValid_ || keptScene_ != &scene || !ChangedArea(kept_, items, &area);
+    if (full) area = whole;
+    if (area.w > 0 && area.h > 0 && !Paint(items, area) && !full) Paint(items, whole);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+    kept_ = std::move(items);
+    keptValid_ = true;
+    keptScene_ = &scene;
     text_.EndFrame();
 }
 
@@ -83,17 +192,18 @@ void SceneRenderer::DrawImage(const Image& image, const Affine& toPixels, Vec2 l
     mesh_.Draw(renderer_, texture);
 }
 
-void SceneRenderer::DrawLabel(const Label& label, const Affine& toPixels, Vec2 lo, Vec2 hi) {
+bool SceneRenderer::DrawLabel(const Label& label, const Affine& toPixels, Vec2 lo, Vec2 hi, const SDL_Rect& box) {
     const SDL_Color color = Tint(label.Color());
-    if (color.a == 0 || label.Text().empty()) return;
+    if (color.a == 0 || label.Text().empty()) return true;
     // Type is set at the pixel size it shows at, so it stays sharp however
     // the layout is scaled.
     const float sx = std::hypot(toPixels.a, toPixels.b), sy = std::hypot(toPixels.c, toPixels.d);
-    if (!(sx > 1e-4f) || !(sy > 1e-4f)) return;
-    const Vec2 box = hi - lo;
-    const TextBlock* block = text_.Fit(label.Font(), label.Text(), box.x * sx, box.y * sy,
+    if (!(sx > 1e-4f) || !(sy > 1e-4f)) return true;
+    const Vec2 size = hi - lo;
+    const TextBlock* block = text_.Fit(label.Font(), label.Text(), size.x * sx, size.y * sy,
                                        static_cast<float>(label.MaxSize()) * sy);
-    if (block == nullptr) return;
+    if (block == nullptr) return true;
+    bool within = true;
 
     const int a = static_cast<int>(label.Alignment());
     const int column = a % 3, row = a / 3;  // left/centre/right, upper/middle/lower
@@ -118,10 +228,16 @@ void SceneRenderer::DrawLabel(const Label& label, const Affine& toPixels, Vec2 l
             qlo.x += (std::round(at.x) - at.x) / toPixels.a;
             qlo.y += (std::round(at.y) - at.y) / toPixels.d;
         }
+        const Vec2 qhi{qlo.x + w, qlo.y + h};
+        const SDL_Rect drawn = BoxOf(toPixels, qlo, qhi);
+        SDL_Rect inside{0, 0, 0, 0};
+        SDL_IntersectRect(&drawn, &box, &inside);
+        if (inside.w != drawn.w || inside.h != drawn.h) within = false;
         mesh_.Clear();
-        AddQuad(mesh_, toPixels, qlo, {qlo.x + w, qlo.y + h}, color);
+        AddQuad(mesh_, toPixels, qlo, qhi, color);
         mesh_.Draw(renderer_, line.texture);
     }
+    return within;
 }
 
 void SceneRenderer::DrawKnob(const Slider& slider, const Affine& toPixels, Vec2 lo, Vec2 hi) {

@@ -6,8 +6,10 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "hosts/sdl/font_book.h"
+#include "hosts/sdl/frame_diff.h"
 #include "hosts/sdl/mesh.h"
 #include "hosts/sdl/picture_cache.h"
 #include "hosts/sdl/scene_view.h"
@@ -25,16 +27,37 @@ public:
     // `fonts` (loaded) and `renderer`.
     SceneRenderer(SDL_Renderer* renderer, const Layout& layout, FontBook& fonts);
 
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
     // Clears the target and draws the scene onto its `width` x `height`
     // pixels; the caller presents.
     void Draw(const Scene& scene, int width, int height);
+
+    // Retained, the frame is kept in a texture of its own and only what
+    // changed since the last one is drawn again, then the whole is copied
+    // to the target. For a window, whose every frame would otherwise be
+    // drawn in full for one new number; off by default.
+    void SetRetained(bool on);
+    // The kept frame is lost (the renderer reset its targets): the next
+    // frame is drawn in full.
+    void Invalidate() { kept_.clear(); keptValid_ = false; }
+    // Pixels drawn again by the last frame, for the retained frame's tests.
+    long LastPainted() const { return lastPainted_; }
 
     TextCache& Text() { return text_; }
     PictureCache& Pictures() { return pictures_; }
 
 private:
+    // The shown objects that draw something, each with its map to pixels,
+    // its clip and its box.
+    std::vector<DrawnItem> Collect(const Scene& scene, const ScreenView& view) const;
+    // Draws the items that reach into `area` within it. False when a label
+    // spilled past its box (text too long even at the smallest size).
+    bool Paint(const std::vector<DrawnItem>& items, const SDL_Rect& area);
     void DrawImage(const Image& image, const Affine& toPixels, Vec2 lo, Vec2 hi);
-    void DrawLabel(const Label& label, const Affine& toPixels, Vec2 lo, Vec2 hi);
+    bool DrawLabel(const Label& label, const Affine& toPixels, Vec2 lo, Vec2 hi, const SDL_Rect& box);
     void DrawKnob(const Slider& slider, const Affine& toPixels, Vec2 lo, Vec2 hi);
 
     SDL_Renderer* renderer_;
@@ -42,6 +65,13 @@ private:
     TextCache text_;
     PictureCache pictures_;
     Mesh mesh_;
+    bool retained_ = false;
+    SDL_Texture* frame_ = nullptr;  // the kept frame when retained
+    int frameW_ = 0, frameH_ = 0;
+    std::vector<DrawnItem> kept_;  // what it shows
+    bool keptValid_ = false;
+    const Scene* keptScene_ = nullptr;
+    long lastPainted_ = 0;
 };
 
 }  // namespace duelboard::sdl

@@ -55,6 +55,8 @@ public:
               MixerSink& sink, bool quitAfterFirstFrame)
         : quitAfterFirstFrame_(quitAfterFirstFrame), window_(window), renderer_(renderer), runtime_(runtime), screen_(screen), sink_(sink),
           drawer_(renderer, runtime.GetLayout(), fonts), input_(runtime), clock_(RefreshRate(window)) {
+        // A window keeps its last frame and draws again only what changed.
+        drawer_.SetRetained(true);
         UpdateGeometry();
     }
 
@@ -120,6 +122,7 @@ private:
                 return;
             case SDL_RENDER_TARGETS_RESET:
             case SDL_RENDER_DEVICE_RESET:
+                drawer_.Invalidate();
                 dirty_ = true;
                 return;
             case SDL_KEYDOWN:
