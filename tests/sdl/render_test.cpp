@@ -217,6 +217,35 @@ TEST(Render, ARetainedFrameRedrawsOnlyWhatChangedAndMatchesAFullOne) {
     EXPECT_EQ(kept.Renderer().LastPainted(), 0) << "nothing changed, nothing drawn";
 }
 
+// What lies under an opaque picture over the whole layout is not drawn at
+// all (nor set in type); under a see-through one it is.
+TEST(Render, NothingUnderAnOpaqueCoverIsDrawn) {
+    for (const int alpha : {255, 200}) {
+        Board board;
+        Object* cover = board.Live().CreateObject("Cover", nullptr);
+        RectSpec whole;
+        whole.anchorMin = {0, 0};
+        whole.anchorMax = {1, 1};
+        cover->SetRect(whole);
+        cover->AddImage().SetPicture("plain");
+        cover->GetImage()->SetColor(Rgba8(20, 90, 160, alpha));
+        Canvas canvas(*board.layout, 600, 300);  // bars left and right
+        canvas.Draw(board.Live());
+        const SDL_Point badge = PixelOf(board.Live(), board.Get("Badge"), {0.5f, 0.5f}, 600, 300);
+        if (alpha == 255) {
+            EXPECT_EQ(canvas.Renderer().Text().Rasterised(), 0u);
+            EXPECT_TRUE(Near(canvas.At(badge.x, badge.y), Hex(0x145aa0)));
+        } else {
+            EXPECT_GT(canvas.Renderer().Text().Rasterised(), 0u);
+            EXPECT_FALSE(Near(canvas.At(badge.x, badge.y), Hex(0x145aa0)));
+        }
+        EXPECT_TRUE(Near(canvas.At(20, 150), kBackdrop)) << "the bars stay dark";
+        cover->SetActive(false);
+        canvas.Draw(board.Live());
+        EXPECT_TRUE(Near(canvas.At(badge.x, badge.y), Hex(0xe04040))) << alpha;
+    }
+}
+
 TEST(Render, ShapesCoverTheirOwnParts) {
     const struct {
         const char* picture;

@@ -70,6 +70,30 @@ SDL_Rect Reach(const Object& o, const Affine& toPixels) {
 
 }  // namespace
 
+bool SceneRenderer::Covers(const DrawnItem& item, const SDL_Rect& area) const {
+    const Object& o = *item.object;
+    const Affine& m = item.toPixels;
+    if (!item.hasImage || item.imageColor.a < 1.0f || m.b != 0 || m.c != 0) return false;
+    if (!item.picture.empty()) {
+        auto it = layout_.Pictures().find(item.picture);
+        if (it == layout_.Pictures().end() || !it->second.file.empty() || it->second.shape != "rect") return false;
+    }
+    // Only pixels it covers whole count.
+    Vec2 lo, hi;
+    Extent(o, &lo, &hi);
+    const Vec2 a = m.Apply(lo), b = m.Apply(hi);
+    const float x0 = std::ceil(std::min(a.x, b.x)), x1 = std::floor(std::max(a.x, b.x));
+    const float y0 = std::ceil(std::min(a.y, b.y)), y1 = std::floor(std::max(a.y, b.y));
+    // Everything draws within the layout's area, so that is all to cover.
+    SDL_Rect target{0, 0, 0, 0}, seen{0, 0, 0, 0};
+    if (SDL_IntersectRect(&area, &content_, &target) == SDL_FALSE) return false;
+    if (SDL_IntersectRect(&target, &item.clip, &seen) == SDL_FALSE || SDL_RectEquals(&seen, &target) == SDL_FALSE) {
+        return false;
+    }
+    return x0 <= static_cast<float>(target.x) && y0 <= static_cast<float>(target.y) &&
+           x1 >= static_cast<float>(target.x + target.w) && y1 >= static_cast<float>(target.y + target.h);
+}
+
 std::vector<DrawnItem> SceneRenderer::Collect(const Scene& scene, const ScreenView& view) const {
     std::vector<DrawnItem> items;
     const Affine screenToPixels = view.PixelTransform();
@@ -106,7 +130,13 @@ bool SceneRenderer::Paint(const std::vector<DrawnItem>& items, const SDL_Rect& a
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     bool within = true;
     SDL_Rect clipSet = area;
-    for (const DrawnItem& item : items) {
+    // What lies under an opaque picture covering the whole area is never
+    // seen (the start-up cover over the board): drawing starts there.
+    std::size_t first = items.size();
+    while (first > 0 && !Covers(items[first - 1], area)) --first;
+    if (first > 0) --first;
+    for (std::size_t i = first; i < items.size(); ++i) {
+        const DrawnItem& item = items[i];
         // Nothing of the layout spills into the bars, however far a picture
         // is moved or zoomed, nor out of the area being drawn again.
         if (SDL_HasIntersection(&item.box, &area) == SDL_FALSE) continue;
@@ -132,6 +162,7 @@ bool SceneRenderer::Paint(const std::vector<DrawnItem>& items, const SDL_Rect& a
 void SceneRenderer::Draw(const Scene& scene, int width, int height) {
     lastPainted_ = 0;
     const ScreenView view(scene, width, height);
+    content_ = view.Content();
     std::vector<DrawnItem> items = Collect(scene, view);
     const SDL_Rect whole{0, 0, width, height};
     if (retained_ && (frame_ == nullptr || frameW_ != width || frameH_ != height)) {

@@ -56,6 +56,8 @@ private:
     // Draws the items that reach into `area` within it. False when a label
     // spilled past its box (text too long even at the smallest size).
     bool Paint(const std::vector<DrawnItem>& items, const SDL_Rect& area);
+    // Whether the item is an opaque picture hiding all of `area`.
+    bool Covers(const DrawnItem& item, const SDL_Rect& area) const;
     void DrawImage(const Image& image, const Affine& toPixels, Vec2 lo, Vec2 hi);
     bool DrawLabel(const Label& label, const Affine& toPixels, Vec2 lo, Vec2 hi, const SDL_Rect& box);
     void DrawKnob(const Slider& slider, const Affine& toPixels, Vec2 lo, Vec2 hi);
@@ -72,6 +74,7 @@ private:
     bool keptValid_ = false;
     const Scene* keptScene_ = nullptr;
     long lastPainted_ = 0;
+    SDL_Rect content_{0, 0, 0, 0};  // the layout's area in this frame
 };
 
 }  // namespace duelboard::sdl
