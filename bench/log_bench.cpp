@@ -1,6 +1,7 @@
 // What the duel log costs as it grows: a new row with its frame, and
 // opening the log, at 10, 1,000 and 10,000 rows.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include "bench_board.h"
 #include "duel/manager.h"
@@ -52,6 +53,21 @@ void BM_OpenLog(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OpenLog)->Arg(10)->Arg(1000)->Arg(10000);
+
+// The heap a row of the log takes, rows, labels, behaviour and all.
+void BM_LogMemoryPerRow(benchmark::State& state) {
+    for (auto _ : state) {
+        Board board;
+        Manager* m = board.app->CurrentScene().Find<Manager>();
+        board.app->Tick(1.0f);
+        const auto before = mallinfo2().uordblks;
+        Fill(board, m, state.range(0));
+        const auto after = mallinfo2().uordblks;
+        state.counters["bytes_per_row"] =
+            static_cast<double>(after - before) / static_cast<double>(state.range(0));
+    }
+}
+BENCHMARK(BM_LogMemoryPerRow)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace duelboard
