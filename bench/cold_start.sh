@@ -7,20 +7,12 @@
 #   bench/cold_start.sh [RUNS]     (default 21; needs the release build)
 #
 # Without a display it starts itself again under xvfb-run.
-set -euo pipefail
-cd "$(dirname "$0")/.."
+source "$(dirname "$0")/common.sh"
 runs=${1:-21}
 app=build/release/duelboard
 anchor=build/release/duelboard_anchor
-if [ ! -x "$app" ] || [ ! -x "$anchor" ]; then
-  echo "build the release preset first: cmake --preset release && cmake --build --preset release" >&2
-  exit 1
-fi
-if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$@"
-fi
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+needs "$app" "$anchor"
+on_display "$@"
 w=1280 h=720
 
 # One run: "microseconds peak-KiB".
@@ -48,7 +40,6 @@ for ((i = 0; i < runs; ++i)); do
   echo "$a $b" >> "$work/pairs"
 done
 
-median() { sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 app_ms=$(awk '{print $1 / 1000}' "$work/pairs" | median)
 anchor_ms=$(awk '{print $3 / 1000}' "$work/pairs" | median)
 ratio=$(awk '{printf "%.4f\n", $1 / $3}' "$work/pairs" | median)

@@ -7,19 +7,11 @@
 #   bench/idle_cpu.sh [SECONDS]    (default 60; needs the release build)
 #
 # Without a display it starts itself again under xvfb-run.
-set -euo pipefail
-cd "$(dirname "$0")/.."
+source "$(dirname "$0")/common.sh"
 seconds=${1:-60}
 app=build/release/duelboard
-if [ ! -x "$app" ]; then
-  echo "build the release preset first: cmake --preset release && cmake --build --preset release" >&2
-  exit 1
-fi
-if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$@"
-fi
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+needs "$app"
+on_display "$@"
 ticks=$(getconf CLK_TCK)
 
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }

@@ -43,7 +43,9 @@ void Manager::LogB() {
 void Manager::LogReset() {
     // Rows are found among shown objects only, and they sit in the panel.
     LogCan->SetActive(true);
-    for (Object* row : GetScene().FindTagged(kRowTag, false)) GetScene().Destroy(row);
+    // Newest first: each row then leaves from the end of its list.
+    const std::vector<Object*> rows = GetScene().FindTagged(kRowTag, false);
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) GetScene().Destroy(*row);
     LogCan->SetActive(false);
     logno = 0;
 }

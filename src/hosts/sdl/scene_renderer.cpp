@@ -35,17 +35,11 @@ namespace {
 constexpr int kSpill = 2;
 
 SDL_Rect BoxOf(const Affine& m, Vec2 lo, Vec2 hi) {
-    const Vec2 corners[4] = {lo, {hi.x, lo.y}, hi, {lo.x, hi.y}};
-    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    for (int i = 0; i < 4; ++i) {
-        const Vec2 p = m.Apply(corners[i]);
-        x0 = i == 0 ? p.x : std::min(x0, p.x);
-        y0 = i == 0 ? p.y : std::min(y0, p.y);
-        x1 = i == 0 ? p.x : std::max(x1, p.x);
-        y1 = i == 0 ? p.y : std::max(y1, p.y);
-    }
-    auto at = [](float v) { return static_cast<int>(std::floor(std::clamp(v, -1e7f, 1e7f))); };
-    return {at(x0) - kSpill, at(y0) - kSpill, at(x1) - at(x0) + 2 * kSpill + 1, at(y1) - at(y0) + 2 * kSpill + 1};
+    PixelSpan s;
+    if (!SpanOf(m, lo, hi, &s)) return {0, 0, 0, 0};
+    auto at = [](float v) { return static_cast<int>(std::floor(v)); };
+    return {at(s.x0) - kSpill, at(s.y0) - kSpill, at(s.x1) - at(s.x0) + 2 * kSpill + 1,
+            at(s.y1) - at(s.y0) + 2 * kSpill + 1};
 }
 
 // The object's rectangle in its own frame.

@@ -21,14 +21,8 @@ ScreenView::ScreenView(const Scene& scene, int width, int height) : width_(width
     content_.h = static_cast<int>(std::lround(y0 + size.y)) - content_.y;
 }
 
-namespace {
-
-// The bounding box in pixels of the object's rectangle, `m` taking its own
-// frame to pixels.
-SDL_Rect PixelBox(const Object& o, const Affine& m) {
-    const Vec2 size = o.RectSize();
-    const Vec2 lo = (size * o.Rect().pivot) * -1.0f;
-    const Vec2 corners[4] = {lo, {lo.x + size.x, lo.y}, lo + size, {lo.x, lo.y + size.y}};
+bool SpanOf(const Affine& m, Vec2 lo, Vec2 hi, PixelSpan* out) {
+    const Vec2 corners[4] = {lo, {hi.x, lo.y}, hi, {lo.x, hi.y}};
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     for (int i = 0; i < 4; ++i) {
         const Vec2 p = m.Apply(corners[i]);
@@ -37,10 +31,25 @@ SDL_Rect PixelBox(const Object& o, const Affine& m) {
         x1 = i == 0 ? p.x : std::max(x1, p.x);
         y1 = i == 0 ? p.y : std::max(y1, p.y);
     }
+    if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) return false;
+    // Far past any screen is as good as at its edge, and stays an int.
+    *out = {std::clamp(x0, -1e7f, 1e7f), std::clamp(y0, -1e7f, 1e7f), std::clamp(x1, -1e7f, 1e7f),
+            std::clamp(y1, -1e7f, 1e7f)};
+    return true;
+}
+
+namespace {
+
+// The bounding box in pixels of the object's rectangle, `m` taking its own
+// frame to pixels.
+SDL_Rect PixelBox(const Object& o, const Affine& m) {
+    const Vec2 size = o.RectSize();
+    const Vec2 lo = (size * o.Rect().pivot) * -1.0f;
+    PixelSpan span;
     // A broken placement shows nothing rather than everything.
-    if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) return {0, 0, 0, 0};
-    auto at = [](float v) { return static_cast<int>(std::lround(std::clamp(v, -1e7f, 1e7f))); };
-    return {at(x0), at(y0), at(x1) - at(x0), at(y1) - at(y0)};
+    if (!SpanOf(m, lo, lo + size, &span)) return {0, 0, 0, 0};
+    auto at = [](float v) { return static_cast<int>(std::lround(v)); };
+    return {at(span.x0), at(span.y0), at(span.x1) - at(span.x0), at(span.y1) - at(span.y0)};
 }
 
 SDL_Rect PixelBounds(const Object& o, const ScreenView& view) {

@@ -38,6 +38,13 @@ private:
     SDL_Rect content_{0, 0, 0, 0};
 };
 
+// The bounding box in pixels of [lo, hi] of a frame that `m` maps to
+// pixels, kept within +-1e7. False when a broken placement gives no finite box.
+struct PixelSpan {
+    float x0, y0, x1, y1;
+};
+bool SpanOf(const Affine& m, Vec2 lo, Vec2 hi, PixelSpan* out);
+
 // The pixels an object may draw on: the layout's area, narrowed by the
 // rectangle of every scroll view it lies in (their bounding box, should a
 // view be turned). False when nothing of it can show.
