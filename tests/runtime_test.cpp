@@ -354,5 +354,41 @@ TEST(LayoutErrors, UnreadableFile) {
     EXPECT_NE(error.find("/nonexistent/dir/Main01.json: cannot read"), std::string::npos) << error;
 }
 
+// Takes an object away in its frame tick, then looks up what is left.
+class Remover : public Behaviour {
+public:
+    static constexpr std::string_view kClassName = "Remover";
+    static const ClassInfo& Info() {
+        static const ClassInfo info = ClassBuilder<Remover>("Remover").Build();
+        return info;
+    }
+    const ClassInfo& Class() const override { return Info(); }
+    void Update(float) override {
+        if (victim == nullptr) return;
+        GetScene().Destroy(victim);
+        victim = nullptr;
+        found = GetScene().FindBehaviour("Probe");
+    }
+    Object* victim = nullptr;
+    Behaviour* found = nullptr;
+};
+
+TEST(SceneFrame, ARemovalDuringATickTakesEffectAtOnce) {
+    Scene scene("S", Services{}, {100, 100});
+    auto* remover = static_cast<Remover*>(scene.AddBehaviour(scene.CreateObject("A", nullptr), Remover::Info()));
+    Object* doomed = scene.CreateObject("B", nullptr);
+    auto* gone = static_cast<Probe*>(scene.AddBehaviour(doomed, Probe::Info()));
+    auto* kept = static_cast<Probe*>(scene.AddBehaviour(scene.CreateObject("C", nullptr), Probe::Info()));
+    remover->victim = doomed;
+    scene.Tick(0.1f);
+    EXPECT_EQ(gone->ticks, 0) << "removed before its turn came";
+    EXPECT_EQ(remover->found, kept) << "lookups in the same frame skip it";
+    EXPECT_EQ(kept->ticks, 1);
+    scene.Tick(0.1f);
+    EXPECT_EQ(gone->ticks, 0);
+    EXPECT_EQ(kept->ticks, 2);
+    EXPECT_EQ(scene.AllBehaviours().size(), 2u);
+}
+
 }  // namespace
 }  // namespace duelboard
