@@ -190,17 +190,31 @@ void Scene::Detach(Object* object) {
 
 void Scene::MarkRemoved(Object* object) {
     object->exists_ = false;
-    if (!object->behaviours_.empty()) removedSome_ = true;
+    if (!object->template_) {
+        for (const auto& b : object->behaviours_) {
+            ++removedListed_;
+            if (b->Class().ticks) ++removedTicking_;
+        }
+    }
     if (object->animator_ && !object->template_) NoteAnimated();
     for (Object* child : object->children_) MarkRemoved(child);
 }
 
 void Scene::Compact() const {
-    if (!removedSome_ || walking_ > 0) return;
+    if (walking_ > 0) return;
     const auto gone = [](const Behaviour* b) { return !b->GameObject().Exists(); };
-    behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(), gone), behaviours_.end());
-    ticking_.erase(std::remove_if(ticking_.begin(), ticking_.end(), gone), ticking_.end());
-    removedSome_ = false;
+    const auto drop = [&](std::vector<Behaviour*>& list, std::size_t& removed) {
+        // The newest go first from the end, one by one; others in one sweep.
+        while (removed > 0 && !list.empty() && gone(list.back())) {
+            list.pop_back();
+            --removed;
+        }
+        if (removed == 0) return;
+        list.erase(std::remove_if(list.begin(), list.end(), gone), list.end());
+        removed = 0;
+    };
+    drop(behaviours_, removedListed_);
+    drop(ticking_, removedTicking_);
 }
 
 const std::vector<Behaviour*>& Scene::AllBehaviours() const {

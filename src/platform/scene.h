@@ -139,7 +139,8 @@ private:
     // Compact, so that taking many rows away costs no quadratic erasing.
     mutable std::vector<Behaviour*> behaviours_;
     mutable std::vector<Behaviour*> ticking_;  // only those whose class has a frame tick
-    mutable bool removedSome_ = false;
+    // Removed behaviours still in each list.
+    mutable std::size_t removedListed_ = 0, removedTicking_ = 0;
     int walking_ = 0;  // > 0 while the frame walks the lists
     std::vector<Behaviour*> pendingStart_;
     std::vector<DelayedRemoval> delayed_;
