@@ -22,6 +22,7 @@
 #include "platform/behaviour.h"
 #include "platform/pref_store.h"
 #include "platform/runtime.h"
+#include "read_only_folder.h"
 
 namespace duelboard {
 namespace {
@@ -300,6 +301,9 @@ TEST(Drive, QueriesFormatTheirAnswers) {
                   {
                       {"color Board.Title", "1 0 0 0.5019608"},
                       {"color #Face", "0 1 0 1"},
+                      {"tint #Face", "0 1 0 1"},
+                      {"color #Key", "1 1 1 1"},  // the label's colour where both are carried
+                      {"tint #Key", "0 0 1 1"},
                       {"font #Title", "Bold"},
                       {"font #Note", ""},
                       {"fontsize #Title", "60"},
@@ -459,6 +463,7 @@ TEST(Drive, ABadLineStopsTheRunWithItsNumberAndReason) {
         {"text Board.LastRow", "Board.LastRow is unset"},
         {"text #Face", "\"Face\" (#Face) carries no label"},
         {"color #Go", "carries neither a label nor an image"},
+        {"tint Board.Title", "carries no image"},
         {"text #Board:Row.Cell", "\"Board\" carries no Row behaviour"},
         {"text #Title%", "no object called \"Title%\""},
         {"text Board.Title]", "unexpected \"]\""},
@@ -481,9 +486,9 @@ TEST(Drive, ABadLineStopsTheRunWithItsNumberAndReason) {
         {"tick 0.1 0", "COUNT is a whole number from 1"},
         {"anim #Anim Missing", "has no switch \"Missing\""},
         {"plays #Title", "carries no sound cue"},
-        {"pick /tmp/a.png", "the gallery picker is not part of this build yet"},
-        {"pick cancel", "the gallery picker is not part of this build yet"},
-        {"ad banner loaded", "the ads SDK is not part of this build yet"},
+        {"pick /tmp/a.png", "no gallery pick is pending"},
+        {"pick cancel", "no gallery pick is pending"},
+        {"ad banner failed \"no fill\" more", "usage: ad KIND EVENT [TEXT]"},
         {"ad poster loaded", "KIND is banner, interstitial or reward"},
         {"ad reward exploded", "EVENT is loaded, failed, opened, closed or rewarded"},
         {"setpref long Key 1", "a preference is int, float or string"},
@@ -608,6 +613,31 @@ TEST(DriveOptions, AStoreFileKeepsValuesBetweenRuns) {
     EXPECT_EQ(first.out, "4\n") << first.err;
     EXPECT_EQ(second.out, "4\n4\n") << second.err;
     EXPECT_EQ(first.err + second.err, "");
+}
+
+// Every line a store has to say carries the driver's name, also a failed
+// write long after the opening.
+TEST(DriveOptions, StoreNoticesCarryTheDriversName) {
+    char dir[] = "/tmp/duelboard-drive-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string file = std::string(dir) + "/prefs.db";
+    const Outcome first = Drive("setpref int Count 4\n", {"--store", file});
+    ASSERT_EQ(first.err, "");
+    const std::string err = testing::InReadOnlyFolder(dir, [&file] {
+        const Outcome r = Drive("value Board.count\nsetpref int Count 5\npref int Count\n", {"--store", file});
+        return r.out + "--\n" + r.err;
+    });
+    std::filesystem::remove_all(dir);
+    if (err.empty()) GTEST_SKIP() << "no read-only folder can be made here";
+    std::istringstream lines(err);
+    std::string line;
+    std::vector<std::string> out, notices;
+    while (std::getline(lines, line) && line != "--") out.push_back(line);
+    while (std::getline(lines, line)) notices.push_back(line);
+    EXPECT_EQ(out, (std::vector<std::string>{"4", "5"}));
+    ASSERT_EQ(notices.size(), 2u) << err;
+    for (const std::string& notice : notices) EXPECT_EQ(notice.rfind("duelboard-drive: preference store ", 0), 0u) << notice;
+    EXPECT_NE(notices[1].find("could not save \"Count\""), std::string::npos) << notices[1];
 }
 
 // The executable itself: options reach the driver and its status is the exit status.

@@ -1,6 +1,8 @@
 // The ledger: clamping and showing both totals, the smooth count of the
 // large displays, the full restart, the start-up call and the two cues.
 #include "duel/manager.h"
+#include "duel/menu2_cs.h"
+#include "platform/scene.h"
 #include "platform/services.h"
 #include "settings/pref_keys.h"
 
@@ -20,6 +22,12 @@ void Manager::Start() {
         if (Read(Store(), soundKeys[i]) == 1) holders[i]->SetActive(false);
     }
     if (Read(Store(), key::AutoHide) > 0) HideCount->SetActive(true);
+    if (auto* styling = GetScene().Find<Menu2CS>()) {
+        styling->LP1Alicheck();
+        styling->LP2Alicheck();
+        styling->LP1Sizecheck();
+        styling->LP2Sizecheck();
+    }
 }
 
 void Manager::Update(float elapsed) {

@@ -39,13 +39,26 @@ private:
     Object* owner_;
 };
 
+// A colour a label takes while its text begins with a given prefix.
+struct Tone {
+    std::string prefix;
+    Rgba color;
+};
+
 class Label : public Part {
 public:
     using Part::Part;
-    const std::string& Text() const { return text_; }
+    // A label that copies another shows that one's text, whatever its own
+    // (a count repeated on the board while its panel is closed).
+    const std::string& Text() const { return copyOf_ != nullptr ? copyOf_->text_ : text_; }
     void SetText(const std::string& text);
+    void SetCopyOf(const Label* source) { copyOf_ = source; }
     const Rgba& Color() const { return color_; }
     void SetColor(const Rgba& c);
+    // The colour it is drawn in: the first tone whose prefix the text
+    // begins with, else its own colour.
+    const Rgba& ShownColor() const;
+    void SetTones(std::vector<Tone> tones) { tones_ = std::move(tones); }
     const std::string& Font() const { return font_; }
     void SetFont(const std::string& font);
     Align Alignment() const { return align_; }
@@ -56,6 +69,8 @@ public:
 
 private:
     std::string text_, font_;
+    const Label* copyOf_ = nullptr;
+    std::vector<Tone> tones_;
     Rgba color_;
     Align align_ = Align::MiddleCenter;
     int maxSize_ = 40;
@@ -72,12 +87,17 @@ public:
     void SetOffset(Vec2 o);
     Vec2 Tiling() const { return tiling_; }
     void SetTiling(Vec2 t);
+    // A picture file shown whole in its proportions, centred in the
+    // rectangle, instead of stretched to fill it.
+    bool KeepsAspect() const { return keepAspect_; }
+    void SetKeepsAspect(bool on) { keepAspect_ = on; }
 
 private:
     std::string picture_;
     Rgba color_;
     Vec2 offset_{0, 0};
     Vec2 tiling_{1, 1};
+    bool keepAspect_ = false;
 };
 
 // A handler bound to a control: on the screen's behaviour of a class, or on
@@ -95,6 +115,10 @@ public:
     using Part::Part;
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool on);
+    // A finger is down on the control and would press it if lifted now;
+    // hosts set it so the control can look pressed. Not a behaviour state.
+    bool Held() const { return held_; }
+    void SetHeld(bool on);
     std::vector<Binding>& Bindings() { return bindings_; }
     const std::vector<Binding>& Bindings() const { return bindings_; }
     // A cue the control itself sounds on every press (unless it is still
@@ -104,6 +128,7 @@ public:
 
 private:
     bool enabled_ = true;
+    bool held_ = false;
     std::vector<Binding> bindings_;
     Object* pressSound_ = nullptr;
 };

@@ -283,6 +283,21 @@ TEST(Render, TintsBlendAndLaterObjectsLieOnTop) {
     EXPECT_TRUE(Near(canvas.At(75, 35), Hex(0x0000ff)));
 }
 
+TEST(Render, DisabledButtonShowsAsTheCurrentChoice) {
+    Board board;
+    Sheet sheet;
+    Object* pressable = sheet.Add("plain", {-25, 0}, {40, 40}, Rgba8(0, 0, 0, 255));
+    pressable->AddButton();
+    Object* chosen = sheet.Add("plain", {25, 0}, {40, 40}, Rgba8(0, 0, 0, 255));
+    chosen->AddButton().SetEnabled(false);
+    Canvas canvas(*board.layout, 100, 100);
+    canvas.Draw(sheet.scene);
+    EXPECT_TRUE(Near(canvas.At(25, 50), Hex(0x000000)));
+    // Halfway from black toward the accent.
+    EXPECT_TRUE(Near(canvas.At(75, 50), ToSdlColor(kChosenAccent.r * 0.5f, kChosenAccent.g * 0.5f,
+                                                   kChosenAccent.b * 0.5f, 1.0f), 2));
+}
+
 TEST(Render, TurnedObjectsTurnOnScreen) {
     Board board;
     for (float angle : {0.0f, 90.0f}) {
@@ -324,13 +339,15 @@ TEST_F(PictureFile, GalleryPathsShowWithTheirOffsetAndTiling) {
         {{1, 1}, {-0.5f, 0}, {B, B, R, R}},
     };
     Board board;
+    GalleryPictures gallery;
+    ASSERT_TRUE(gallery.Load(path_, 1920));
     for (const auto& c : cases) {
         Sheet sheet;
         // Not a picture of the layout: the name is the file's path.
         Image& im = *sheet.Add(path_, {0, 0}, {100, 20})->GetImage();
         im.SetTiling(c.tiling);
         im.SetOffset(c.offset);
-        Canvas canvas(*board.layout, 100, 100);
+        Canvas canvas(*board.layout, 100, 100, &gallery);
         canvas.Draw(sheet.scene);
         for (int q = 0; q < 4; ++q) {
             EXPECT_TRUE(Near(canvas.At(12 + 25 * q, 50), c.quarters[q]))
@@ -339,13 +356,80 @@ TEST_F(PictureFile, GalleryPathsShowWithTheirOffsetAndTiling) {
     }
 }
 
-TEST_F(PictureFile, AnUnreadablePictureDrawsNothing) {
+TEST_F(PictureFile, AWholeFitKeepsThePicturesProportions) {
+    // The 2 x 1 picture in a square: a band across the middle, nothing above
+    // or below it.
     Board board;
+    GalleryPictures gallery;
+    ASSERT_TRUE(gallery.Load(path_, 1920));
     Sheet sheet;
-    sheet.Add(path_ + ".missing", {0, 0}, {100, 100});
-    Canvas canvas(*board.layout, 100, 100);
+    Image& im = *sheet.Add(path_, {0, 0}, {100, 100})->GetImage();
+    im.SetKeepsAspect(true);
+    Canvas canvas(*board.layout, 100, 100, &gallery);
     canvas.Draw(sheet.scene);
-    EXPECT_TRUE(Near(canvas.At(50, 50), kBackdrop));
+    EXPECT_TRUE(Near(canvas.At(10, 50), Hex(0xff0000)));
+    EXPECT_TRUE(Near(canvas.At(90, 50), Hex(0x0000ff)));
+    EXPECT_TRUE(Near(canvas.At(50, 10), kBackdrop));
+    EXPECT_TRUE(Near(canvas.At(50, 90), kBackdrop));
+}
+
+TEST_F(PictureFile, AGalleryPathNotLoadedDrawsNothing) {
+    // Only the loader reads outside files: the renderer never opens a path
+    // by itself, however readable, nor one that is missing.
+    Board board;
+    GalleryPictures gallery;
+    for (const std::string& path : {path_, path_ + ".missing"}) {
+        Sheet sheet;
+        sheet.Add(path, {0, 0}, {100, 100});
+        Canvas canvas(*board.layout, 100, 100, &gallery);
+        canvas.Draw(sheet.scene);
+        EXPECT_TRUE(Near(canvas.At(50, 50), kBackdrop)) << path;
+    }
+}
+
+TEST(Render, AControlLooksHeldWhileAFingerWouldPressIt) {
+    Board board;
+    Canvas canvas(*board.layout, 400, 300);
+    const SDL_Point go = PixelOf(board.Live(), board.Get("Go"), {0.1f, 0.5f}, 400, 300);
+    canvas.Draw(board.Live());
+    EXPECT_TRUE(Near(canvas.At(go.x, go.y), Hex(0x3060c0)));
+    board.Get("Go").GetButton()->SetHeld(true);
+    canvas.Draw(board.Live());
+    const SDL_Color held = canvas.At(go.x, go.y);
+    EXPECT_GT(held.r, 0x30 + 30);
+    EXPECT_GT(held.b, 0xc0 + 10);
+    board.Get("Go").GetButton()->SetHeld(false);
+    canvas.Draw(board.Live());
+    EXPECT_TRUE(Near(canvas.At(go.x, go.y), Hex(0x3060c0)));
+}
+
+TEST(Render, AScrollBarsThumbShowsWhereTheViewIs) {
+    Board board;  // for its pictures and fonts
+    Sheet sheet;
+    Object* view = sheet.scene.CreateObject("view", nullptr);
+    view->SetRect(Centred({0, 0}, {50, 100}));
+    view->SetScrolls(true);
+    Object* content = sheet.scene.CreateObject("content", view);
+    content->SetRect(Centred({0, 0}, {50, 400}));
+    Object* track = sheet.Add("plain", {40, 0}, {10, 100}, Rgba8(0, 0, 0, 255));
+    track->SetScrollbarOf(view, Rgba8(255, 255, 255, 255));
+    Canvas canvas(*board.layout, 100, 100);
+    auto thumbAt = [&](int y) { return Near(canvas.At(90, y), Hex(0xffffff)); };
+
+    // The newest rows show first: the thumb sits at the foot, a quarter long.
+    canvas.Draw(sheet.scene);
+    EXPECT_TRUE(thumbAt(88));
+    EXPECT_FALSE(thumbAt(70));
+    EXPECT_FALSE(thumbAt(10));
+    view->ScrollBy(1000);  // back to the first rows
+    canvas.Draw(sheet.scene);
+    EXPECT_TRUE(thumbAt(12));
+    EXPECT_FALSE(thumbAt(88));
+    // When all of it is in sight there is nothing to show.
+    content->SetRect(Centred({0, 0}, {50, 60}));
+    canvas.Draw(sheet.scene);
+    EXPECT_FALSE(thumbAt(12));
+    EXPECT_FALSE(thumbAt(50));
 }
 
 TEST(Render, LayoutIsCentredBetweenDarkBars) {

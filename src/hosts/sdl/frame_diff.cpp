@@ -10,6 +10,10 @@ bool SameMap(const Affine& a, const Affine& b) {
     return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
 }
 
+bool SameColor(const SDL_Color& a, const SDL_Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
 bool SameRect(const SDL_Rect& a, const SDL_Rect& b) {
     return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
 }
@@ -35,15 +39,14 @@ DrawnItem DrawnItem::Of(const Object& o, const Affine& toPixels, const SDL_Rect&
     if (const Image* im = o.GetImage()) {
         d.hasImage = true;
         d.picture = im->Picture();
-        d.imageColor = im->Color();
         d.offset = im->Offset();
         d.tiling = im->Tiling();
+        d.keepsAspect = im->KeepsAspect();
     }
     if (const Label* l = o.GetLabel()) {
         d.hasLabel = true;
         d.text = l->Text();
         d.font = l->Font();
-        d.textColor = l->Color();
         d.align = l->Alignment();
         d.maxSize = l->MaxSize();
     }
@@ -51,15 +54,20 @@ DrawnItem DrawnItem::Of(const Object& o, const Affine& toPixels, const SDL_Rect&
         d.hasSlider = true;
         d.value = s->Value();
     }
+    if (const Object* view = o.ScrollbarOf()) {
+        d.hasThumb = view->ShownSpan(&d.thumbFrom, &d.thumbTo);
+        d.thumbColor = o.ThumbColor();
+    }
     return d;
 }
 
 bool DrawnItem::SameLook(const DrawnItem& o) const {
     return object == o.object && SameMap(toPixels, o.toPixels) && SameRect(clip, o.clip) && SameRect(box, o.box) &&
-           hasImage == o.hasImage && hasLabel == o.hasLabel && hasSlider == o.hasSlider && picture == o.picture &&
-           imageColor == o.imageColor && offset == o.offset && tiling == o.tiling && text == o.text &&
-           font == o.font && textColor == o.textColor && align == o.align && maxSize == o.maxSize &&
-           value == o.value;
+           hasImage == o.hasImage && hasLabel == o.hasLabel && hasSlider == o.hasSlider && hasThumb == o.hasThumb &&
+           picture == o.picture && SameColor(imageShown, o.imageShown) && texture == o.texture &&
+           offset == o.offset && tiling == o.tiling && keepsAspect == o.keepsAspect && text == o.text &&
+           font == o.font && SameColor(textShown, o.textShown) && align == o.align && maxSize == o.maxSize &&
+           value == o.value && thumbFrom == o.thumbFrom && thumbTo == o.thumbTo && thumbColor == o.thumbColor;
 }
 
 bool ChangedArea(const std::vector<DrawnItem>& before, const std::vector<DrawnItem>& after, SDL_Rect* area) {

@@ -18,17 +18,22 @@ struct DrawnItem {
     Affine toPixels;
     SDL_Rect clip{0, 0, 0, 0};  // the area it was drawn within
     SDL_Rect box{0, 0, 0, 0};
-    bool hasImage = false, hasLabel = false, hasSlider = false;
+    bool hasImage = false, hasLabel = false, hasSlider = false, hasThumb = false;
     std::string picture;
-    Rgba imageColor;
+    SDL_Color imageShown{0, 0, 0, 0};  // the tint in the control's state
+    SDL_Texture* texture = nullptr;     // what a file picture shows, once loaded
     Vec2 offset{0, 0}, tiling{1, 1};
+    bool keepsAspect = false;
     std::string text, font;
-    Rgba textColor;
+    SDL_Color textShown{0, 0, 0, 0};
     Align align = Align::MiddleCenter;
     int maxSize = 0;
     float value = 0;
+    float thumbFrom = 0, thumbTo = 0;  // a scroll bar's shown span
+    Rgba thumbColor;
 
-    // Records the object's look; `box` is left to the caller.
+    // Records the object's look; `box`, the shown colours and the texture
+    // are left to the caller.
     static DrawnItem Of(const Object& o, const Affine& toPixels, const SDL_Rect& clip);
     bool SameLook(const DrawnItem& other) const;
 };

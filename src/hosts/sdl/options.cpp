@@ -55,6 +55,10 @@ bool ParseOptions(const std::vector<std::string>& args, Options* out, std::strin
             o.version = true;
             continue;
         }
+        if (a == "--ads-fail") {
+            o.adsFail = true;
+            continue;
+        }
         if (a == "--quit-after-first-frame") {
             o.quitAfterFirstFrame = true;
             continue;
@@ -64,6 +68,7 @@ bool ParseOptions(const std::vector<std::string>& args, Options* out, std::strin
         if (a == "--layout") text = &o.layout;
         if (a == "--script") text = &o.script;
         if (a == "--screenshot") text = &o.screenshot;
+        if (a == "--gallery") text = &o.gallery;
         const bool takesValue = text != nullptr || a == "--after" || a == "--size";
         if (!takesValue) {
             *error = "unknown option \"" + a + "\" (see --help)";
@@ -106,8 +111,11 @@ const char* Usage() {
            "  --script FILE       run automation commands after start-up; queries print to stdout\n"
            "  --screenshot FILE   draw off-screen, write a PNG and exit (no window, no display)\n"
            "  --after SECONDS     frames to run before the screenshot, at 1/60 s each (default 0)\n"
+           "  --gallery DIR       the folder the gallery offers pictures from\n"
+           "                      (default: XDG_PICTURES_DIR, else ~/Pictures)\n"
            "  --size WxH          window size in screen points, or screenshot size in pixels\n"
            "                      (default: fit the desktop; 1920x1080 for a screenshot)\n"
+           "  --ads-fail          the simulated ad network fails every request\n"
            "  --quit-after-first-frame\n"
            "                      close the window once its first frame is shown (to time the start)\n"
            "  --help              this text\n"

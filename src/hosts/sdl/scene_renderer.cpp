@@ -9,6 +9,30 @@ namespace {
 
 SDL_Color Tint(const Rgba& c) { return ToSdlColor(c.r, c.g, c.b, c.a); }
 
+// How a button looks in its states: a disabled one is the current choice
+// of its row (its image halfway toward the accent); one held under a
+// finger lightens (a light one darkens instead).
+constexpr float kHeldMix = 0.28f;
+
+Rgba TowardAccent(const Rgba& c) {
+    auto half = [](float from, float to) { return from + (to - from) * 0.5f; };
+    return {half(c.r, kChosenAccent.r), half(c.g, kChosenAccent.g), half(c.b, kChosenAccent.b), c.a};
+}
+
+SDL_Color InState(const Rgba& tint, const Button* button) {
+    if (button == nullptr) return Tint(tint);
+    SDL_Color c = Tint(button->Enabled() ? tint : TowardAccent(tint));
+    if (button->Held()) {
+        const bool light = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b > 150.0f;
+        auto mix = [&](Uint8 v) {
+            const float to = light ? 0.0f : 255.0f;
+            return static_cast<Uint8>(std::lround(static_cast<float>(v) + (to - static_cast<float>(v)) * kHeldMix));
+        };
+        c = {mix(c.r), mix(c.g), mix(c.b), std::max<Uint8>(c.a, 200)};
+    }
+    return c;
+}
+
 bool Finite(const Affine& m) {
     return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
            std::isfinite(m.tx) && std::isfinite(m.ty);
@@ -16,8 +40,9 @@ bool Finite(const Affine& m) {
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const Layout& layout, FontBook& fonts)
-    : renderer_(renderer), layout_(layout), text_(renderer, fonts), pictures_(renderer) {}
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const Layout& layout, FontBook& fonts,
+                             const GalleryPictures* gallery)
+    : renderer_(renderer), layout_(layout), text_(renderer, fonts), pictures_(renderer, gallery) {}
 
 SceneRenderer::~SceneRenderer() {
     if (frame_ != nullptr) SDL_DestroyTexture(frame_);
@@ -67,7 +92,7 @@ SDL_Rect Reach(const Object& o, const Affine& toPixels) {
 bool SceneRenderer::Covers(const DrawnItem& item, const SDL_Rect& area) const {
     const Object& o = *item.object;
     const Affine& m = item.toPixels;
-    if (!item.hasImage || item.imageColor.a < 1.0f || m.b != 0 || m.c != 0) return false;
+    if (!item.hasImage || item.imageShown.a < 255 || m.b != 0 || m.c != 0) return false;
     if (!item.picture.empty()) {
         auto it = layout_.Pictures().find(item.picture);
         if (it == layout_.Pictures().end() || !it->second.file.empty() || it->second.shape != "rect") return false;
@@ -88,7 +113,7 @@ bool SceneRenderer::Covers(const DrawnItem& item, const SDL_Rect& area) const {
            x1 >= static_cast<float>(target.x + target.w) && y1 >= static_cast<float>(target.y + target.h);
 }
 
-std::vector<DrawnItem> SceneRenderer::Collect(const Scene& scene, const ScreenView& view) const {
+std::vector<DrawnItem> SceneRenderer::Collect(const Scene& scene, const ScreenView& view) {
     std::vector<DrawnItem> items;
     const Affine screenToPixels = view.PixelTransform();
     const Object* clippedBy = nullptr;  // the scroll view `clip` was found for
@@ -107,6 +132,11 @@ std::vector<DrawnItem> SceneRenderer::Collect(const Scene& scene, const ScreenVi
         const Affine toPixels = screenToPixels * o->WorldTransform();
         if (!Finite(toPixels)) continue;
         DrawnItem item = DrawnItem::Of(*o, toPixels, clip);
+        if (const Image* im = o->GetImage()) {
+            item.imageShown = InState(im->Color(), o->GetButton());
+            item.texture = PictureOf(*im);
+        }
+        if (const Label* l = o->GetLabel()) item.textShown = Tint(l->ShownColor());
         const SDL_Rect box = Reach(*o, toPixels);
         if (SDL_IntersectRect(&box, &clip, &item.box) == SDL_FALSE) item.box = {0, 0, 0, 0};
         items.push_back(std::move(item));
@@ -143,9 +173,10 @@ bool SceneRenderer::Paint(const std::vector<DrawnItem>& items, const SDL_Rect& a
         const Object& o = *item.object;
         Vec2 lo, hi;
         Extent(o, &lo, &hi);
-        if (const Image* im = o.GetImage()) DrawImage(*im, item.toPixels, lo, hi);
+        if (const Image* im = o.GetImage()) DrawImage(*im, item.imageShown, item.toPixels, lo, hi);
+        if (o.ScrollbarOf() != nullptr) DrawThumb(o, item.toPixels, lo, hi);
         if (const Label* l = o.GetLabel()) {
-            within = DrawLabel(*l, item.toPixels, lo, hi, Reach(o, item.toPixels)) && within;
+            within = DrawLabel(*l, item.textShown, item.toPixels, lo, hi, Reach(o, item.toPixels)) && within;
         }
         if (const Slider* s = o.GetSlider()) DrawKnob(*s, item.toPixels, lo, hi);
     }
@@ -189,8 +220,18 @@ void SceneRenderer::Draw(const Scene& scene, int width, int height) {
     text_.EndFrame();
 }
 
-void SceneRenderer::DrawImage(const Image& image, const Affine& toPixels, Vec2 lo, Vec2 hi) {
-    const SDL_Color color = Tint(image.Color());
+SDL_Texture* SceneRenderer::PictureOf(const Image& image) {
+    const std::string& name = image.Picture();
+    if (name.empty()) return nullptr;
+    const auto& pictures = layout_.Pictures();
+    auto it = pictures.find(name);
+    if (it != pictures.end() && it->second.file.empty()) return nullptr;  // a shape
+    // A name the layout does not know is the path of a picture imported
+    // from the gallery.
+    return it != pictures.end() ? pictures_.Get(it->second.file) : pictures_.GetGallery(name);
+}
+
+void SceneRenderer::DrawImage(const Image& image, SDL_Color color, const Affine& toPixels, Vec2 lo, Vec2 hi) {
     if (color.a == 0) return;
     mesh_.Clear();
     const std::string& name = image.Picture();
@@ -209,16 +250,23 @@ void SceneRenderer::DrawImage(const Image& image, const Affine& toPixels, Vec2 l
         mesh_.Draw(renderer_, nullptr);
         return;
     }
-    // A name the layout does not know is the path of a picture file (a
-    // picture imported from the gallery).
-    SDL_Texture* texture = pictures_.Get(it != pictures.end() ? it->second.file : name);
+    SDL_Texture* texture = PictureOf(image);
     if (texture == nullptr) return;
+    int tw = 0, th = 0;
+    if (image.KeepsAspect() && SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) == 0 && tw > 0 && th > 0) {
+        // The largest rectangle of the picture's proportions inside this one.
+        const Vec2 size = hi - lo, middle = (lo + hi) * 0.5f;
+        const float k = std::min(size.x / static_cast<float>(tw), size.y / static_cast<float>(th));
+        const Vec2 half{static_cast<float>(tw) * k * 0.5f, static_cast<float>(th) * k * 0.5f};
+        lo = middle - half;
+        hi = middle + half;
+    }
     AddTiledQuad(mesh_, toPixels, lo, hi, color, image.Offset(), image.Tiling());
     mesh_.Draw(renderer_, texture);
 }
 
-bool SceneRenderer::DrawLabel(const Label& label, const Affine& toPixels, Vec2 lo, Vec2 hi, const SDL_Rect& box) {
-    const SDL_Color color = Tint(label.Color());
+bool SceneRenderer::DrawLabel(const Label& label, SDL_Color color, const Affine& toPixels, Vec2 lo, Vec2 hi,
+                              const SDL_Rect& box) {
     if (color.a == 0 || label.Text().empty()) return true;
     // Type is set at the pixel size it shows at, so it stays sharp however
     // the layout is scaled.
@@ -263,6 +311,25 @@ bool SceneRenderer::DrawLabel(const Label& label, const Affine& toPixels, Vec2 l
         mesh_.Draw(renderer_, line.texture);
     }
     return within;
+}
+
+void SceneRenderer::DrawThumb(const Object& track, const Affine& toPixels, Vec2 lo, Vec2 hi) {
+    // The thumb spans the shown part of the view's content along the
+    // track, from its upper end; a short part still gets a thumb one can see.
+    float from = 0, to = 0;
+    if (!track.ScrollbarOf()->ShownSpan(&from, &to)) return;
+    const float length = hi.y - lo.y, width = hi.x - lo.x;
+    if (!(length > 0) || !(width > 0)) return;
+    const float least = std::min(length, std::max(length * 0.08f, width * 2.0f));
+    float top = hi.y - from * length, bottom = hi.y - to * length;
+    if (top - bottom < least) {
+        const float middle = std::clamp((top + bottom) * 0.5f, lo.y + least * 0.5f, hi.y - least * 0.5f);
+        top = middle + least * 0.5f;
+        bottom = middle - least * 0.5f;
+    }
+    mesh_.Clear();
+    AddShape(mesh_, toPixels, Shape::Rounded, width * 0.5f, {lo.x, bottom}, {hi.x, top}, Tint(track.ThumbColor()));
+    mesh_.Draw(renderer_, nullptr);
 }
 
 void SceneRenderer::DrawKnob(const Slider& slider, const Affine& toPixels, Vec2 lo, Vec2 hi) {

@@ -20,12 +20,17 @@ namespace duelboard::sdl {
 
 // The colour of the letterbox bars and of the layout's empty background.
 inline constexpr SDL_Color kBackdrop{12, 12, 16, 255};
+// A disabled button is the current choice of its row (a size, an opacity):
+// its image is drawn halfway toward this accent.
+inline constexpr Rgba kChosenAccent{0.29f, 0.48f, 0.86f, 1.0f};
 
 class SceneRenderer {
 public:
     // `layout` gives the pictures and must outlive the renderer, as must
-    // `fonts` (loaded) and `renderer`.
-    SceneRenderer(SDL_Renderer* renderer, const Layout& layout, FontBook& fonts);
+    // `fonts` (loaded), `renderer` and `gallery` (the gallery's pictures;
+    // may be null).
+    SceneRenderer(SDL_Renderer* renderer, const Layout& layout, FontBook& fonts,
+                  const GalleryPictures* gallery = nullptr);
 
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
@@ -46,20 +51,27 @@ public:
     // Pixels drawn again by the last frame, for the retained frame's tests.
     long LastPainted() const { return lastPainted_; }
 
+
     TextCache& Text() { return text_; }
     PictureCache& Pictures() { return pictures_; }
 
 private:
     // The shown objects that draw something, each with its map to pixels,
-    // its clip and its box.
-    std::vector<DrawnItem> Collect(const Scene& scene, const ScreenView& view) const;
+    // its clip, its box and its look.
+    std::vector<DrawnItem> Collect(const Scene& scene, const ScreenView& view);
     // Draws the items that reach into `area` within it. False when a label
     // spilled past its box (text too long even at the smallest size).
     bool Paint(const std::vector<DrawnItem>& items, const SDL_Rect& area);
     // Whether the item is an opaque picture hiding all of `area`.
     bool Covers(const DrawnItem& item, const SDL_Rect& area) const;
-    void DrawImage(const Image& image, const Affine& toPixels, Vec2 lo, Vec2 hi);
-    bool DrawLabel(const Label& label, const Affine& toPixels, Vec2 lo, Vec2 hi, const SDL_Rect& box);
+    // The texture a file picture shows (null for a shape or none).
+    SDL_Texture* PictureOf(const Image& image);
+    // In the colour the part shows in now (its control's state applied).
+    void DrawImage(const Image& image, SDL_Color color, const Affine& toPixels, Vec2 lo, Vec2 hi);
+    // False when the text reached outside `box`.
+    bool DrawLabel(const Label& label, SDL_Color color, const Affine& toPixels, Vec2 lo, Vec2 hi, const SDL_Rect& box);
+    // A scroll bar's thumb over its track.
+    void DrawThumb(const Object& track, const Affine& toPixels, Vec2 lo, Vec2 hi);
     void DrawKnob(const Slider& slider, const Affine& toPixels, Vec2 lo, Vec2 hi);
 
     SDL_Renderer* renderer_;

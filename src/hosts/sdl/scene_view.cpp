@@ -70,7 +70,7 @@ void Collect(Object* o, const ScreenView* view, std::vector<Object*>* out) {
         toPixels = view->PixelTransform() * o->WorldTransform();
     }
     for (Object* c : children) {
-        if (!c->ActiveSelf() || !c->Exists()) continue;
+        if (!c->ShownHere() || !c->Exists()) continue;
         if (cull) {
             const SDL_Rect box = PixelBox(*c, toPixels * c->LocalTransform());
             if (SDL_HasIntersection(&box, &area) == SDL_FALSE) continue;
@@ -96,13 +96,13 @@ bool VisibleArea(const Object& object, const ScreenView& view, SDL_Rect* area) {
 
 std::vector<Object*> ShownInDrawingOrder(const Scene& scene) {
     std::vector<Object*> out;
-    if (scene.Root()->ActiveSelf()) Collect(scene.Root(), nullptr, &out);
+    if (scene.Root()->ShownHere()) Collect(scene.Root(), nullptr, &out);
     return out;
 }
 
 std::vector<Object*> ShownInDrawingOrder(const Scene& scene, const ScreenView& view) {
     std::vector<Object*> out;
-    if (scene.Root()->ActiveSelf()) Collect(scene.Root(), &view, &out);
+    if (scene.Root()->ShownHere()) Collect(scene.Root(), &view, &out);
     return out;
 }
 
