@@ -173,6 +173,18 @@ TEST_F(RuntimeTest, RemovedObjectsLeaveSafeReferences) {
     EXPECT_FALSE(later->Exists());
 }
 
+TEST_F(RuntimeTest, RemovingARowClosesTheGapInTheList) {
+    Object* list = scene().FindNamed("List");
+    Object* rows[4];
+    for (Object*& r : rows) r = scene().Instantiate(*probe().Row, list);
+    const float second = rows[1]->LocalPosition().y, third = rows[2]->LocalPosition().y;
+    scene().Destroy(rows[1]);
+    EXPECT_FLOAT_EQ(rows[2]->LocalPosition().y, second);
+    EXPECT_FLOAT_EQ(rows[3]->LocalPosition().y, third);
+    Object* added = scene().Instantiate(*probe().Row, list);
+    EXPECT_FLOAT_EQ(rows[3]->LocalPosition().y - added->LocalPosition().y, 20.0f) << "a new row goes last";
+}
+
 TEST_F(RuntimeTest, PlacementInScreenPixels) {
     // The layout is 1000 x 500 on a 2000 x 1000 screen: two pixels per unit,
     // the layout's centre at the screen's.
@@ -376,6 +388,42 @@ TEST(LayoutErrors, FilesThatAreNoFileOrTooLargeAreRefusedAtOnce) {
         EXPECT_NE(error.find(mentions), std::string::npos) << error;
     }
     std::filesystem::remove_all(dir);
+}
+
+// Takes an object away in its frame tick, then looks up what is left.
+class Remover : public Behaviour {
+public:
+    static constexpr std::string_view kClassName = "Remover";
+    static const ClassInfo& Info() {
+        static const ClassInfo info = ClassBuilder<Remover>("Remover").Build();
+        return info;
+    }
+    const ClassInfo& Class() const override { return Info(); }
+    void Update(float) override {
+        if (victim == nullptr) return;
+        GetScene().Destroy(victim);
+        victim = nullptr;
+        found = GetScene().FindBehaviour("Probe");
+    }
+    Object* victim = nullptr;
+    Behaviour* found = nullptr;
+};
+
+TEST(SceneFrame, ARemovalDuringATickTakesEffectAtOnce) {
+    Scene scene("S", Services{}, {100, 100});
+    auto* remover = static_cast<Remover*>(scene.AddBehaviour(scene.CreateObject("A", nullptr), Remover::Info()));
+    Object* doomed = scene.CreateObject("B", nullptr);
+    auto* gone = static_cast<Probe*>(scene.AddBehaviour(doomed, Probe::Info()));
+    auto* kept = static_cast<Probe*>(scene.AddBehaviour(scene.CreateObject("C", nullptr), Probe::Info()));
+    remover->victim = doomed;
+    scene.Tick(0.1f);
+    EXPECT_EQ(gone->ticks, 0) << "removed before its turn came";
+    EXPECT_EQ(remover->found, kept) << "lookups in the same frame skip it";
+    EXPECT_EQ(kept->ticks, 1);
+    scene.Tick(0.1f);
+    EXPECT_EQ(gone->ticks, 0);
+    EXPECT_EQ(kept->ticks, 2);
+    EXPECT_EQ(scene.AllBehaviours().size(), 2u);
 }
 
 }  // namespace

@@ -45,7 +45,9 @@ void Manager::LogReset() {
     // or a pad, a search of shown objects would keep the old rows while the
     // numbering starts again, and the log would hold two rows numbered 1.
     LogCan->SetActive(true);
-    for (Object* row : GetScene().FindTagged(kRowTag, true)) GetScene().Destroy(row);
+    // Newest first: each row then leaves from the end of its list.
+    const std::vector<Object*> rows = GetScene().FindTagged(kRowTag, true);
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) GetScene().Destroy(*row);
     LogCan->SetActive(false);
     logno = 0;
 }

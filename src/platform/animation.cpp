@@ -469,31 +469,43 @@ public:
 
     void Advance(Scene& scene, float seconds) override {
         if (!(seconds >= 0)) seconds = 0;
-        // Handlers called by events may add or remove objects: the list is
-        // taken first, and removed objects are skipped as they come. It is
-        // taken anew only when the tree changed, so an idle frame walks none.
-        if (!listed_ || treeVersion_ != scene.TreeVersion()) {
-            animated_.clear();
-            scene.ForEachObject([&](Object* o) {
-                if (o->GetAnimator() != nullptr && !o->GetAnimator()->Machine().empty()) animated_.push_back(o);
-            });
-            treeVersion_ = scene.TreeVersion();
-            listed_ = true;
-        }
-        const std::vector<Object*> animated = animated_;
-        for (Object* o : animated) {
-            if (!o->Exists()) continue;
-            const AnimMachine* machine = set_->FindMachine(o->GetAnimator()->Machine());
+        // The list is taken anew only when an animated object came or went;
+        // rows added to a list leave it be, and an idle frame walks no tree.
+        if (!listed_ || animatedVersion_ != scene.AnimatedVersion()) List(scene);
+        // Handlers called by events may add or remove objects: the list
+        // stays as it is during the frame, and removed objects are skipped.
+        for (const Entry& e : animated_) {
+            Object& o = *e.object;
+            if (!o.Exists()) continue;
+            const AnimMachine* machine = set_->FindMachine(o.GetAnimator()->Machine());
             if (machine == nullptr) continue;
-            Controller& c = controllers_[o->GetAnimator()];
-            c.machine = machine;
-            Step(c, *o, seconds);
+            e.controller->machine = machine;
+            Step(*e.controller, o, seconds);
         }
     }
 
 private:
-    std::vector<Object*> animated_;
-    std::uint64_t treeVersion_ = 0;
+    struct Controller;
+    struct Entry {
+        Object* object;
+        Controller* controller;
+    };
+
+    void List(Scene& scene) {
+        animated_.clear();
+        for (auto it = controllers_.begin(); it != controllers_.end();) {
+            it = it->first->Owner()->Exists() ? std::next(it) : controllers_.erase(it);
+        }
+        scene.ForEachObject([&](Object* o) {
+            const Animator* a = o->GetAnimator();
+            if (a != nullptr && !a->Machine().empty()) animated_.push_back({o, &controllers_[a]});
+        });
+        animatedVersion_ = scene.AnimatedVersion();
+        listed_ = true;
+    }
+
+    std::vector<Entry> animated_;
+    std::uint64_t animatedVersion_ = 0;
     bool listed_ = false;
 
     struct Controller {

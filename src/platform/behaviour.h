@@ -95,6 +95,9 @@ struct ClassInfo {
     std::vector<HandlerInfo> handlers;
     // Puts the class's process-wide values back to their initial values.
     std::function<void()> resetProcessWide;
+    // Whether its behaviours have a frame tick of their own; those without
+    // one are left out of the frame, however many there are.
+    bool ticks = true;
 
     const FieldInfo* FindField(std::string_view n) const;
     const HandlerInfo* FindHandler(std::string_view n) const;
@@ -129,6 +132,8 @@ public:
     explicit ClassBuilder(std::string_view name) {
         info_.name = name;
         info_.create = [] { return std::make_unique<C>(); };
+        // A class that does not declare Update inherits the empty one.
+        info_.ticks = !std::is_same_v<decltype(&C::Update), void (Behaviour::*)(float)>;
     }
 
     template <class T>

@@ -107,8 +107,30 @@ void Object::ContentBounds(float* low, float* high) const {
     if (!any) *low = *high = 0;
 }
 
+void Object::SetStack(float rowHeight) {
+    if (stack_ == rowHeight) return;
+    stack_ = rowHeight;
+    MarkChanged();
+}
+
+void Object::SetScrolls(bool on) {
+    if (scrolls_ == on) return;
+    scrolls_ = on;
+    MarkChanged();
+}
+
 float Object::ScrollOffset() const {
     if (!scrolls_) return 0;
+    // Only objects on the screen report their changes, so only they keep it.
+    const bool keep = scene_ != nullptr && exists_ && !template_;
+    const std::uint64_t stamp = keep ? scene_->PlacementStamp() + 1 : 0;
+    if (keep && scrollStamp_ == stamp) return scrollOffset_;
+    scrollOffset_ = ComputeScrollOffset();
+    scrollStamp_ = stamp;
+    return scrollOffset_;
+}
+
+float Object::ComputeScrollOffset() const {
     const Vec2 size = RectSize();
     const float viewLow = -size.y * rect_.pivot.y;
     const float viewHigh = viewLow + size.y;
@@ -160,11 +182,7 @@ Vec2 Object::UnscrolledLocalPosition() const {
     const Vec2 lo = plo + psize * rect_.anchorMin + rect_.offsetMin;
     const Vec2 hi = plo + psize * rect_.anchorMax + rect_.offsetMax;
     Vec2 p = lo + (hi - lo) * rect_.pivot;
-    if (parent_ != nullptr && parent_->stack_ > 0) {
-        const auto& rows = parent_->children_;
-        const auto index = std::find(rows.begin(), rows.end(), this) - rows.begin();
-        p.y -= static_cast<float>(index) * parent_->stack_;
-    }
+    if (parent_ != nullptr && parent_->stack_ > 0) p.y -= static_cast<float>(index_) * parent_->stack_;
     return p;
 }
 
@@ -188,6 +206,10 @@ void Object::SetScale(Vec3 s) {
     MarkChanged();
 }
 
+Affine Object::LocalTransform() const {
+    return Affine::Translate(LocalPosition()) * Affine::Rotate(angle_) * Affine::Scale(scale_.x, scale_.y);
+}
+
 Affine Object::WorldTransform() const {
     Affine parentWorld;
     if (parent_ != nullptr) {
@@ -195,8 +217,7 @@ Affine Object::WorldTransform() const {
     } else if (scene_ != nullptr) {
         parentWorld = scene_->RootTransform();
     }
-    return parentWorld * Affine::Translate(LocalPosition()) * Affine::Rotate(angle_) *
-           Affine::Scale(scale_.x, scale_.y);
+    return parentWorld * LocalTransform();
 }
 
 Vec2 Object::Position() const {
@@ -247,8 +268,15 @@ DUELBOARD_ADD_PART(Image, image_)
 DUELBOARD_ADD_PART(Button, button_)
 DUELBOARD_ADD_PART(Slider, slider_)
 DUELBOARD_ADD_PART(Sound, sound_)
-DUELBOARD_ADD_PART(Animator, animator_)
 #undef DUELBOARD_ADD_PART
+
+Animator& Object::AddAnimator() {
+    if (!animator_) {
+        animator_ = std::make_unique<Animator>(this);
+        if (scene_ != nullptr && !template_) scene_->NoteAnimated();
+    }
+    return *animator_;
+}
 
 Behaviour* Object::FindBehaviour(std::string_view className) const {
     for (const auto& b : behaviours_) {

@@ -83,14 +83,15 @@ public:
     void SetScale(Vec3 s);
     // A list: the children are placed one below the other, each `rowHeight`
     // further down than the one before it (0: children placed freely).
-    void SetStack(float rowHeight) { stack_ = rowHeight; }
+    void SetStack(float rowHeight);
+    float Stack() const { return stack_; }
 
     // A scroll view: its children move up and down inside its rectangle,
     // which clips them. Content shorter than the view sits at its top;
     // taller content shows its lower end (the newest rows of a list) until
     // scrolled back, and comes back to it whenever the content changes.
     bool Scrolls() const { return scrolls_; }
-    void SetScrolls(bool on) { scrolls_ = on; }
+    void SetScrolls(bool on);
     // Scrolls back toward the upper end by `units` (negative: toward the
     // lower end); the view keeps within its content.
     void ScrollBy(float units);
@@ -109,6 +110,8 @@ public:
     // The nearest enclosing scroll view, if any.
     Object* ScrollView() const;
 
+    // Its own frame in the parent's: placed at its pivot, turned, scaled.
+    Affine LocalTransform() const;
     // Screen pixels, y upward.
     Affine WorldTransform() const;
     Vec2 Position() const;
@@ -145,6 +148,7 @@ private:
     void MarkChanged() const;
     bool WhenHolds() const;
     Vec2 UnscrolledLocalPosition() const;
+    float ComputeScrollOffset() const;
     // The children's extent in this object's frame, before scrolling.
     void ContentBounds(float* low, float* high) const;
 
@@ -152,6 +156,7 @@ private:
     std::string name_;
     Object* parent_ = nullptr;
     std::vector<Object*> children_;
+    std::size_t index_ = 0;  // its place among the parent's children
     bool active_ = true;
     bool exists_ = true;
     bool template_ = false;
@@ -165,6 +170,10 @@ private:
     ShownWhen when_;
     const Object* scrollbarOf_ = nullptr;
     Rgba thumbColor_;
+    // ScrollOffset as last worked out, and the scene's placement stamp then
+    // (0: none kept); every row of a list asks for it.
+    mutable float scrollOffset_ = 0;
+    mutable std::uint64_t scrollStamp_ = 0;
     std::unique_ptr<Label> label_;
     std::unique_ptr<Image> image_;
     std::unique_ptr<Button> button_;

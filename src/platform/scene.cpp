@@ -42,6 +42,7 @@ Object* Scene::CreateObject(std::string name, Object* parent) {
     Object* o = storage_.back().get();
     o->parent_ = parent;
     o->template_ = parent->template_;
+    o->index_ = parent->children_.size();
     parent->children_.push_back(o);
     ++treeVersion_;
     MarkChanged();
@@ -54,7 +55,10 @@ Behaviour* Scene::AddBehaviour(Object* on, const ClassInfo& cls) {
     behaviour->scene_ = this;
     Behaviour* b = behaviour.get();
     on->behaviours_.push_back(std::move(behaviour));
-    if (!on->template_) behaviours_.push_back(b);
+    if (!on->template_) {
+        behaviours_.push_back(b);
+        if (cls.ticks) ticking_.push_back(b);
+    }
     return b;
 }
 
@@ -178,17 +182,44 @@ Object* Scene::Instantiate(const Object& original, Object* parent) {
 void Scene::Detach(Object* object) {
     if (object->parent_ == nullptr) return;
     auto& siblings = object->parent_->children_;
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), object), siblings.end());
+    const std::size_t at = object->index_;
+    if (at >= siblings.size() || siblings[at] != object) return;
+    siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(at));
+    for (std::size_t i = at; i < siblings.size(); ++i) siblings[i]->index_ = i;
 }
 
 void Scene::MarkRemoved(Object* object) {
     object->exists_ = false;
-    for (const auto& b : object->behaviours_) {
-        Behaviour* p = b.get();
-        behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), p), behaviours_.end());
-        pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), p), pendingStart_.end());
+    if (!object->template_) {
+        for (const auto& b : object->behaviours_) {
+            ++removedListed_;
+            if (b->Class().ticks) ++removedTicking_;
+        }
     }
+    if (object->animator_ && !object->template_) NoteAnimated();
     for (Object* child : object->children_) MarkRemoved(child);
+}
+
+void Scene::Compact() const {
+    if (walking_ > 0) return;
+    const auto gone = [](const Behaviour* b) { return !b->GameObject().Exists(); };
+    const auto drop = [&](std::vector<Behaviour*>& list, std::size_t& removed) {
+        // The newest go first from the end, one by one; others in one sweep.
+        while (removed > 0 && !list.empty() && gone(list.back())) {
+            list.pop_back();
+            --removed;
+        }
+        if (removed == 0) return;
+        list.erase(std::remove_if(list.begin(), list.end(), gone), list.end());
+        removed = 0;
+    };
+    drop(behaviours_, removedListed_);
+    drop(ticking_, removedTicking_);
+}
+
+const std::vector<Behaviour*>& Scene::AllBehaviours() const {
+    Compact();
+    return behaviours_;
 }
 
 void Scene::Destroy(Object* object) {
@@ -221,8 +252,9 @@ std::vector<Object*> Scene::FindTagged(std::string_view tag, bool includeHidden)
 }
 
 Behaviour* Scene::FindBehaviour(std::string_view className) const {
+    Compact();
     for (Behaviour* b : behaviours_) {
-        if (b->Class().name == className) return b;
+        if (b->Class().name == className && b->GameObject().Exists()) return b;
     }
     return nullptr;
 }
@@ -233,15 +265,7 @@ Object* Scene::FindNamed(std::string_view name) const {
         if (found == nullptr && o->name_ == name) found = o;
     };
     ForEachObject(visit);
-    if (found == nullptr) {
-        std::function<void(Object*)> walk = [&](Object* o) {
-            for (Object* c : o->children_) {
-                visit(c);
-                walk(c);
-            }
-        };
-        walk(templates_);
-    }
+    if (found == nullptr) ForEachBelow(templates_, visit);
     return found;
 }
 
@@ -264,15 +288,21 @@ Object* Scene::FindPath(std::string_view path, bool templates) const {
     return at;
 }
 
+void Scene::ForEachBelow(Object* from, const std::function<void(Object*)>& visit) {
+    // An explicit stack: a long list is as cheap to walk as a deep one, and
+    // no call depth grows with the tree.
+    std::vector<Object*> stack(from->children_.rbegin(), from->children_.rend());
+    while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        visit(o);
+        stack.insert(stack.end(), o->children_.rbegin(), o->children_.rend());
+    }
+}
+
 void Scene::ForEachObject(const std::function<void(Object*)>& visit, bool includeTemplates) const {
-    std::function<void(Object*)> walk = [&](Object* o) {
-        for (Object* c : o->children_) {
-            visit(c);
-            walk(c);
-        }
-    };
-    walk(root_);
-    if (includeTemplates) walk(templates_);
+    ForEachBelow(root_, visit);
+    if (includeTemplates) ForEachBelow(templates_, visit);
 }
 
 void Scene::Invoke(const Binding& binding, Object* control) {
@@ -313,10 +343,18 @@ bool Scene::Slide(Object* control, float value) {
 
 void Scene::StartAll() {
     pendingStart_.clear();
-    const std::vector<Behaviour*> all = behaviours_;
-    for (Behaviour* b : all) {
+    Compact();
+    // Start-up calls may add behaviours (copies of templates, which start
+    // in the next frame) and remove some; walk by position over those there
+    // were, and keep the list as it is until the walk ends.
+    ++walking_;
+    const std::size_t count = behaviours_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours_[i];
         if (b->GameObject().Exists()) b->Start();
     }
+    --walking_;
+    Compact();
 }
 
 void Scene::StartPending() {
@@ -332,10 +370,15 @@ void Scene::StartPending() {
 void Scene::Tick(float seconds) {
     if (!(seconds >= 0)) seconds = 0;  // a host clock going backwards, or NaN
     StartPending();
-    const std::vector<Behaviour*> all = behaviours_;
-    for (Behaviour* b : all) {
+    Compact();
+    // As in StartAll: behaviours added by a tick get their first one next frame.
+    ++walking_;
+    const std::size_t count = ticking_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* b = ticking_[i];
         if (b->GameObject().Exists()) b->Update(seconds);
     }
+    --walking_;
     if (animation_) animation_->Advance(*this, seconds);
     // Only cues that sound cost anything: an idle frame walks no tree.
     if (!sounding_.empty()) {
@@ -355,6 +398,7 @@ void Scene::Tick(float seconds) {
         }
         for (Object* o : due) Destroy(o);
     }
+    Compact();
 }
 
 }  // namespace duelboard

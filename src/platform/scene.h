@@ -80,7 +80,7 @@ public:
     Object* FindNamed(std::string_view name) const;
     // "A/B/C" below the root, or below the template root when `templates`.
     Object* FindPath(std::string_view path, bool templates = false) const;
-    const std::vector<Behaviour*>& AllBehaviours() const { return behaviours_; }
+    const std::vector<Behaviour*>& AllBehaviours() const;
 
     // Calls a bound handler the way a control does.
     void Invoke(const Binding& binding, Object* control);
@@ -105,8 +105,18 @@ public:
     // Grows whenever an object is added or removed, so that lists of
     // objects taken from the tree can be kept until it moves.
     std::uint64_t TreeVersion() const { return treeVersion_; }
+    // Grows whenever an object carrying an animation controller joins or
+    // leaves the screen, so that the list of animated objects is taken
+    // again only then, not for every new row of a list.
+    std::uint64_t AnimatedVersion() const { return animatedVersion_; }
+    // Layout units are only ever moved by a visible change or a change of
+    // the tree, so a placement worked out under one stamp holds as long as
+    // the stamp stays the same.
+    std::uint64_t PlacementStamp() const { return changes_ + treeVersion_; }
 
     void ForEachObject(const std::function<void(Object*)>& visit, bool includeTemplates = false) const;
+    // Calls `visit` on every object below `from` in tree order.
+    static void ForEachBelow(Object* from, const std::function<void(Object*)>& visit);
 
     // A cue that began to sound; the frame keeps its time until it ends.
     void NoteSounding(Sound* cue);
@@ -119,6 +129,11 @@ private:
     void Detach(Object* object);
     void MarkRemoved(Object* object);
     void StartPending();
+    // Drops removed behaviours from the lists, unless the lists are being
+    // walked right now; until then the walks skip them.
+    void Compact() const;
+    friend class Object;
+    void NoteAnimated() { ++animatedVersion_; }
 
     std::string name_;
     Services services_;
@@ -126,7 +141,13 @@ private:
     std::vector<std::unique_ptr<Object>> storage_;
     Object* root_ = nullptr;
     Object* templates_ = nullptr;
-    std::vector<Behaviour*> behaviours_;
+    // Removal only marks behaviours; the lists lose them at the next
+    // Compact, so that taking many rows away costs no quadratic erasing.
+    mutable std::vector<Behaviour*> behaviours_;
+    mutable std::vector<Behaviour*> ticking_;  // only those whose class has a frame tick
+    // Removed behaviours still in each list.
+    mutable std::size_t removedListed_ = 0, removedTicking_ = 0;
+    int walking_ = 0;  // > 0 while the frame walks the lists
     std::vector<Behaviour*> pendingStart_;
     std::vector<DelayedRemoval> delayed_;
     std::vector<Sound*> sounding_;
@@ -134,6 +155,7 @@ private:
     std::string reloadRequest_;
     std::uint64_t changes_ = 0;
     std::uint64_t treeVersion_ = 0;
+    std::uint64_t animatedVersion_ = 0;
 };
 
 }  // namespace duelboard

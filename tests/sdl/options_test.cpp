@@ -33,6 +33,9 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_EQ(o.width, 0);
     ASSERT_TRUE(ParseOptions({"--version", "--help"}, &o, &error));
     EXPECT_TRUE(o.help && o.version);
+    EXPECT_FALSE(o.quitAfterFirstFrame);
+    ASSERT_TRUE(ParseOptions({"--quit-after-first-frame"}, &o, &error));
+    EXPECT_TRUE(o.quitAfterFirstFrame);
 }
 
 TEST(Options, RejectsWhatItCannotUse) {
@@ -53,6 +56,7 @@ TEST(Options, RejectsWhatItCannotUse) {
         {{"--screenshot", "a.png", "--after", "nan"}, "--after"},
         {{"--screenshot", "a.png", "--after", "1e9"}, "--after"},
         {{"--after", "2"}, "--screenshot"},
+        {{"--screenshot", "a.png", "--quit-after-first-frame"}, "--screenshot"},
     };
     for (const auto& c : cases) {
         Options o;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <limits>
 
 #include "hosts/common/scene_view.h"
@@ -130,6 +131,119 @@ TEST(Render, UnchangedLabelsAreNotRasterisedAgain) {
     title.SetText("Duel!");
     canvas.Draw(board.Live());
     EXPECT_EQ(canvas.Renderer().Text().Rasterised(), first + 1);
+}
+
+// A counting display makes a new text every frame; what the cache keeps
+// stays within its budget, and what the frame shows is never given up.
+TEST(Render, TextTexturesStayWithinTheirByteBudget) {
+    Board board;
+    Canvas canvas(*board.layout, 400, 300);
+    TextCache& cache = canvas.Renderer().Text();
+    canvas.Draw(board.Live());
+    const std::size_t budget = cache.Bytes() * 2;
+    ASSERT_GT(budget, 0u);
+    cache.SetBudget(budget);
+    Label& title = *board.Get("Title").GetLabel();
+    for (int i = 0; i < 60; ++i) {
+        const auto before = cache.Rasterised();
+        title.SetText("Duel " + std::to_string(1000 + i));
+        canvas.Draw(board.Live());
+        ASSERT_EQ(cache.Rasterised(), before + 1) << "the other labels stay set";
+        ASSERT_LE(cache.Bytes(), budget) << i;
+    }
+}
+
+// Only the rows of a long list that its scroll view shows are drawn, so
+// the list costs what is in sight however long it grows.
+TEST(Render, ListRowsOutsideTheirScrollViewAreNotDrawn) {
+    Board board;
+    Scene& scene = board.Live();
+    Object* view = scene.CreateObject("Rows", nullptr);
+    view->SetRect(Centred({0, 0}, {200, 100}));
+    view->SetScrolls(true);
+    view->SetStack(20);
+    for (int i = 0; i < 300; ++i) {
+        Object* row = scene.CreateObject("Row", view);
+        RectSpec r;
+        r.anchorMin = {0, 1};
+        r.anchorMax = {1, 1};
+        r.pivot = {0.5f, 1};
+        r.offsetMin = {0, -20};
+        row->SetRect(r);
+        row->AddLabel().SetText("row " + std::to_string(i));
+    }
+    Canvas canvas(*board.layout, 400, 300);
+    canvas.Draw(scene);
+    const auto shown = canvas.Renderer().Text().Rasterised();
+    const auto others = [&] {  // what the rest of the board sets
+        Board plain;
+        Canvas c(*plain.layout, 400, 300);
+        c.Draw(plain.Live());
+        return c.Renderer().Text().Rasterised();
+    }();
+    // Five rows fit the view; one more may peek in at each edge.
+    EXPECT_GE(shown - others, 5u);
+    EXPECT_LE(shown - others, 7u);
+    // Scrolled back to the first rows, those are set and the newest are not.
+    view->ScrollBy(1e6f);
+    canvas.Draw(scene);
+    EXPECT_GE(canvas.Renderer().Text().Rasterised() - shown, 5u);
+    EXPECT_LE(canvas.Renderer().Text().Rasterised() - shown, 7u);
+}
+
+// A retained frame draws again only what changed, and comes out the same
+// as a frame drawn in full: a new text, a moved picture (its old place
+// cleared), a hidden one, a turned one.
+TEST(Render, ARetainedFrameRedrawsOnlyWhatChangedAndMatchesAFullOne) {
+    Board board;
+    Canvas kept(*board.layout, 400, 300), full(*board.layout, 400, 300);
+    kept.Renderer().SetRetained(true);
+    kept.Draw(board.Live());
+    EXPECT_EQ(kept.Renderer().LastPainted(), 400L * 300L);
+    const std::vector<std::function<void()>> changes = {
+        [&] { board.Get("Title").GetLabel()->SetText("Duel!"); },
+        [&] { board.Get("Badge").SetLocalPosition(board.Get("Badge").LocalPosition() + Vec2{40, -30}); },
+        [&] { board.Get("Badge").SetActive(false); },
+        [&] { board.Get("Lid").SetLocalAngle(30); },
+        [] {},
+    };
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        changes[i]();
+        kept.Draw(board.Live());
+        full.Draw(board.Live());
+        EXPECT_LT(kept.Renderer().LastPainted(), 400L * 300L / 2) << i;
+        EXPECT_EQ(kept.Region(0, 0, 400, 300), full.Region(0, 0, 400, 300)) << i;
+    }
+    EXPECT_EQ(kept.Renderer().LastPainted(), 0) << "nothing changed, nothing drawn";
+}
+
+// What lies under an opaque picture over the whole layout is not drawn at
+// all (nor set in type); under a see-through one it is.
+TEST(Render, NothingUnderAnOpaqueCoverIsDrawn) {
+    for (const int alpha : {255, 200}) {
+        Board board;
+        Object* cover = board.Live().CreateObject("Cover", nullptr);
+        RectSpec whole;
+        whole.anchorMin = {0, 0};
+        whole.anchorMax = {1, 1};
+        cover->SetRect(whole);
+        cover->AddImage().SetPicture("plain");
+        cover->GetImage()->SetColor(Rgba8(20, 90, 160, alpha));
+        Canvas canvas(*board.layout, 600, 300);  // bars left and right
+        canvas.Draw(board.Live());
+        const SDL_Point badge = PixelOf(board.Live(), board.Get("Badge"), {0.5f, 0.5f}, 600, 300);
+        if (alpha == 255) {
+            EXPECT_EQ(canvas.Renderer().Text().Rasterised(), 0u);
+            EXPECT_TRUE(Near(canvas.At(badge.x, badge.y), Hex(0x145aa0)));
+        } else {
+            EXPECT_GT(canvas.Renderer().Text().Rasterised(), 0u);
+            EXPECT_FALSE(Near(canvas.At(badge.x, badge.y), Hex(0x145aa0)));
+        }
+        EXPECT_TRUE(Near(canvas.At(20, 150), kBackdrop)) << "the bars stay dark";
+        cover->SetActive(false);
+        canvas.Draw(board.Live());
+        EXPECT_TRUE(Near(canvas.At(badge.x, badge.y), Hex(0xe04040))) << alpha;
+    }
 }
 
 TEST(Render, ShapesCoverTheirOwnParts) {

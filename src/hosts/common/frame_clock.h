@@ -1,7 +1,7 @@
 #pragma once
-// The pace of the frame loop. While something changed in the last second,
-// or a sound plays, frames come at the display's rate; otherwise the loop
-// sleeps until an event or a short timeout, and the next tick gets the real
+// The pace of the frame loop. While something changed in the last frame,
+// or a sound plays, frames come at the display's rate; otherwise
+// the loop sleeps until an event or a short timeout, and the next tick gets the real
 // time that went by. The duel clocks must follow the wall, so a stall (a
 // window drag, a suspended machine) is handed on whole; the behaviours are
 // built for long frames. Only an absurd gap is cut, to keep floats sane.
@@ -11,7 +11,10 @@ class FrameClock {
 public:
     // Idle wake-ups: often enough for a clock shown in seconds to look right.
     static constexpr int kIdleWaitMs = 80;
-    static constexpr double kBusyFor = 1.0;
+    // One frame: an animation changes something every frame and so stays
+    // at full rate, while a clock changing once a second draws once and
+    // sleeps, rather than running the loop at full rate after each change.
+    static constexpr double kBusyFor = 1.0 / 60;
     static constexpr float kLongestFrame = 24 * 3600.0f;
 
     explicit FrameClock(int refreshHz) : frame_(1.0 / (refreshHz > 0 ? refreshHz : 60)) {}

@@ -21,13 +21,8 @@ ScreenView::ScreenView(const Scene& scene, int width, int height) : width_(width
     content_.h = static_cast<int>(std::lround(y0 + size.y)) - content_.y;
 }
 
-namespace {
-
-PixelRect PixelBounds(const Object& o, const ScreenView& view) {
-    const Affine m = view.PixelTransform() * o.WorldTransform();
-    const Vec2 size = o.RectSize();
-    const Vec2 lo = (size * o.Rect().pivot) * -1.0f;
-    const Vec2 corners[4] = {lo, {lo.x + size.x, lo.y}, lo + size, {lo.x, lo.y + size.y}};
+bool SpanOf(const Affine& m, Vec2 lo, Vec2 hi, PixelSpan* out) {
+    const Vec2 corners[4] = {lo, {hi.x, lo.y}, hi, {lo.x, hi.y}};
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     for (int i = 0; i < 4; ++i) {
         const Vec2 p = m.Apply(corners[i]);
@@ -36,18 +31,29 @@ PixelRect PixelBounds(const Object& o, const ScreenView& view) {
         x1 = i == 0 ? p.x : std::max(x1, p.x);
         y1 = i == 0 ? p.y : std::max(y1, p.y);
     }
-    // A broken placement shows nothing rather than everything.
-    if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) return {0, 0, 0, 0};
-    auto at = [](float v) { return static_cast<int>(std::lround(std::clamp(v, -1e7f, 1e7f))); };
-    return {at(x0), at(y0), at(x1) - at(x0), at(y1) - at(y0)};
+    if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) return false;
+    // Far past any screen is as good as at its edge, and stays an int.
+    *out = {std::clamp(x0, -1e7f, 1e7f), std::clamp(y0, -1e7f, 1e7f), std::clamp(x1, -1e7f, 1e7f),
+            std::clamp(y1, -1e7f, 1e7f)};
+    return true;
 }
 
-void Collect(Object* o, std::vector<Object*>* out) {
-    for (Object* c : o->Children()) {
-        if (!c->ShownHere() || !c->Exists()) continue;
-        out->push_back(c);
-        Collect(c, out);
-    }
+namespace {
+
+// The bounding box in pixels of the object's rectangle, `m` taking its own
+// frame to pixels.
+PixelRect PixelBox(const Object& o, const Affine& m) {
+    const Vec2 size = o.RectSize();
+    const Vec2 lo = (size * o.Rect().pivot) * -1.0f;
+    PixelSpan span;
+    // A broken placement shows nothing rather than everything.
+    if (!SpanOf(m, lo, lo + size, &span)) return {0, 0, 0, 0};
+    auto at = [](float v) { return static_cast<int>(std::lround(v)); };
+    return {at(span.x0), at(span.y0), at(span.x1) - at(span.x0), at(span.y1) - at(span.y0)};
+}
+
+PixelRect PixelBounds(const Object& o, const ScreenView& view) {
+    return PixelBox(o, view.PixelTransform() * o.WorldTransform());
 }
 
 }  // namespace
@@ -74,6 +80,30 @@ bool VisibleArea(const Object& object, const ScreenView& view, PixelRect* area) 
 
 namespace {
 
+// With a view, the rows of a list (a stacked object) inside a scroll view
+// are left out, subtree and all, when their rectangle lies wholly outside
+// what the view shows: a long duel log costs the rows in sight, not all.
+void Collect(Object* o, const ScreenView* view, std::vector<Object*>* out) {
+    const auto& children = o->Children();
+    PixelRect area;
+    Affine toPixels;
+    const bool cull = view != nullptr && o->Stack() > 0 && !children.empty() &&
+                      children.front()->ScrollView() != nullptr;
+    if (cull) {
+        if (!VisibleArea(*children.front(), *view, &area)) return;
+        toPixels = view->PixelTransform() * o->WorldTransform();
+    }
+    for (Object* c : children) {
+        if (!c->ShownHere() || !c->Exists()) continue;
+        if (cull) {
+            PixelRect both;
+            if (!Intersect(PixelBox(*c, toPixels * c->LocalTransform()), area, &both)) continue;
+        }
+        out->push_back(c);
+        Collect(c, view, out);
+    }
+}
+
 bool Finite(const Affine& m) {
     return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
            std::isfinite(m.tx) && std::isfinite(m.ty);
@@ -86,7 +116,7 @@ void ForEachDrawn(const Scene& scene, const ScreenView& view, const std::functio
     const Affine screenToPixels = view.PixelTransform();
     const Object* clippedBy = nullptr;  // the scroll view the clip is set for
     clip(view.Content());
-    for (const Object* o : ShownInDrawingOrder(scene)) {
+    for (const Object* o : ShownInDrawingOrder(scene, view)) {
         if (o->GetImage() == nullptr && o->GetLabel() == nullptr && o->GetSlider() == nullptr) continue;
         // Rows of a scroll view show only inside it.
         const Object* in = o->ScrollView();
@@ -106,7 +136,13 @@ void ForEachDrawn(const Scene& scene, const ScreenView& view, const std::functio
 
 std::vector<Object*> ShownInDrawingOrder(const Scene& scene) {
     std::vector<Object*> out;
-    if (scene.Root()->ShownHere()) Collect(scene.Root(), &out);
+    if (scene.Root()->ShownHere()) Collect(scene.Root(), nullptr, &out);
+    return out;
+}
+
+std::vector<Object*> ShownInDrawingOrder(const Scene& scene, const ScreenView& view) {
+    std::vector<Object*> out;
+    if (scene.Root()->ShownHere()) Collect(scene.Root(), &view, &out);
     return out;
 }
 

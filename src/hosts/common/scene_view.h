@@ -45,6 +45,13 @@ private:
     PixelRect content_;
 };
 
+// The bounding box in pixels of [lo, hi] of a frame that `m` maps to
+// pixels, kept within +-1e7. False when a broken placement gives no finite box.
+struct PixelSpan {
+    float x0, y0, x1, y1;
+};
+bool SpanOf(const Affine& m, Vec2 lo, Vec2 hi, PixelSpan* out);
+
 // The pixels an object may draw on: the layout's area, narrowed by the
 // rectangle of every scroll view it lies in (their bounding box, should a
 // view be turned). False when nothing of it can show.
@@ -67,5 +74,8 @@ void ForEachDrawn(const Scene& scene, const ScreenView& view, const std::functio
 // Every shown object in tree order: parents before children, earlier
 // siblings before later ones. Later entries are drawn on top.
 std::vector<Object*> ShownInDrawingOrder(const Scene& scene);
+// The same for drawing on `view`, less the rows of lists in scroll views
+// that lie wholly outside what their view shows.
+std::vector<Object*> ShownInDrawingOrder(const Scene& scene, const ScreenView& view);
 
 }  // namespace duelboard

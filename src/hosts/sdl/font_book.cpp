@@ -3,8 +3,8 @@
 namespace duelboard::sdl {
 
 namespace {
-// Faces open at this size until text asks for another.
-constexpr int kOpenSize = 32;
+// Sizes kept open besides each face's first; a screen uses a few dozen.
+constexpr std::size_t kMaxSized = 64;
 }  // namespace
 
 std::vector<std::uint32_t> DecodeUtf8(const std::string& text) {
@@ -49,6 +49,7 @@ std::vector<std::uint32_t> DecodeUtf8(const std::string& text) {
 }
 
 FontBook::~FontBook() {
+    for (auto& [key, s] : sized_) TTF_CloseFont(s.font);
     for (OpenFace& f : faces_) {
         if (f.font != nullptr) TTF_CloseFont(f.font);
     }
@@ -63,7 +64,7 @@ int FontBook::Open(const FontFile& file, std::string* error) {
         if (error != nullptr) *error = "cannot open the font file " + file.path + ": " + TTF_GetError();
         return -1;
     }
-    faces_.push_back({file, font, kOpenSize});
+    faces_.push_back({file, font});
     return static_cast<int>(faces_.size() - 1);
 }
 
@@ -93,13 +94,25 @@ bool FontBook::Load(const std::map<std::string, FontSpec>& fonts, std::string* e
 
 TTF_Font* FontBook::Face(int id, int pixels) {
     if (id < 0 || static_cast<std::size_t>(id) >= faces_.size()) return nullptr;
-    OpenFace& f = faces_[static_cast<std::size_t>(id)];
+    const OpenFace& f = faces_[static_cast<std::size_t>(id)];
     if (pixels < 1) pixels = 1;
-    if (f.size != pixels) {
-        if (TTF_SetFontSize(f.font, pixels) != 0) return nullptr;
-        f.size = pixels;
+    if (pixels == kOpenSize) return f.font;
+    auto it = sized_.find({id, pixels});
+    if (it == sized_.end()) {
+        if (sized_.size() >= kMaxSized) {
+            auto oldest = sized_.begin();
+            for (auto s = sized_.begin(); s != sized_.end(); ++s) {
+                if (s->second.lastUse < oldest->second.lastUse) oldest = s;
+            }
+            TTF_CloseFont(oldest->second.font);
+            sized_.erase(oldest);
+        }
+        TTF_Font* font = TTF_OpenFontIndex(f.file.path.c_str(), pixels, f.file.index);
+        if (font == nullptr) return nullptr;
+        it = sized_.emplace(std::make_pair(id, pixels), Sized{font, 0}).first;
     }
-    return f.font;
+    it->second.lastUse = ++uses_;
+    return it->second.font;
 }
 
 bool FontBook::Covers(int face, const std::vector<std::uint32_t>& codepoints) {

@@ -33,15 +33,23 @@ public:
     // default family), chosen so that it has every glyph of `text` if any
     // installed face does. Returns a face id for Face(); -1 if none opened.
     int FaceFor(const std::string& name, const std::string& text);
-    // The face at `pixels` size; null for a bad id.
+    // The face at `pixels` size; null for a bad id. Each size is a font of
+    // its own, so moving between sizes keeps every size's glyphs; the one
+    // returned stays valid until the next call.
     TTF_Font* Face(int id, int pixels);
+    // The size every face is first opened at; text measured at it tells
+    // roughly how it measures at any other.
+    static constexpr int kOpenSize = 32;
     const FontFile& File(int id) const { return faces_[static_cast<std::size_t>(id)].file; }
 
 private:
     struct OpenFace {
         FontFile file;
+        TTF_Font* font = nullptr;  // at kOpenSize
+    };
+    struct Sized {
         TTF_Font* font = nullptr;
-        int size = 0;
+        std::uint64_t lastUse = 0;
     };
     struct Family {
         FontSpec font;  // what the layout asked for
@@ -54,6 +62,8 @@ private:
     std::map<std::string, Family> families_;
     Family default_;
     std::vector<OpenFace> faces_;
+    std::map<std::pair<int, int>, Sized> sized_;  // (face, pixels) besides kOpenSize
+    std::uint64_t uses_ = 0;
 };
 
 }  // namespace duelboard::sdl

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "hosts/sdl/app_start.h"
+#include "hosts/sdl/beside.h"
 #include "hosts/sdl/font_book.h"
 #include "hosts/sdl/options.h"
 #include "hosts/sdl/screenshot.h"
@@ -39,26 +40,40 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    std::shared_ptr<const Layout> layout = Layout::Load(LayoutPath(options), &error);
+    // Reading the layout and finding its fonts need no display, so they go
+    // on beside the start of the window's video, which takes longer.
+    const FontLookupSession lookup;
+    TtfSession ttf;
+    FontBook fonts;
+    std::shared_ptr<const Layout> layout;
+    std::string fontError;
+    bool fontsFound = false;
+    auto prepare = [&] {
+        layout = Layout::Load(LayoutPath(options), &error);
+        // Every font is found before anything opens, so a missing package
+        // is named at once rather than showing as blank labels.
+        if (layout && ttf.Ok()) fontsFound = fonts.Load(layout->Fonts(), &fontError);
+    };
+    std::unique_ptr<SdlSubsystem> video;
+    {
+        Beside preparing(prepare);
+        if (options.screenshot.empty()) video = StartVideo();
+    }
     if (!layout) {
         std::fprintf(stderr, "error: %s\n", error.c_str());
         return 2;
     }
-    const FontLookupSession lookup;
-    TtfSession ttf;
     if (!ttf.Ok()) {
         std::fprintf(stderr, "error: cannot start the type engine: %s\n", TTF_GetError());
         return 2;
     }
-    // Every font is found before anything opens, so a missing package is
-    // named at once rather than showing as blank labels.
-    FontBook fonts;
-    if (!fonts.Load(layout->Fonts(), &error)) {
-        std::fprintf(stderr, "error: %s\n", error.c_str());
+    if (!fontsFound) {
+        std::fprintf(stderr, "error: %s\n", fontError.c_str());
         return 2;
     }
     const int rc = options.screenshot.empty() ? RunWindow(options, layout, fonts)
                                               : RunScreenshot(options, layout, fonts);
+    video.reset();
     SDL_Quit();
     return rc;
 }

@@ -20,6 +20,11 @@ MixerSink::MixerSink(const std::map<std::string, ClipSpec>& clips, std::string* 
     }
     if (!open_) {
         *problem = std::string("no sound, the app runs silent: ") + SDL_GetError();
+        // Left up, the audio subsystem keeps ALSA's hot-plug thread running
+        // for nothing. Shutting it down waits up to 0.1 s for that thread to
+        // wake, so it is done aside and only waited for when the sink goes.
+        if (subsystem_) closer_ = std::thread([] { SDL_QuitSubSystem(SDL_INIT_AUDIO); });
+        subsystem_ = false;
         return;
     }
     Mix_AllocateChannels(kChannels);
@@ -41,6 +46,7 @@ MixerSink::MixerSink(const std::map<std::string, ClipSpec>& clips, std::string* 
 }
 
 MixerSink::~MixerSink() {
+    if (closer_.joinable()) closer_.join();
     if (open_) {
         Mix_HaltChannel(-1);
         for (auto& [name, c] : chunks_) Mix_FreeChunk(c.chunk);

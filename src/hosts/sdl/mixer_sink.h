@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <thread>
 
 #include "platform/components.h"
 #include "platform/layout.h"
@@ -17,6 +18,8 @@ public:
     // Opens the audio device and loads the clips. When the device cannot be
     // opened the sink is silent and *problem holds one line saying why; a
     // clip file that cannot be read only silences that clip (also said).
+    // It may be made on another thread than the one that plays, as long as
+    // no other SDL subsystem starts or stops meanwhile.
     MixerSink(const std::map<std::string, ClipSpec>& clips, std::string* problem);
     ~MixerSink() override;
     MixerSink(const MixerSink&) = delete;
@@ -36,6 +39,8 @@ private:
     };
     bool open_ = false;
     bool subsystem_ = false;
+    // Shuts down an audio subsystem that opened no device; see the constructor.
+    std::thread closer_;
     std::map<std::string, Clip> chunks_;
 };
 

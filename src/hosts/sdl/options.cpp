@@ -59,6 +59,10 @@ bool ParseOptions(const std::vector<std::string>& args, Options* out, std::strin
             o.adsFail = true;
             continue;
         }
+        if (a == "--quit-after-first-frame") {
+            o.quitAfterFirstFrame = true;
+            continue;
+        }
         std::string* text = nullptr;
         if (a == "--store") text = &o.store;
         if (a == "--layout") text = &o.layout;
@@ -88,6 +92,10 @@ bool ParseOptions(const std::vector<std::string>& args, Options* out, std::strin
             return false;
         }
     }
+    if (o.quitAfterFirstFrame && !o.screenshot.empty()) {
+        *error = "--quit-after-first-frame goes with the window, not with --screenshot";
+        return false;
+    }
     if (haveAfter && o.screenshot.empty()) {
         *error = "--after only goes with --screenshot";
         return false;
@@ -108,6 +116,8 @@ const char* Usage() {
            "  --size WxH          window size in screen points, or screenshot size in pixels\n"
            "                      (default: fit the desktop; 1920x1080 for a screenshot)\n"
            "  --ads-fail          the simulated ad network fails every request\n"
+           "  --quit-after-first-frame\n"
+           "                      close the window once its first frame is shown (to time the start)\n"
            "  --help              this text\n"
            "  --version           the program's version\n";
 }

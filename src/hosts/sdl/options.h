@@ -14,6 +14,7 @@ struct Options {
     float after = 0;         // seconds of frames before the screenshot
     int width = 0, height = 0;  // 0: fit the desktop (window) or 1920x1080 (screenshot)
     bool adsFail = false;    // the simulated ad network answers every request with a failure
+    bool quitAfterFirstFrame = false;  // for timing the start: exit once the first frame is shown
     bool help = false;
     bool version = false;
 };

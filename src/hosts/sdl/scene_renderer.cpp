@@ -24,43 +24,192 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const Layout& layout, FontB
                              const GalleryPictures* gallery)
     : renderer_(renderer), layout_(layout), text_(renderer, fonts), pictures_(renderer, gallery) {}
 
-void SceneRenderer::Draw(const Scene& scene, int width, int height) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
-    SDL_RenderClear(renderer_);
-    // Untextured triangles blend by the renderer's draw mode, not their own.
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    const ScreenView view(scene, width, height);
-    // Nothing of the layout spills into the bars, however far a picture is
-    // moved or zoomed.
-    const SDL_Rect content = ToSdl(view.Content());
-    SDL_RenderSetClipRect(renderer_, &content);
+SceneRenderer::~SceneRenderer() {
+    if (frame_ != nullptr) SDL_DestroyTexture(frame_);
+}
+
+void SceneRenderer::SetRetained(bool on) {
+    retained_ = on;
+    Invalidate();
+}
+
+namespace {
+
+// Edge fades reach a pixel past the rectangle; a little more is kept for
+// rounding.
+constexpr int kSpill = 2;
+
+SDL_Rect BoxOf(const Affine& m, Vec2 lo, Vec2 hi) {
+    PixelSpan s;
+    if (!SpanOf(m, lo, hi, &s)) return {0, 0, 0, 0};
+    auto at = [](float v) { return static_cast<int>(std::floor(v)); };
+    return {at(s.x0) - kSpill, at(s.y0) - kSpill, at(s.x1) - at(s.x0) + 2 * kSpill + 1,
+            at(s.y1) - at(s.y0) + 2 * kSpill + 1};
+}
+
+// The object's rectangle in its own frame.
+void Extent(const Object& o, Vec2* lo, Vec2* hi) {
+    const Vec2 size = o.RectSize();
+    *lo = (size * o.Rect().pivot) * -1.0f;
+    *hi = *lo + size;
+}
+
+// The pixels an object may draw on: its rectangle, round a slider the knob,
+// which stands out past the track, and round a label what its glyphs may
+// reach past the font's height (accents, descenders).
+SDL_Rect Reach(const Object& o, const Affine& toPixels) {
+    Vec2 lo, hi;
+    Extent(o, &lo, &hi);
+    const Vec2 size = hi - lo;
+    float grow = 0;
+    if (o.GetSlider() != nullptr) grow = std::min(size.x, size.y) * 0.8f;
+    if (o.GetLabel() != nullptr) grow = std::max(grow, std::abs(size.y) * 0.25f);
+    return BoxOf(toPixels, lo - Vec2{grow, grow}, hi + Vec2{grow, grow});
+}
+
+}  // namespace
+
+bool SceneRenderer::Covers(const DrawnItem& item, const SDL_Rect& area) const {
+    const Object& o = *item.object;
+    const Affine& m = item.toPixels;
+    if (!item.hasImage || item.imageShown.a < 255 || m.b != 0 || m.c != 0) return false;
+    if (!item.picture.empty()) {
+        auto it = layout_.Pictures().find(item.picture);
+        if (it == layout_.Pictures().end() || !it->second.file.empty() || it->second.shape != "rect") return false;
+    }
+    // Only pixels it covers whole count.
+    Vec2 lo, hi;
+    Extent(o, &lo, &hi);
+    const Vec2 a = m.Apply(lo), b = m.Apply(hi);
+    const float x0 = std::ceil(std::min(a.x, b.x)), x1 = std::floor(std::max(a.x, b.x));
+    const float y0 = std::ceil(std::min(a.y, b.y)), y1 = std::floor(std::max(a.y, b.y));
+    // Everything draws within the layout's area, so that is all to cover.
+    SDL_Rect target{0, 0, 0, 0}, seen{0, 0, 0, 0};
+    if (SDL_IntersectRect(&area, &content_, &target) == SDL_FALSE) return false;
+    if (SDL_IntersectRect(&target, &item.clip, &seen) == SDL_FALSE || SDL_RectEquals(&seen, &target) == SDL_FALSE) {
+        return false;
+    }
+    return x0 <= static_cast<float>(target.x) && y0 <= static_cast<float>(target.y) &&
+           x1 >= static_cast<float>(target.x + target.w) && y1 >= static_cast<float>(target.y + target.h);
+}
+
+std::vector<DrawnItem> SceneRenderer::Collect(const Scene& scene, const ScreenView& view) {
+    std::vector<DrawnItem> items;
     const Affine screenToPixels = view.PixelTransform();
-    const Object* clippedBy = nullptr;  // the scroll view the clip is set for
-    for (const Object* o : ShownInDrawingOrder(scene)) {
+    const Object* clippedBy = nullptr;  // the scroll view `clip` was found for
+    SDL_Rect clip = ToSdl(view.Content());
+    bool shows = true;
+    for (const Object* o : ShownInDrawingOrder(scene, view)) {
         if (o->GetImage() == nullptr && o->GetLabel() == nullptr && o->GetSlider() == nullptr) continue;
         // Rows of a scroll view show only inside it.
         const Object* in = o->ScrollView();
         if (in != clippedBy) {
-            PixelRect area;
-            if (in != nullptr && !VisibleArea(*o, view, &area)) continue;
-            const SDL_Rect clip = ToSdl(in != nullptr ? area : view.Content());
-            SDL_RenderSetClipRect(renderer_, &clip);
+            PixelRect area = view.Content();
+            shows = in == nullptr || VisibleArea(*o, view, &area);
+            clip = ToSdl(area);
             clippedBy = in;
         }
+        if (!shows) continue;
         const Affine toPixels = screenToPixels * o->WorldTransform();
         if (!Finite(toPixels)) continue;
-        const Vec2 size = o->RectSize();
-        const Vec2 lo = (size * o->Rect().pivot) * -1.0f;
-        const Vec2 hi = lo + size;
-        if (const Image* im = o->GetImage()) DrawImage(*im, InState(im->Color(), o->GetButton()), toPixels, lo, hi);
-        if (o->ScrollbarOf() != nullptr) DrawThumb(*o, toPixels, lo, hi);
-        if (const Label* l = o->GetLabel()) DrawLabel(*l, Tint(l->ShownColor()), toPixels, lo, hi);
-        if (const Slider* s = o->GetSlider()) DrawKnob(*s, toPixels, lo, hi);
+        DrawnItem item = DrawnItem::Of(*o, toPixels, clip);
+        if (const Image* im = o->GetImage()) {
+            item.imageShown = InState(im->Color(), o->GetButton());
+            item.texture = PictureOf(*im);
+        }
+        if (const Label* l = o->GetLabel()) item.textShown = Tint(l->ShownColor());
+        const SDL_Rect box = Reach(*o, toPixels);
+        if (SDL_IntersectRect(&box, &clip, &item.box) == SDL_FALSE) item.box = {0, 0, 0, 0};
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
+bool SceneRenderer::Paint(const std::vector<DrawnItem>& items, const SDL_Rect& area) {
+    lastPainted_ += static_cast<long>(area.w) * area.h;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
+    SDL_RenderSetClipRect(renderer_, &area);
+    SDL_RenderFillRect(renderer_, &area);
+    // Untextured triangles blend by the renderer's draw mode, not their own.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    bool within = true;
+    SDL_Rect clipSet = area;
+    // What lies under an opaque picture covering the whole area is never
+    // seen (the start-up cover over the board): drawing starts there.
+    std::size_t first = items.size();
+    while (first > 0 && !Covers(items[first - 1], area)) --first;
+    if (first > 0) --first;
+    for (std::size_t i = first; i < items.size(); ++i) {
+        const DrawnItem& item = items[i];
+        // Nothing of the layout spills into the bars, however far a picture
+        // is moved or zoomed, nor out of the area being drawn again.
+        if (SDL_HasIntersection(&item.box, &area) == SDL_FALSE) continue;
+        SDL_Rect clip{0, 0, 0, 0};
+        if (SDL_IntersectRect(&item.clip, &area, &clip) == SDL_FALSE) continue;
+        if (!SDL_RectEquals(&clip, &clipSet)) {
+            SDL_RenderSetClipRect(renderer_, &clip);
+            clipSet = clip;
+        }
+        const Object& o = *item.object;
+        Vec2 lo, hi;
+        Extent(o, &lo, &hi);
+        if (const Image* im = o.GetImage()) DrawImage(*im, item.imageShown, item.toPixels, lo, hi);
+        if (o.ScrollbarOf() != nullptr) DrawThumb(o, item.toPixels, lo, hi);
+        if (const Label* l = o.GetLabel()) {
+            within = DrawLabel(*l, item.textShown, item.toPixels, lo, hi, Reach(o, item.toPixels)) && within;
+        }
+        if (const Slider* s = o.GetSlider()) DrawKnob(*s, item.toPixels, lo, hi);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+    return within;
+}
+
+void SceneRenderer::Draw(const Scene& scene, int width, int height) {
+    lastPainted_ = 0;
+    const ScreenView view(scene, width, height);
+    content_ = ToSdl(view.Content());
+    std::vector<DrawnItem> items = Collect(scene, view);
+    const SDL_Rect whole{0, 0, width, height};
+    if (retained_ && (frame_ == nullptr || frameW_ != width || frameH_ != height)) {
+        if (frame_ != nullptr) SDL_DestroyTexture(frame_);
+        frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        // Copied pixel for pixel: no filtering wanted, and none paid for.
+        if (frame_ != nullptr) SDL_SetTextureScaleMode(frame_, SDL_ScaleModeNearest);
+        frameW_ = width;
+        frameH_ = height;
+        keptValid_ = false;
+    }
+    // A renderer without target textures draws every frame in full.
+    if (!retained_ || frame_ == nullptr || SDL_SetRenderTarget(renderer_, frame_) != 0) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        Paint(items, whole);
+        text_.EndFrame();
+        return;
+    }
+    SDL_Rect area = whole;
+    const bool full = !keptValid_ || keptScene_ != &scene || !ChangedArea(kept_, items, &area);
+    if (full) area = whole;
+    if (area.w > 0 && area.h > 0 && !Paint(items, area) && !full) Paint(items, whole);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+    kept_ = std::move(items);
+    keptValid_ = true;
+    keptScene_ = &scene;
     text_.EndFrame();
+}
+
+SDL_Texture* SceneRenderer::PictureOf(const Image& image) {
+    const std::string& name = image.Picture();
+    if (name.empty()) return nullptr;
+    const auto& pictures = layout_.Pictures();
+    auto it = pictures.find(name);
+    if (it != pictures.end() && it->second.file.empty()) return nullptr;  // a shape
+    // A name the layout does not know is the path of a picture imported
+    // from the gallery.
+    return it != pictures.end() ? pictures_.Get(it->second.file) : pictures_.GetGallery(name);
 }
 
 void SceneRenderer::DrawImage(const Image& image, SDL_Color color, const Affine& toPixels, Vec2 lo, Vec2 hi) {
@@ -82,9 +231,7 @@ void SceneRenderer::DrawImage(const Image& image, SDL_Color color, const Affine&
         mesh_.Draw(renderer_, nullptr);
         return;
     }
-    // A name the layout does not know is the path of a picture imported
-    // from the gallery.
-    SDL_Texture* texture = it != pictures.end() ? pictures_.Get(it->second.file) : pictures_.GetGallery(name);
+    SDL_Texture* texture = PictureOf(image);
     if (texture == nullptr) return;
     int tw = 0, th = 0;
     if (image.KeepsAspect() && SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) == 0 && tw > 0 && th > 0) {
@@ -99,16 +246,18 @@ void SceneRenderer::DrawImage(const Image& image, SDL_Color color, const Affine&
     mesh_.Draw(renderer_, texture);
 }
 
-void SceneRenderer::DrawLabel(const Label& label, SDL_Color color, const Affine& toPixels, Vec2 lo, Vec2 hi) {
-    if (color.a == 0 || label.Text().empty()) return;
+bool SceneRenderer::DrawLabel(const Label& label, SDL_Color color, const Affine& toPixels, Vec2 lo, Vec2 hi,
+                              const SDL_Rect& box) {
+    if (color.a == 0 || label.Text().empty()) return true;
     // Type is set at the pixel size it shows at, so it stays sharp however
     // the layout is scaled.
     const float sx = std::hypot(toPixels.a, toPixels.b), sy = std::hypot(toPixels.c, toPixels.d);
-    if (!(sx > 1e-4f) || !(sy > 1e-4f)) return;
-    const Vec2 box = hi - lo;
-    const TextBlock* block = text_.Fit(label.Font(), label.Text(), box.x * sx, box.y * sy,
+    if (!(sx > 1e-4f) || !(sy > 1e-4f)) return true;
+    const Vec2 size = hi - lo;
+    const TextBlock* block = text_.Fit(label.Font(), label.Text(), size.x * sx, size.y * sy,
                                        static_cast<float>(label.MaxSize()) * sy);
-    if (block == nullptr) return;
+    if (block == nullptr) return true;
+    bool within = true;
 
     const int a = static_cast<int>(label.Alignment());
     const int column = a % 3, row = a / 3;  // left/centre/right, upper/middle/lower
@@ -133,10 +282,16 @@ void SceneRenderer::DrawLabel(const Label& label, SDL_Color color, const Affine&
             qlo.x += (std::round(at.x) - at.x) / toPixels.a;
             qlo.y += (std::round(at.y) - at.y) / toPixels.d;
         }
+        const Vec2 qhi{qlo.x + w, qlo.y + h};
+        const SDL_Rect drawn = BoxOf(toPixels, qlo, qhi);
+        SDL_Rect inside{0, 0, 0, 0};
+        SDL_IntersectRect(&drawn, &box, &inside);
+        if (inside.w != drawn.w || inside.h != drawn.h) within = false;
         mesh_.Clear();
-        AddQuad(mesh_, toPixels, qlo, {qlo.x + w, qlo.y + h}, color);
+        AddQuad(mesh_, toPixels, qlo, qhi, color);
         mesh_.Draw(renderer_, line.texture);
     }
+    return within;
 }
 
 void SceneRenderer::DrawThumb(const Object& track, const Affine& toPixels, Vec2 lo, Vec2 hi) {

@@ -6,12 +6,14 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <vector>
 
-#include "hosts/sdl/font_book.h"
-#include "hosts/sdl/mesh.h"
-#include "hosts/sdl/picture_cache.h"
 #include "hosts/common/button_look.h"
 #include "hosts/common/scene_view.h"
+#include "hosts/sdl/font_book.h"
+#include "hosts/sdl/frame_diff.h"
+#include "hosts/sdl/mesh.h"
+#include "hosts/sdl/picture_cache.h"
 #include "hosts/sdl/text_cache.h"
 #include "platform/layout.h"
 
@@ -28,17 +30,44 @@ public:
     SceneRenderer(SDL_Renderer* renderer, const Layout& layout, FontBook& fonts,
                   const GalleryPictures* gallery = nullptr);
 
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
     // Clears the target and draws the scene onto its `width` x `height`
     // pixels; the caller presents.
     void Draw(const Scene& scene, int width, int height);
+
+    // Retained, the frame is kept in a texture of its own and only what
+    // changed since the last one is drawn again, then the whole is copied
+    // to the target. For a window, whose every frame would otherwise be
+    // drawn in full for one new number; off by default.
+    void SetRetained(bool on);
+    // The kept frame is lost (the renderer reset its targets): the next
+    // frame is drawn in full.
+    void Invalidate() { kept_.clear(); keptValid_ = false; }
+    // Pixels drawn again by the last frame, for the retained frame's tests.
+    long LastPainted() const { return lastPainted_; }
+
 
     TextCache& Text() { return text_; }
     PictureCache& Pictures() { return pictures_; }
 
 private:
+    // The shown objects that draw something, each with its map to pixels,
+    // its clip, its box and its look.
+    std::vector<DrawnItem> Collect(const Scene& scene, const ScreenView& view);
+    // Draws the items that reach into `area` within it. False when a label
+    // spilled past its box (text too long even at the smallest size).
+    bool Paint(const std::vector<DrawnItem>& items, const SDL_Rect& area);
+    // Whether the item is an opaque picture hiding all of `area`.
+    bool Covers(const DrawnItem& item, const SDL_Rect& area) const;
+    // The texture a file picture shows (null for a shape or none).
+    SDL_Texture* PictureOf(const Image& image);
     // In the colour the part shows in now (its control's state applied).
     void DrawImage(const Image& image, SDL_Color color, const Affine& toPixels, Vec2 lo, Vec2 hi);
-    void DrawLabel(const Label& label, SDL_Color color, const Affine& toPixels, Vec2 lo, Vec2 hi);
+    // False when the text reached outside `box`.
+    bool DrawLabel(const Label& label, SDL_Color color, const Affine& toPixels, Vec2 lo, Vec2 hi, const SDL_Rect& box);
     // A scroll bar's thumb over its track.
     void DrawThumb(const Object& track, const Affine& toPixels, Vec2 lo, Vec2 hi);
     void DrawKnob(const Slider& slider, const Affine& toPixels, Vec2 lo, Vec2 hi);
@@ -48,6 +77,14 @@ private:
     TextCache text_;
     PictureCache pictures_;
     Mesh mesh_;
+    bool retained_ = false;
+    SDL_Texture* frame_ = nullptr;  // the kept frame when retained
+    int frameW_ = 0, frameH_ = 0;
+    std::vector<DrawnItem> kept_;  // what it shows
+    bool keptValid_ = false;
+    const Scene* keptScene_ = nullptr;
+    long lastPainted_ = 0;
+    SDL_Rect content_{0, 0, 0, 0};  // the layout's area in this frame
 };
 
 }  // namespace duelboard::sdl

@@ -12,8 +12,6 @@ constexpr int kMaxPixels = 1024;
 // A box wider or taller than any screen (a label zoomed far past the edges)
 // is measured as this, so a long text never asks for a vast line texture.
 constexpr int kMaxBox = 8192;
-// More distinct labels than a screen shows at once; beyond it unused ones go.
-constexpr std::size_t kKeep = 512;
 // A label holding a whole book would take seconds to measure; past this it
 // is cut, which is plenty for any screen.
 constexpr std::size_t kMaxText = 8192;
@@ -62,9 +60,10 @@ bool TextCache::Measure(TTF_Font* font, const std::vector<std::string>& lines, i
     return true;
 }
 
-void TextCache::Rasterise(TextBlock& block) {
+std::size_t TextCache::Rasterise(TextBlock& block) {
     TTF_Font* font = fonts_.Face(block.face, block.pixels);
-    if (font == nullptr) return;
+    if (font == nullptr) return 0;
+    std::size_t bytes = 0;
     for (TextLine& l : block.lines) {
         if (l.text.empty()) continue;
         // White glyphs; the label's colour and alpha come from the vertices.
@@ -75,8 +74,25 @@ void TextCache::Rasterise(TextBlock& block) {
         l.width = s->w;
         l.height = s->h;
         SDL_FreeSurface(s);
-        if (l.texture != nullptr) SDL_SetTextureBlendMode(l.texture, SDL_BLENDMODE_BLEND);
+        if (l.texture != nullptr) {
+            SDL_SetTextureBlendMode(l.texture, SDL_BLENDMODE_BLEND);
+            bytes += static_cast<std::size_t>(l.width) * static_cast<std::size_t>(l.height) * 4;
+        }
     }
+    return bytes;
+}
+
+int TextCache::Estimate(int face, const std::vector<std::string>& lines, int boxW, int boxH) {
+    TTF_Font* font = fonts_.Face(face, FontBook::kOpenSize);
+    if (font == nullptr) return 1;
+    const double at = FontBook::kOpenSize;
+    const int height = (static_cast<int>(lines.size()) - 1) * TTF_FontLineSkip(font) + TTF_FontHeight(font);
+    double best = height > 0 ? at * boxH / height : at;
+    for (const std::string& l : lines) {
+        int w = 0;
+        if (!l.empty() && TTF_SizeUTF8(font, l.c_str(), &w, nullptr) == 0 && w > 0) best = std::min(best, at * boxW / w);
+    }
+    return best >= kMaxPixels ? kMaxPixels : static_cast<int>(best);
 }
 
 const TextBlock* TextCache::Fit(const std::string& font, const std::string& text, float boxWidth,
@@ -101,14 +117,31 @@ const TextBlock* TextCache::Fit(const std::string& font, const std::string& text
     const std::string body = text.substr(0, kMaxText);
     block.face = fonts_.FaceFor(font, body);
     const std::vector<std::string> lines = SplitLines(body);
-    // Text only shrinks as the size goes down, so the largest size that fits
-    // is found by halving; below the smallest size it overflows, as best-fit
-    // text does.
+    // Type scales nearly in proportion to its size, so the text measured at
+    // the face's first size tells where the largest size that fits lies;
+    // that size and the next one up settle it, and only when hinting has
+    // moved the answer further is the range halved. Below the smallest size
+    // it overflows, as best-fit text does.
+    auto fits = [&](int px) {
+        TTF_Font* f = fonts_.Face(block.face, px);
+        return f != nullptr && Measure(f, lines, boxW, boxH);
+    };
     int lo = 1, hi = maxPx;
+    const int guess = std::clamp(Estimate(block.face, lines, boxW, boxH), 1, maxPx);
+    if (fits(guess)) {
+        lo = guess;
+        if (lo < hi && !fits(lo + 1)) hi = lo;
+        else if (lo < hi) lo = lo + 1;
+    } else {
+        hi = guess - 1;
+        if (hi > lo) {
+            if (fits(hi)) lo = hi;
+            else --hi;
+        }
+    }
     while (lo < hi) {
         const int mid = lo + (hi - lo + 1) / 2;
-        TTF_Font* f = fonts_.Face(block.face, mid);
-        if (f != nullptr && Measure(f, lines, boxW, boxH)) lo = mid;
+        if (fits(mid)) lo = mid;
         else hi = mid - 1;
     }
     TTF_Font* f = fonts_.Face(block.face, lo);
@@ -117,22 +150,28 @@ const TextBlock* TextCache::Fit(const std::string& font, const std::string& text
     block.lineSkip = TTF_FontLineSkip(f);
     block.lineHeight = TTF_FontHeight(f);
     for (const std::string& l : lines) block.lines.push_back({l, nullptr, 0, 0});
-    Rasterise(block);
+    const std::size_t bytes = Rasterise(block);
     Entry& e = entries_[key];
     e.block = std::move(block);
     e.lastUse = frame_;
+    e.bytes = bytes;
+    bytes_ += bytes;
     return &e.block;
 }
 
 void TextCache::EndFrame() {
-    if (entries_.size() > kKeep) {
-        for (auto it = entries_.begin(); it != entries_.end();) {
-            if (it->second.lastUse < frame_) {
-                Free(it->second.block);
-                it = entries_.erase(it);
-            } else {
-                ++it;
-            }
+    if (bytes_ > budget_) {
+        std::vector<decltype(entries_)::iterator> unused;
+        for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+            if (it->second.lastUse < frame_) unused.push_back(it);
+        }
+        std::sort(unused.begin(), unused.end(),
+                  [](const auto& a, const auto& b) { return a->second.lastUse < b->second.lastUse; });
+        for (auto it : unused) {
+            if (bytes_ <= budget_) break;
+            bytes_ -= it->second.bytes;
+            Free(it->second.block);
+            entries_.erase(it);
         }
     }
     ++frame_;

@@ -2,8 +2,10 @@
 // Labels set in type: the largest size up to the label's limit at which its
 // lines fit the rectangle, and one texture per rendered line. Both are kept
 // while the label stays the same, so an unchanged label is never measured
-// or rasterised again; entries that went unused are dropped once the cache
-// is full (a counting display makes a new text every frame).
+// or rasterised again. The textures are held within a budget of bytes:
+// past it, the entries unused the longest go first (a counting display
+// makes a new text every frame, and a large display's texture is a third
+// of a megabyte), never one the current frame used.
 #include <SDL.h>
 
 #include <cstdint>
@@ -49,14 +51,22 @@ public:
 
     // How many lines have been rasterised so far.
     std::uint64_t Rasterised() const { return rasterised_; }
+    // The texture bytes kept, and the budget they are held to.
+    std::size_t Bytes() const { return bytes_; }
+    static constexpr std::size_t kDefaultBudget = std::size_t{16} << 20;
+    void SetBudget(std::size_t bytes) { budget_ = bytes; }
 
 private:
     struct Entry {
         TextBlock block;
         std::uint64_t lastUse = 0;
+        std::size_t bytes = 0;
     };
+    // The size the lines would fit at if type scaled exactly with its size.
+    int Estimate(int face, const std::vector<std::string>& lines, int boxW, int boxH);
     bool Measure(TTF_Font* font, const std::vector<std::string>& lines, int boxW, int boxH) const;
-    void Rasterise(TextBlock& block);
+    // Returns the bytes of the textures made.
+    std::size_t Rasterise(TextBlock& block);
     static void Free(TextBlock& block);
 
     SDL_Renderer* renderer_;
@@ -64,6 +74,8 @@ private:
     std::unordered_map<std::string, Entry> entries_;
     std::uint64_t frame_ = 1;
     std::uint64_t rasterised_ = 0;
+    std::size_t bytes_ = 0;
+    std::size_t budget_ = kDefaultBudget;
 };
 
 }  // namespace duelboard::sdl

@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "hosts/sdl/ad_network.h"
 #include "hosts/sdl/app_start.h"
+#include "hosts/sdl/beside.h"
 #include "hosts/sdl/gallery_folder.h"
 #include "hosts/sdl/icon.h"
 #include "hosts/sdl/key_input.h"
 #include "hosts/sdl/mixer_sink.h"
+#include "hosts/sdl/quiet_stderr.h"
 #include "hosts/sdl/sdl_handles.h"
 #include "hosts/sdl/window_size.h"
 
@@ -53,13 +56,16 @@ WindowLoop::WindowLoop(SDL_Window* window, SDL_Renderer* renderer, Runtime& runt
     : window_(window), renderer_(renderer), runtime_(runtime), screen_(screen), sink_(sink), network_(network),
       gallery_(gallery), drawer_(renderer, runtime.GetLayout(), fonts, &pictures), overlay_(renderer, drawer_.Text()),
       input_(runtime), clock_(RefreshRate(window)) {
+    // A window keeps its last frame and draws again only what changed.
+    drawer_.SetRetained(true);
     UpdateGeometry();
 }
 
 bool WindowLoop::Pass() {
     clock_.BeginFrame(Seconds());
     SDL_Event e;
-    if (clock_.Busy(sink_ != nullptr && sink_->Playing())) {
+    // A frame waiting to be drawn (the first, say) is drawn at once.
+    if (redraw_.Invalidated() || clock_.Busy(sink_ != nullptr && sink_->Playing())) {
         while (SDL_PollEvent(&e) != 0) HandleEvent(e);
     } else if (SDL_WaitEventTimeout(&e, FrameClock::kIdleWaitMs) != 0) {
         // Nothing moves: sleep until an event, but wake now and then so
@@ -77,6 +83,7 @@ bool WindowLoop::Pass() {
     // A list let go of while moving coasts on, frame by frame.
     if (input_.Coast(elapsed)) clock_.Changed(Seconds());
     const bool drew = DrawIfChanged();
+    if (drew && quitAfterFirstFrame_) return false;
     if (drew) clock_.Changed(Seconds());
     // Vsync paces the frames that present; the others wait out the rest of
     // their frame here rather than spin.
@@ -137,6 +144,7 @@ void WindowLoop::HandleEvent(const SDL_Event& e) {
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
             redraw_.Invalidate();
+            drawer_.Invalidate();
             return;
         case SDL_KEYDOWN:
             if (e.key.keysym.sym == SDLK_F11 && e.key.repeat == 0) {
@@ -226,11 +234,21 @@ bool WindowLoop::DrawIfChanged() {
     return true;
 }
 
-int RunWindow(const Options& options, std::shared_ptr<const Layout> layout, FontBook& fonts) {
-    // Sleep stays the desktop's business until the app asks to keep awake.
+std::unique_ptr<SdlSubsystem> StartVideo() {
+    // Read as the video starts: sleep stays the desktop's business until
+    // the app asks to keep awake.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    SdlSubsystem video(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    // Display libraries that find no display say so in lines of their own
+    // (Wayland's about XDG_RUNTIME_DIR); the program says it in one, and
+    // only once it knows the layout loads.
+    const QuietStderr quiet;
+    return std::make_unique<SdlSubsystem>(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+int RunWindow(const Options& options, std::shared_ptr<const Layout> layout, FontBook& fonts) {
+    const std::unique_ptr<SdlSubsystem> videoHandle = StartVideo();
+    const SdlSubsystem& video = *videoHandle;
     if (!video.Ok()) {
         std::fprintf(stderr, "error: no display to open a window on (%s); --screenshot needs none\n", SDL_GetError());
         return 2;
@@ -242,23 +260,26 @@ int RunWindow(const Options& options, std::shared_ptr<const Layout> layout, Font
         std::fprintf(stderr, "error: no display to open a window on; --screenshot needs none\n");
         return 2;
     }
+    // The sound device opens and the clips decode beside the window
+    // opening. While the device is probed standard error is closed off, so
+    // the window's errors wait for the sound to be ready.
+    std::optional<MixerSink> sink;
+    std::string problem;
+    Beside sound([&] { sink.emplace(layout->Clips(), &problem); });
+    auto fail = [&](const char* what) {
+        sound.Wait();
+        std::fprintf(stderr, "error: %s: %s\n", what, SDL_GetError());
+        return 2;
+    };
     const WindowSize size = OpeningSize(options, layout->Size());
     WindowHandle window(SDL_CreateWindow("duelboard", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                          size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-    if (!window) {
-        std::fprintf(stderr, "error: cannot open the window: %s\n", SDL_GetError());
-        return 2;
-    }
+    if (!window) return fail("cannot open the window");
     SDL_SetWindowMinimumSize(window.get(), 320, 180);
     if (SurfaceHandle icon(MakeIcon(64)); icon) SDL_SetWindowIcon(window.get(), icon.get());
     RendererHandle renderer = MakeRenderer(window.get());
-    if (!renderer) {
-        std::fprintf(stderr, "error: cannot draw in the window: %s\n", SDL_GetError());
-        return 2;
-    }
-
-    std::string problem;
-    MixerSink sink(layout->Clips(), &problem);
+    if (!renderer) return fail("cannot draw in the window");
+    sound.Wait();
     if (!problem.empty()) std::fprintf(stderr, "duelboard: %s\n", problem.c_str());
 
     std::string storePath = options.store;
@@ -278,12 +299,14 @@ int RunWindow(const Options& options, std::shared_ptr<const Layout> layout, Font
     SimulatedAdNetwork network(ads, options.adsFail);
     GalleryPictures pictures;
     GalleryScreen gallery(GalleryFolder(options));
-    StartParts parts{layout, StoreAt(storePath), &screen, &random, sink.Silent() ? nullptr : &sink,
+    StartParts parts{layout, StoreAt(storePath), &screen, &random, sink->Silent() ? nullptr : &*sink,
                      &ads, &gallery, &pictures};
     int rc = 0;
     auto runtime = StartApp(parts, options.script, &rc);
     if (!runtime) return rc;
-    WindowLoop(window.get(), renderer.get(), *runtime, fonts, screen, &sink, network, gallery, pictures).Run();
+    WindowLoop loop(window.get(), renderer.get(), *runtime, fonts, screen, &*sink, network, gallery, pictures);
+    if (options.quitAfterFirstFrame) loop.QuitAfterFirstFrame();
+    loop.Run();
     return 0;
 }
 

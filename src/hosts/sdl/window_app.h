@@ -17,6 +17,7 @@
 #include "hosts/sdl/options.h"
 #include "hosts/sdl/pointer_events.h"
 #include "hosts/sdl/scene_renderer.h"
+#include "hosts/sdl/sdl_handles.h"
 #include "hosts/sdl/sdl_screen.h"
 #include "platform/layout.h"
 #include "platform/runtime.h"
@@ -33,6 +34,9 @@ public:
     WindowLoop(SDL_Window* window, SDL_Renderer* renderer, Runtime& runtime, FontBook& fonts, SdlScreen& screen,
                const MixerSink* sink, SimulatedAdNetwork& network, GalleryScreen& gallery,
                const GalleryPictures& pictures);
+
+    // Ends the loop once the first frame is shown, to time the start.
+    void QuitAfterFirstFrame() { quitAfterFirstFrame_ = true; }
 
     // Until the window is closed.
     void Run() {
@@ -64,10 +68,16 @@ private:
     FrameClock clock_;
     bool running_ = true;
     RedrawGate redraw_;
+    bool quitAfterFirstFrame_ = false;
     bool overlayHeld_ = false;  // the pointer went down on the ad overlay
     bool galleryShown_ = false;
     float pointScaleX_ = 1, pointScaleY_ = 1;
 };
+
+// Starts SDL's video for the window ahead of RunWindow: it takes longer
+// than reading the layout and finding its fonts, which can go on meanwhile.
+// RunWindow reports it if it failed.
+std::unique_ptr<SdlSubsystem> StartVideo();
 
 // Runs until the window is closed; returns the exit code.
 int RunWindow(const Options& options, std::shared_ptr<const Layout> layout, FontBook& fonts);

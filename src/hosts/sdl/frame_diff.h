@@ -1,0 +1,46 @@
+#pragma once
+// What a drawn frame showed, object by object, so the next frame can tell
+// which pixels changed: a clock that shows a new number once a second then
+// redraws the clock, not the screen.
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/object.h"
+
+namespace duelboard::sdl {
+
+// One object as drawn: where (its pixel box, grown by what its drawing may
+// spill: edge fades, a slider's knob) and everything that decides its look.
+struct DrawnItem {
+    const Object* object = nullptr;
+    Affine toPixels;
+    SDL_Rect clip{0, 0, 0, 0};  // the area it was drawn within
+    SDL_Rect box{0, 0, 0, 0};
+    bool hasImage = false, hasLabel = false, hasSlider = false, hasThumb = false;
+    std::string picture;
+    SDL_Color imageShown{0, 0, 0, 0};  // the tint in the control's state
+    SDL_Texture* texture = nullptr;     // what a file picture shows, once loaded
+    Vec2 offset{0, 0}, tiling{1, 1};
+    bool keepsAspect = false;
+    std::string text, font;
+    SDL_Color textShown{0, 0, 0, 0};
+    Align align = Align::MiddleCenter;
+    int maxSize = 0;
+    float value = 0;
+    float thumbFrom = 0, thumbTo = 0;  // a scroll bar's shown span
+    Rgba thumbColor;
+
+    // Records the object's look; `box`, the shown colours and the texture
+    // are left to the caller.
+    static DrawnItem Of(const Object& o, const Affine& toPixels, const SDL_Rect& clip);
+    bool SameLook(const DrawnItem& other) const;
+};
+
+// The pixels that differ between two frames: the boxes of the items that
+// changed, came or went. False when objects on both frames changed their
+// order: then all of it. An empty *area means nothing visible changed.
+bool ChangedArea(const std::vector<DrawnItem>& before, const std::vector<DrawnItem>& after, SDL_Rect* area);
+
+}  // namespace duelboard::sdl
