@@ -61,6 +61,9 @@ public:
     void LogB();
     void LogReset();
 
+    // Taking back life-point changes.
+    void UndoB();
+
     // Navigation, hiding and resets.
     void OffUpToolCan();
     void OffDownToolCan();
@@ -312,6 +315,13 @@ public:
     Sound* AudioD5 = nullptr;
     Sound* AudioMatch1 = nullptr;
     Sound* AudioMatch2 = nullptr;
+    // The undo control; enabled while there is a change to take back.
+    Button* UndoBTool = nullptr;
+    // What a typed amount would make of the total, as damage and as gain.
+    Label* P1PreviewMText = nullptr;
+    Label* P1PreviewPText = nullptr;
+    Label* P2PreviewMText = nullptr;
+    Label* P2PreviewPText = nullptr;
 
 private:
     // What a pad works on; the two players' pads differ only in these.
@@ -323,6 +333,16 @@ private:
         Object* screen;
         Object* plusGroup;
         Object* minusGroup;
+        Label* previewMinus;
+        Label* previewPlus;
+    };
+    // One change that undo can take back: both totals before it, and the
+    // change as its log row shows it.
+    struct UndoStep {
+        int player;
+        std::int32_t p1before;
+        std::int32_t p2before;
+        std::string change;
     };
     Pad PadOf(int player);
     void TypeDigits(const Pad& pad, const Label* number);
@@ -337,7 +357,13 @@ private:
     void ClosePad(const Pad& pad);
     void SwitchPad(const Pad& from, const Pad& to);
     // Clamp, empty the typed amount, close the pad, log the row, sound.
-    void FinishChange(const Pad& pad, std::int32_t side, std::int32_t amount);
+    void FinishChange(const Pad& pad, std::int32_t side, std::int32_t amount, std::int32_t before);
+    // Writes what the typed amount would give, or empties the preview.
+    void Preview(const Pad& pad);
+    // Adds a log row that names the change taken back.
+    void LogUndo(const UndoStep& step);
+    void UndoCheck();
+    std::vector<UndoStep> undo_;
     void UpdateLP(std::int32_t* total, Label* exact);
     static void StepDisplay(float* current, std::int32_t total, Label* display, float elapsed);
     // The timer part of the frame tick.

@@ -46,6 +46,9 @@ void Manager::LogReset() {
     for (Object* row : GetScene().FindTagged(kRowTag, false)) GetScene().Destroy(row);
     LogCan->SetActive(false);
     logno = 0;
+    // A change whose row is gone cannot be taken back.
+    undo_.clear();
+    UndoCheck();
 }
 
 }  // namespace duelboard
