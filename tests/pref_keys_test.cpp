@@ -45,7 +45,7 @@ TEST(PrefKeys, TableHoldsEachKeyOnceWithItsType) {
         ASSERT_NE(expected, ExpectedKeys().end()) << "unknown key " << info.name;
         EXPECT_EQ(info.type, expected->second) << info.name;
     }
-    EXPECT_EQ(AllKeys().size(), 41u);
+    EXPECT_EQ(AllKeys().size(), 43u);
     EXPECT_EQ(per_type[KeyType::Int], 21);
     EXPECT_EQ(per_type[KeyType::Float], 16);
     EXPECT_EQ(per_type[KeyType::String], 4);

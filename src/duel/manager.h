@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/behaviour.h"
+#include "platform/services.h"
 
 namespace duelboard {
 
@@ -322,6 +323,12 @@ public:
     Label* P1PreviewPText = nullptr;
     Label* P2PreviewMText = nullptr;
     Label* P2PreviewPText = nullptr;
+    // The match clock's warnings: the cue at five minutes and at one minute
+    // left, the cue when time is over, and the last of them reached (0 none,
+    // 1 five minutes, 2 one minute, 3 over).
+    Sound* AudioTimerWarn = nullptr;
+    Sound* AudioTimerOver = nullptr;
+    std::int32_t TimerWarnQty = 0;
 
 private:
     // What a pad works on; the two players' pads differ only in these.
@@ -368,6 +375,10 @@ private:
     static void StepDisplay(float* current, std::int32_t total, Label* display, float elapsed);
     // The timer part of the frame tick.
     void AdvanceTimers(float elapsed);
+    // Brings the match clock's warning and colour in line with its time;
+    // with `cue`, a warning newly reached sounds.
+    void MatchWarning(bool cue);
+    Rgba matchTextColour_;
 };
 
 }  // namespace duelboard

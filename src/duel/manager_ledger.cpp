@@ -14,6 +14,8 @@ constexpr std::int32_t kMaxLife = 999999;
 }  // namespace
 
 void Manager::Start() {
+    // The match clock's own colour, which the warnings come back to.
+    matchTextColour_ = TimerMatch1BText->Color();
     ResetRestartAllB();
     if (Read(Store(), key::ScreenKeep) == 0) ScreenInfo().SetKeepAwake(true);
     const IntKey soundKeys[] = {key::Sound, key::Sound2, key::Sound3, key::Sound4, key::Sound5};
