@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "duel/duel_record.h"
 #include "platform/behaviour.h"
 #include "platform/services.h"
 
@@ -64,6 +65,9 @@ public:
 
     // Taking back life-point changes.
     void UndoB();
+
+    // Putting back a duel that a closed app cut short.
+    void ResumeB();
 
     // Navigation, hiding and resets.
     void OffUpToolCan();
@@ -329,6 +333,8 @@ public:
     Sound* AudioTimerWarn = nullptr;
     Sound* AudioTimerOver = nullptr;
     std::int32_t TimerWarnQty = 0;
+    // Offers "Resume duel" while a kept duel waits to be put back.
+    Object* ResumeBTool = nullptr;
 
 private:
     // What a pad works on; the two players' pads differ only in these.
@@ -379,6 +385,22 @@ private:
     // with `cue`, a warning newly reached sounds.
     void MatchWarning(bool cue);
     Rgba matchTextColour_;
+
+    // The kept duel (manager_resume.cpp). The duel is written to the store
+    // whenever it differs from what was last written; a kept one from an
+    // earlier run is offered until the first change of the new duel.
+    void FullRestart();
+    // A reset by a player: the kept duel is dropped and nothing is offered.
+    void ForgetDuel();
+    void KeepDuel();
+    // Offers a kept duel from the store; one that cannot be read is set
+    // aside under a name of its own and nothing is offered.
+    void OfferKeptDuel(const std::string& kept);
+    DuelRecord CaptureDuel();
+    void ApplyDuel(const DuelRecord& duel);
+    std::string kept_;
+    std::string saved_;
+    std::uint64_t seenChanges_ = 0;
 };
 
 }  // namespace duelboard
