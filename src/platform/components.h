@@ -95,6 +95,11 @@ public:
     using Part::Part;
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool on);
+    // A control that is at times unavailable (undo with nothing to undo) is
+    // drawn faded while disabled; any other disabled button is the current
+    // choice of its row.
+    bool Dims() const { return dims_; }
+    void SetDims(bool on) { dims_ = on; }
     std::vector<Binding>& Bindings() { return bindings_; }
     const std::vector<Binding>& Bindings() const { return bindings_; }
     // A cue the control itself sounds on every press (unless it is still
@@ -104,6 +109,7 @@ public:
 
 private:
     bool enabled_ = true;
+    bool dims_ = false;
     std::vector<Binding> bindings_;
     Object* pressSound_ = nullptr;
 };

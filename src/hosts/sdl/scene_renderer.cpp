@@ -14,6 +14,8 @@ Rgba TowardAccent(const Rgba& c) {
     return {half(c.r, kChosenAccent.r), half(c.g, kChosenAccent.g), half(c.b, kChosenAccent.b), c.a};
 }
 
+Rgba Faded(const Rgba& c) { return {c.r, c.g, c.b, c.a * 0.35f}; }
+
 bool Finite(const Affine& m) {
     return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
            std::isfinite(m.tx) && std::isfinite(m.ty);
@@ -53,16 +55,21 @@ void SceneRenderer::Draw(const Scene& scene, int width, int height) {
         const Vec2 lo = (size * o->Rect().pivot) * -1.0f;
         const Vec2 hi = lo + size;
         const Button* button = o->GetButton();
-        if (const Image* im = o->GetImage()) DrawImage(*im, toPixels, lo, hi, button != nullptr && !button->Enabled());
-        if (const Label* l = o->GetLabel()) DrawLabel(*l, toPixels, lo, hi);
+        Look look = Look::Plain;
+        if (button != nullptr && !button->Enabled()) look = button->Dims() ? Look::Unavailable : Look::Chosen;
+        if (const Image* im = o->GetImage()) DrawImage(*im, toPixels, lo, hi, look);
+        if (const Label* l = o->GetLabel()) DrawLabel(*l, toPixels, lo, hi, look);
         if (const Slider* s = o->GetSlider()) DrawKnob(*s, toPixels, lo, hi);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     text_.EndFrame();
 }
 
-void SceneRenderer::DrawImage(const Image& image, const Affine& toPixels, Vec2 lo, Vec2 hi, bool chosen) {
-    const SDL_Color color = Tint(chosen ? TowardAccent(image.Color()) : image.Color());
+void SceneRenderer::DrawImage(const Image& image, const Affine& toPixels, Vec2 lo, Vec2 hi, Look look) {
+    const Rgba tint = look == Look::Chosen        ? TowardAccent(image.Color())
+                      : look == Look::Unavailable ? Faded(image.Color())
+                                                  : image.Color();
+    const SDL_Color color = Tint(tint);
     if (color.a == 0) return;
     mesh_.Clear();
     const std::string& name = image.Picture();
@@ -89,8 +96,8 @@ void SceneRenderer::DrawImage(const Image& image, const Affine& toPixels, Vec2 l
     mesh_.Draw(renderer_, texture);
 }
 
-void SceneRenderer::DrawLabel(const Label& label, const Affine& toPixels, Vec2 lo, Vec2 hi) {
-    const SDL_Color color = Tint(label.Color());
+void SceneRenderer::DrawLabel(const Label& label, const Affine& toPixels, Vec2 lo, Vec2 hi, Look look) {
+    const SDL_Color color = Tint(look == Look::Unavailable ? Faded(label.Color()) : label.Color());
     if (color.a == 0 || label.Text().empty()) return;
     // Type is set at the pixel size it shows at, so it stays sharp however
     // the layout is scaled.

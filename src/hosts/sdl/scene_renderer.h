@@ -36,8 +36,11 @@ public:
     PictureCache& Pictures() { return pictures_; }
 
 private:
-    void DrawImage(const Image& image, const Affine& toPixels, Vec2 lo, Vec2 hi, bool chosen);
-    void DrawLabel(const Label& label, const Affine& toPixels, Vec2 lo, Vec2 hi);
+    // How a button's state shows: as it is, as the current choice of its
+    // row, or faded while unavailable.
+    enum class Look { Plain, Chosen, Unavailable };
+    void DrawImage(const Image& image, const Affine& toPixels, Vec2 lo, Vec2 hi, Look look);
+    void DrawLabel(const Label& label, const Affine& toPixels, Vec2 lo, Vec2 hi, Look look);
     void DrawKnob(const Slider& slider, const Affine& toPixels, Vec2 lo, Vec2 hi);
 
     SDL_Renderer* renderer_;
