@@ -128,17 +128,25 @@ constexpr std::int64_t kIntMax = 2147483647LL;
 
 }  // namespace
 
-std::string WriteDuelRecord(const DuelRecord& d) {
+std::string WriteLogLines(const std::vector<DuelRecord::Row>& rows, const std::vector<DuelRecord::Undo>& undo) {
+    std::string out;
+    for (const DuelRecord::Row& r : rows) {
+        out += Line("row").Text(r.logno).Text(r.p1lp).Text(r.p1in).Text(r.p2lp).Text(r.p2in).Done();
+    }
+    for (const DuelRecord::Undo& u : undo) {
+        out += Line("undo").Int(u.player).Int(u.p1before).Int(u.p2before).Text(u.change).Done();
+    }
+    return out;
+}
+
+std::string WriteDuelRecord(const DuelRecord& d) { return WriteDuelRecord(d, WriteLogLines(d.rows, d.undo)); }
+
+std::string WriteDuelRecord(const DuelRecord& d, const std::string& logLines) {
     std::string out = std::string(kHeader) + "\n";
     out += Line("life").Int(d.p1lp).Int(d.p2lp).Done();
     out += Line("calc").Int(d.cal1).Int(d.cal2).Done();
     out += Line("logno").Int(d.logno).Done();
-    for (const DuelRecord::Row& r : d.rows) {
-        out += Line("row").Text(r.logno).Text(r.p1lp).Text(r.p1in).Text(r.p2lp).Text(r.p2in).Done();
-    }
-    for (const DuelRecord::Undo& u : d.undo) {
-        out += Line("undo").Int(u.player).Int(u.p1before).Int(u.p2before).Text(u.change).Done();
-    }
+    out += logLines;
     out += Line("turn").Int(d.turn).Int(d.phase).Text(d.turnText).Flag(d.turnIcon).Flag(d.mark1).Flag(d.mark2)
                .Flag(d.phase1).Flag(d.phase2).Done();
     Line timers("timers");

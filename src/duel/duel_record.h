@@ -61,6 +61,10 @@ struct DuelRecord {
 };
 
 std::string WriteDuelRecord(const DuelRecord& duel);
+// The same from the log's lines written beforehand (the log changes far less
+// often than the rest); the duel's own rows and undo history are not used.
+std::string WriteLogLines(const std::vector<DuelRecord::Row>& rows, const std::vector<DuelRecord::Undo>& undo);
+std::string WriteDuelRecord(const DuelRecord& duel, const std::string& logLines);
 // False, with `out` untouched, for a text that is not a whole duel of this
 // version with every value in its range.
 bool ReadDuelRecord(const std::string& text, DuelRecord* out);

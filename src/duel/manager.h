@@ -396,11 +396,17 @@ private:
     // Offers a kept duel from the store; one that cannot be read is set
     // aside under a name of its own and nothing is offered.
     void OfferKeptDuel(const std::string& kept);
-    DuelRecord CaptureDuel();
+    // The duel as the record keeps it; the log's lines are written again only
+    // when rows came or went.
+    std::string DuelText();
+    DuelRecord CaptureDuel(bool withLog);
     void ApplyDuel(const DuelRecord& duel);
     std::string kept_;
     std::string saved_;
     std::uint64_t seenChanges_ = 0;
+    std::string logLines_;
+    std::uint64_t logLinesTree_ = 0;
+    bool logLinesKnown_ = false;
 };
 
 }  // namespace duelboard

@@ -25,7 +25,7 @@ void Manager::OfferKeptDuel(const std::string& kept) {
     ResumeBTool->SetActive(!kept_.empty());
     // The fresh duel is the baseline: nothing is written, and the kept duel
     // stays in the store, until the first change.
-    saved_ = WriteDuelRecord(CaptureDuel());
+    saved_ = DuelText();
     seenChanges_ = GetScene().ChangeCount();
 }
 
@@ -33,7 +33,7 @@ void Manager::ForgetDuel() {
     kept_.clear();
     ResumeBTool->SetActive(false);
     Store().SetRecord(kDuelRecordName, "");
-    saved_ = WriteDuelRecord(CaptureDuel());
+    saved_ = DuelText();
 }
 
 void Manager::KeepDuel() {
@@ -42,7 +42,7 @@ void Manager::KeepDuel() {
     const std::uint64_t changes = GetScene().ChangeCount();
     if (changes == seenChanges_) return;
     seenChanges_ = changes;
-    std::string now = WriteDuelRecord(CaptureDuel());
+    std::string now = DuelText();
     if (now == saved_) return;
     saved_ = std::move(now);
     Store().SetRecord(kDuelRecordName, saved_);
@@ -58,26 +58,41 @@ void Manager::ResumeB() {
         ApplyDuel(duel);
         kept_.clear();
         ResumeBTool->SetActive(false);
-        saved_ = WriteDuelRecord(CaptureDuel());
+        saved_ = DuelText();
         Store().SetRecord(kDuelRecordName, saved_);
     }
     Audioc();
 }
 
-DuelRecord Manager::CaptureDuel() {
+std::string Manager::DuelText() {
+    // Rows and undo steps are made and dropped together, and every row that
+    // comes or goes changes the screen's tree.
+    const std::uint64_t tree = GetScene().TreeVersion();
+    if (!logLinesKnown_ || tree != logLinesTree_) {
+        const DuelRecord log = CaptureDuel(true);
+        logLines_ = WriteLogLines(log.rows, log.undo);
+        logLinesTree_ = tree;
+        logLinesKnown_ = true;
+    }
+    return WriteDuelRecord(CaptureDuel(false), logLines_);
+}
+
+DuelRecord Manager::CaptureDuel(bool withLog) {
     DuelRecord d;
     d.p1lp = p1lp;
     d.p2lp = p2lp;
     d.cal1 = cal1int;
     d.cal2 = cal2int;
     d.logno = logno;
-    for (Object* row : LogParent->Children()) {
-        if (auto* pan = dynamic_cast<LogPan*>(row->FindBehaviour(LogPan::kClassName))) {
-            d.rows.push_back({pan->logno->Text(), pan->logp1lp->Text(), pan->logp1in->Text(), pan->logp2lp->Text(),
-                              pan->logp2in->Text()});
+    if (withLog) {
+        for (Object* row : LogParent->Children()) {
+            if (auto* pan = dynamic_cast<LogPan*>(row->FindBehaviour(LogPan::kClassName))) {
+                d.rows.push_back({pan->logno->Text(), pan->logp1lp->Text(), pan->logp1in->Text(),
+                                  pan->logp2lp->Text(), pan->logp2in->Text()});
+            }
         }
+        for (const UndoStep& u : undo_) d.undo.push_back({u.player, u.p1before, u.p2before, u.change});
     }
-    for (const UndoStep& u : undo_) d.undo.push_back({u.player, u.p1before, u.p2before, u.change});
 
     d.turn = TurnQty;
     d.phase = PhaseQty;
@@ -135,6 +150,7 @@ void Manager::ApplyDuel(const DuelRecord& d) {
     logno = d.logno;
     for (const DuelRecord::Undo& u : d.undo) undo_.push_back({u.player, u.p1before, u.p2before, u.change});
     UndoCheck();
+    logLinesKnown_ = false;
 
     TurnQty = d.turn;
     TurnIconBText->SetText(d.turnText);
