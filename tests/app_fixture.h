@@ -7,11 +7,13 @@
 
 #include "app/app_classes.h"
 #include "duel/manager.h"
+#include "platform/local_ads.h"
 #include "platform/runtime.h"
 
 namespace duelboard::testing {
 
 inline std::string MainLayoutPath() { return std::string(DUELBOARD_ASSET_DIR) + "/layout/Main01.json"; }
+inline std::string DeploymentPath() { return std::string(DUELBOARD_ASSET_DIR) + "/deployment.conf"; }
 
 class AppTest : public ::testing::Test {
 protected:
@@ -27,6 +29,8 @@ protected:
         config.openStore = [this] { return ShareStore(store); };
         config.screen = &screen;
         config.random = &random;
+        config.ads = &ads;
+        ASSERT_TRUE(LoadDeploymentSettings(DeploymentPath(), &config.settings, &error)) << error;
         app = Runtime::Start(std::move(config), &error);
         ASSERT_TRUE(app) << error;
     }
@@ -55,6 +59,7 @@ protected:
     std::shared_ptr<PrefStore> store = MakeMemoryStore();
     HeadlessScreen screen{1920, 1080};
     Random random{1};
+    LocalAds ads;  // outlives the app, which takes its ads down as it ends
     std::unique_ptr<Runtime> app;
 };
 

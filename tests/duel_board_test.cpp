@@ -155,7 +155,11 @@ TEST_F(DuelBoard, ConfirmButtonsOnTheLayoutReset) {
 }
 
 TEST_F(DuelBoard, EveryResetUsesOneRoundAndTheRebootGivesItBack) {
-    EXPECT_EQ(Read(*store, key::AD), -1) << "the start-up restart used one round of an empty store";
+    // Past the first run, whose grant would set the count back to 10 at every start.
+    Write(*store, key::First, 1);
+    Write(*store, key::AD, 0);
+    app->Restart();
+    EXPECT_EQ(Read(*store, key::AD), -1) << "the start-up restart used one round";
     manager().Reset8000B();
     EXPECT_EQ(Read(*store, key::AD), -2);
     manager().ResetRestartAllB();

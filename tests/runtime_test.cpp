@@ -251,6 +251,7 @@ TEST(LayoutErrors, NameTheFileThePathAndTheProblem) {
         {"\"shown\": false", "\"shown\": \"no\"", "Panel/Hidden: \"shown\" is true or false"},
         {"\"size\": [100, 40]", "\"size\": [100]", "expected [x, y]"},
         {"\"color\": \"#ff000080\"", "\"color\": \"red\"", "colour must be"},
+        {"\"color\": \"#ff000080\"", "\"color\": \"#ff000080\", \"fit\": \"cover\"", "Panel: image: fit is \"stretch\" or \"whole\""},
         {"\"screen\": \"Test01\",", "", "the screen's name"},
         {"\"path\": \"Turned\"", "\"path\": \"Go\"", "Go: declared twice"},
         {"\"path\": \"Sounds\"", "\"path\": \"Sounds\", \"wobble\": 1", "unknown key \"wobble\""},

@@ -1,11 +1,16 @@
 #include "app/app_classes.h"
 
 #include "ads/ad_cs.h"
+#include "ads/ad_interstitial.h"
+#include "backgrounds/background_effects.h"
+#include "backgrounds/background_start.h"
 #include "duel/log_pan.h"
 #include "duel/lp_change.h"
 #include "duel/manager.h"
 #include "duel/menu2_cs.h"
 #include "settings/auto_hide.h"
+#include "settings/language_change.h"
+#include "settings/manual.h"
 #include "settings/menu.h"
 #include "tools/coin.h"
 #include "tools/counter.h"
@@ -15,9 +20,10 @@ namespace duelboard {
 
 const ClassRegistry& AppClasses() {
     static const ClassRegistry registry = {
-        &Manager::Info(), &LogPan::Info(), &Menu2CS::Info(), &LPChange::Info(), &MenuCS::Info(), &AutoHideCS::Info(), &Cover::Info(),
-        &AdCS::Info(), &Coin::Info(), &CoinAnimation::Info(), &Dice::Info(), &DiceAnimation::Info(),
-        &Counter::Info(), &Counter1Pos::Info(),
+        &Manager::Info(), &LogPan::Info(), &Menu2CS::Info(), &LPChange::Info(), &MenuCS::Info(), &AutoHideCS::Info(),
+        &Cover::Info(), &LanguageChange::Info(), &Manual::Info(), &AdCS::Info(), &ADInterstitial::Info(), &Coin::Info(),
+        &CoinAnimation::Info(), &Dice::Info(), &DiceAnimation::Info(), &Counter::Info(), &Counter1Pos::Info(),
+        &BackGroundStartCS::Info(), &BackGroundCS::Info(), &BG1Change::Info(), &ScrollBG::Info(),
     };
     return registry;
 }

@@ -7,6 +7,9 @@ namespace duelboard {
 PrefStore& Behaviour::Store() const { return *scene_->GetServices().store; }
 Screen& Behaviour::ScreenInfo() const { return *scene_->GetServices().screen; }
 Random& Behaviour::Rng() const { return *scene_->GetServices().random; }
+AdsSdk* Behaviour::Ads() const { return scene_->GetServices().ads; }
+GalleryPicker* Behaviour::Gallery() const { return scene_->GetServices().gallery; }
+PictureLoader* Behaviour::Pictures() const { return scene_->GetServices().pictures; }
 
 bool IsReferenceKind(FieldKind k) {
     switch (k) {

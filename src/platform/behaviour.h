@@ -19,6 +19,9 @@ class Scene;
 class PrefStore;
 class Screen;
 class Random;
+class AdsSdk;
+class GalleryPicker;
+class PictureLoader;
 struct ClassInfo;
 
 class Behaviour {
@@ -37,6 +40,11 @@ protected:
     PrefStore& Store() const;
     Screen& ScreenInfo() const;
     Random& Rng() const;
+    // Null where the host offers no ads.
+    AdsSdk* Ads() const;
+    // Null on a screen built without them (some tests).
+    GalleryPicker* Gallery() const;
+    PictureLoader* Pictures() const;
 
 private:
     friend class Scene;

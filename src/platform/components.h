@@ -72,12 +72,17 @@ public:
     void SetOffset(Vec2 o);
     Vec2 Tiling() const { return tiling_; }
     void SetTiling(Vec2 t);
+    // A picture file shown whole in its proportions, centred in the
+    // rectangle, instead of stretched to fill it.
+    bool KeepsAspect() const { return keepAspect_; }
+    void SetKeepsAspect(bool on) { keepAspect_ = on; }
 
 private:
     std::string picture_;
     Rgba color_;
     Vec2 offset_{0, 0};
     Vec2 tiling_{1, 1};
+    bool keepAspect_ = false;
 };
 
 // A handler bound to a control: on the screen's behaviour of a class, or on

@@ -306,12 +306,18 @@ bool ReadNode(json& e, bool templ, NodeSpec* n, Problems& p) {
     if (e.contains("image")) {
         const json& im = e["image"];
         const std::string iw = w + ": image";
-        if (!CheckKeys(im, {"picture", "color", "offset", "tiling"}, iw, p)) return false;
+        if (!CheckKeys(im, {"picture", "color", "offset", "tiling", "fit"}, iw, p)) return false;
         ImageSpec is;
         if (im.contains("picture") && !ReadString(im["picture"], &is.picture, iw, p)) return false;
         if (im.contains("color") && !ReadColor(im["color"], &is.color, iw + ": color", p)) return false;
         if (im.contains("offset") && !ReadVec2(im["offset"], &is.offset, iw + ": offset", p)) return false;
         if (im.contains("tiling") && !ReadVec2(im["tiling"], &is.tiling, iw + ": tiling", p)) return false;
+        if (im.contains("fit")) {
+            std::string fit;
+            if (!ReadString(im["fit"], &fit, iw + ": fit", p)) return false;
+            if (fit != "stretch" && fit != "whole") return p.Fail(iw, "fit is \"stretch\" or \"whole\"");
+            is.keepAspect = fit == "whole";
+        }
         n->image = is;
     }
     if (e.contains("button")) {

@@ -70,6 +70,7 @@ private:
                 im.SetColor(n.image->color);
                 im.SetOffset(n.image->offset);
                 im.SetTiling(n.image->tiling);
+                im.SetKeepsAspect(n.image->keepAspect);
             }
             if (n.button) {
                 Button& b = o->AddButton();

@@ -24,6 +24,7 @@ struct ImageSpec {
     std::string picture;
     Rgba color;
     Vec2 offset{0, 0}, tiling{1, 1};
+    bool keepAspect = false;  // "fit": "whole"
 };
 
 struct ButtonSpec {

@@ -5,6 +5,15 @@ namespace duelboard {
 std::unique_ptr<Runtime> Runtime::Start(Config config, std::string* error) {
     std::unique_ptr<Runtime> rt(new Runtime());
     rt->config_ = std::move(config);
+    if (!CheckDeploymentSettings(rt->config_.settings, rt->config_.classes, error)) return nullptr;
+    if (rt->config_.gallery == nullptr) {
+        rt->ownGallery_ = std::make_unique<HeadlessPicker>();
+        rt->config_.gallery = rt->ownGallery_.get();
+    }
+    if (rt->config_.pictures == nullptr) {
+        rt->ownPictures_ = std::make_unique<HeadlessPictureLoader>();
+        rt->config_.pictures = rt->ownPictures_.get();
+    }
     rt->ResetProcessWide();
     rt->store_ = rt->config_.openStore();
     rt->scene_ = rt->BuildScene(error);
@@ -15,8 +24,10 @@ std::unique_ptr<Runtime> Runtime::Start(Config config, std::string* error) {
 }
 
 std::unique_ptr<Scene> Runtime::BuildScene(std::string* error) {
-    Services services{store_.get(), config_.screen, config_.random, config_.audio};
+    Services services{store_.get(), config_.screen, config_.random, config_.audio, config_.ads, config_.gallery,
+                      config_.pictures};
     auto scene = config_.layout->Build(services, config_.classes, error);
+    if (scene) ApplyDeploymentSettings(*scene, config_.settings);
     if (scene && config_.sceneHook) config_.sceneHook(*scene);
     return scene;
 }
@@ -38,6 +49,12 @@ bool Runtime::Slide(Object* control, float value) {
     return slid;
 }
 
+bool Runtime::CompletePick(std::optional<std::string> path) {
+    const bool pending = config_.gallery->Complete(std::move(path));
+    Settle();
+    return pending;
+}
+
 void Runtime::Settle() {
     // A start-up call may itself ask for another reload; the bound keeps a
     // screen that reloads on every start from hanging the app.
@@ -49,6 +66,8 @@ void Runtime::Reload() {
     std::string error;
     auto next = BuildScene(&error);
     if (!next) return;
+    // A pick the old screen asked for would answer behaviours that are gone.
+    config_.gallery->Drop();
     scene_ = std::move(next);
     scene_->StartAll();
 }
@@ -60,6 +79,7 @@ void Runtime::ResetProcessWide() {
 }
 
 void Runtime::Restart() {
+    config_.gallery->Drop();
     scene_.reset();
     store_.reset();
     // The app that ended no longer holds the screen awake.

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/deployment.h"
+#include "platform/gallery.h"
 #include "platform/layout.h"
 #include "platform/pref_store.h"
 #include "platform/scene.h"
@@ -25,6 +27,13 @@ public:
         Screen* screen = nullptr;
         Random* random = nullptr;
         AudioSink* audio = nullptr;  // optional
+        AdsSdk* ads = nullptr;       // optional; outlives the runtime
+        // Set on the behaviours' text fields before every start-up call.
+        DeploymentSettings settings;
+        // The gallery and its loader; when not given, headless ones that
+        // wait for CompletePick and check files without decoding them.
+        GalleryPicker* gallery = nullptr;
+        PictureLoader* pictures = nullptr;
         // Called with every new screen before its start-up calls (a host
         // sets its animation runner there, say). Optional.
         std::function<void(Scene&)> sceneHook;
@@ -40,12 +49,18 @@ public:
     PrefStore& Store() { return *store_; }
     const ClassRegistry& Classes() const { return config_.classes; }
     Screen& GetScreen() { return *config_.screen; }
+    AdsSdk* Ads() { return config_.ads; }
+    GalleryPicker& Gallery() { return *config_.gallery; }
+    PictureLoader& Pictures() { return *config_.pictures; }
 
     // A frame: every behaviour's tick, animations, sounds, delayed removals;
     // then any reload a behaviour asked for.
     void Tick(float seconds);
     bool Press(Object* control);
     bool Slide(Object* control, float value);
+    // Answers the pending gallery pick between frames; false when none is
+    // pending.
+    bool CompletePick(std::optional<std::string> path);
     // Carries out a reload that a handler asked for; call after any call into
     // the screen that did not go through this class.
     void Settle();
@@ -62,6 +77,8 @@ private:
     void ResetProcessWide();
 
     Config config_;
+    std::unique_ptr<HeadlessPicker> ownGallery_;
+    std::unique_ptr<HeadlessPictureLoader> ownPictures_;
     std::unique_ptr<PrefStore> store_;
     std::unique_ptr<Scene> scene_;
 };

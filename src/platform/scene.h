@@ -16,6 +16,9 @@ namespace duelboard {
 class PrefStore;
 class Screen;
 class Random;
+class AdsSdk;
+class GalleryPicker;
+class PictureLoader;
 
 // What a screen needs of its host.
 struct Services {
@@ -23,6 +26,9 @@ struct Services {
     Screen* screen = nullptr;
     Random* random = nullptr;
     AudioSink* audio = nullptr;  // may be null: cues then only keep time
+    AdsSdk* ads = nullptr;       // may be null: no ad is then asked for
+    GalleryPicker* gallery = nullptr;
+    PictureLoader* pictures = nullptr;
 };
 
 // Advances the animation controllers of a screen each frame (clips, states

@@ -141,6 +141,46 @@ const ClassInfo& MenuCS::Info() {
         .Handler("MLPSizeB", &MenuCS::MLPSizeB)
         .Handler("MAcrossB", &MenuCS::MAcrossB)
         .Handler("MWarnB", &MenuCS::MWarnB)
+        .Handler("MDisableADB", &MenuCS::MDisableADB)
+        .Handler("MADEarnPan", &MenuCS::MADEarnPan)
+        .Handler("MM1B", &MenuCS::MM1B)
+        .Handler("MM2B", &MenuCS::MM2B)
+        .Handler("MM3B", &MenuCS::MM3B)
+        .Handler("MM4B", &MenuCS::MM4B)
+        .Handler("MM5B", &MenuCS::MM5B)
+        .Handler("MM6B", &MenuCS::MM6B)
+        .Handler("MBackgroundB", &MenuCS::MBackgroundB)
+        .Handler("MBGDefaultPanB", &MenuCS::MBGDefaultPanB)
+        .Handler("MBGDefaultB", &MenuCS::MBGDefaultB)
+        .Handler("MBGDefault0B", &MenuCS::MBGDefault0B)
+        .Handler("MBGDefault1B", &MenuCS::MBGDefault1B)
+        .Handler("MBGDefault2B", &MenuCS::MBGDefault2B)
+        .Handler("MBGDefault3B", &MenuCS::MBGDefault3B)
+        .Handler("MBG0B", &MenuCS::MBG0B)
+        .Handler("MBG0SliderValue", &MenuCS::MBG0SliderValue)
+        .Handler("MBG0Slider2Value", &MenuCS::MBG0Slider2Value)
+        .Handler("MBG1B", &MenuCS::MBG1B)
+        .Handler("MBG2B", &MenuCS::MBG2B)
+        .Handler("MBG3B", &MenuCS::MBG3B)
+        .Handler("MBG3B2", &MenuCS::MBG3B2)
+        .Handler("MBGtextUpdate", &MenuCS::MBGtextUpdate)
+        .Handler("MBGAllOff", &MenuCS::MBGAllOff)
+        .Handler("MBGDefaultTextReset", &MenuCS::MBGDefaultTextReset)
+        .Handler("MBGDefault1TextReset", &MenuCS::MBGDefault1TextReset)
+        .Handler("MBGDefault2TextReset", &MenuCS::MBGDefault2TextReset)
+        .Handler("MBGIconTextReset", &MenuCS::MBGIconTextReset)
+        .Handler("MBGALLTextReset", &MenuCS::MBGALLTextReset)
+        .Handler("HideLPA", &MenuCS::HideLPA)
+        .Handler("UnhideLPA", &MenuCS::UnhideLPA)
+        .Handler("MBZoomInB", &MenuCS::MBZoomInB)
+        .Handler("MBZoomOutB", &MenuCS::MBZoomOutB)
+        .Handler("MBRotateB", &MenuCS::MBRotateB)
+        .Handler("MBXPB", &MenuCS::MBXPB)
+        .Handler("MBXMB", &MenuCS::MBXMB)
+        .Handler("MBYPB", &MenuCS::MBYPB)
+        .Handler("MBYMB", &MenuCS::MBYMB)
+        .Handler("MBResetB", &MenuCS::MBResetB)
+        .Handler("MBArrowRotate", &MenuCS::MBArrowRotate)
         .ResetProcessWide([] { bgno = 0; })
         .Build();
     return info;
@@ -168,8 +208,9 @@ void MenuCS::Start() {
     if (Read(Store(), key::Across) == 1) TurnP2Half(true);
     MAcrossSImage->SetActive(!across_);
     MWarnSImage->SetActive(Read(Store(), key::TimerWarn) == 1);
-    // The background caption and arrow refreshes (MBGtextUpdate,
-    // MBArrowRotate, MBGALLTextReset) join here, after bgno is known.
+    MBGtextUpdate();
+    MBArrowRotate();
+    MBGALLTextReset();
 }
 
 }  // namespace duelboard

@@ -61,6 +61,51 @@ public:
     void MP1NameB();
     void MP2NameB();
     void MLPSizeB();
+    // Ads panels.
+    void MDisableADB();
+    void MADEarnPan();
+    // Manual sections (menu_manual.cpp).
+    void MM1B();
+    void MM2B();
+    void MM3B();
+    void MM4B();
+    void MM5B();
+    void MM6B();
+    // Background choice (src/backgrounds/menu_backgrounds.cpp).
+    void MBackgroundB();
+    void MBGDefaultPanB();
+    void MBGDefaultB();
+    void MBGDefault0B();
+    void MBGDefault1B();
+    void MBGDefault2B();
+    void MBGDefault3B();
+    void MBG0B();
+    void MBG0SliderValue();
+    void MBG0Slider2Value();
+    void MBG1B();
+    void MBG2B();
+    void MBG3B();
+    void MBG3B2();
+    void MBGtextUpdate();
+    void MBGAllOff();
+    void MBGDefaultTextReset();
+    void MBGDefault1TextReset();
+    void MBGDefault2TextReset();
+    void MBGIconTextReset();
+    void MBGALLTextReset();
+    void HideLPA();
+    void UnhideLPA();
+
+    // Background placement (src/backgrounds/menu_placement.cpp).
+    void MBZoomInB();
+    void MBZoomOutB();
+    void MBRotateB();
+    void MBXPB();
+    void MBXMB();
+    void MBYPB();
+    void MBYMB();
+    void MBResetB();
+    void MBArrowRotate();
 
     // Fields, in declaration order.
     Object* MBGPan = nullptr;
@@ -183,6 +228,17 @@ private:
     };
     // Groups 1 to 5; callers check the range.
     SoundGroup GroupOf(std::int32_t n) const;
+    // Shows one gallery picture slot (ids 6 to 9) with the placement controls.
+    void ChooseGallerySlot(Object* shown, std::int32_t id, bool dualHalves);
+    // The id's mirror, its status text and its key, in that order.
+    void SelectBackground(std::int32_t id);
+    // The object the placement controls act on for the current id, null for
+    // the built-in looks; the slot index (0 to 3) for the picture slots.
+    Object* PlacementTarget() const;
+    int PictureSlotIndex() const;
+    float* ZoomField();
+    void Zoom(float step);
+    void Move(float dx, float dy);
     void MarkSoundOff(std::int32_t n);
     void SwitchSoundOn(std::int32_t n);
     bool AllSoundsMarkedOff() const;

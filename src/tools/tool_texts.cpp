@@ -3,43 +3,33 @@
 #include <cmath>
 
 #include "platform/services.h"
+#include "settings/text_language.h"
 
 namespace duelboard {
 
 namespace {
 
-enum Column { kEnglish, kTraditional, kSimplified, kJapanese, kColumns };
-
-Column ColumnFor(std::int32_t language) {
-    switch (language) {
-        case 2: return kTraditional;
-        case 3: return kSimplified;
-        case 4: return kJapanese;
-        default: return kEnglish;
-    }
-}
-
 // The Chinese names of phase 5 have a space before the 2 and the Japanese
 // one has none; both are meant so, keep them.
-constexpr const char* kPhaseNames[6][kColumns] = {
-    {"Draw Phase", "抽牌階段", "抽牌阶段", "ドローフェイズ"},
-    {"Standby Phase", "準備階段", "准备阶段", "スタンバイフェイズ"},
-    {"Main Phase", "主要階段", "主要阶段", "メインフェイズ"},
-    {"Battle Phase", "戰鬥階段", "战斗阶段", "バトルフェイズ"},
-    {"Main Phase 2", "主要階段 2", "主要阶段 2", "メインフェイズ2"},
-    {"End Phase", "結束抽牌", "结束抽牌", "エンドフェイズ"},
+constexpr TextByLanguage kPhaseNames[6] = {
+    {{"Draw Phase", "抽牌階段", "抽牌阶段", "ドローフェイズ"}},
+    {{"Standby Phase", "準備階段", "准备阶段", "スタンバイフェイズ"}},
+    {{"Main Phase", "主要階段", "主要阶段", "メインフェイズ"}},
+    {{"Battle Phase", "戰鬥階段", "战斗阶段", "バトルフェイズ"}},
+    {{"Main Phase 2", "主要階段 2", "主要阶段 2", "メインフェイズ2"}},
+    {{"End Phase", "結束抽牌", "结束抽牌", "エンドフェイズ"}},
 };
 
-constexpr const char* kCalcPlaceholders[kColumns] = {"Calc.", "計算器", "计算器", "電卓"};
+constexpr TextByLanguage kCalcPlaceholder = {{"Calc.", "計算器", "计算器", "電卓"}};
 
 }  // namespace
 
 const char* PhaseName(std::int32_t phase, std::int32_t language) {
     if (phase < 1 || phase > 6) return "";
-    return kPhaseNames[phase - 1][ColumnFor(language)];
+    return kPhaseNames[phase - 1].In(language);
 }
 
-const char* CalcPlaceholder(std::int32_t language) { return kCalcPlaceholders[ColumnFor(language)]; }
+const char* CalcPlaceholder(std::int32_t language) { return kCalcPlaceholder.In(language); }
 
 std::string ClockText(float seconds) {
     if (!std::isfinite(seconds)) return TwoDigitClock(0, 0);

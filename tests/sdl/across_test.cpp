@@ -25,6 +25,10 @@ class Across : public duelboard::testing::AppTest {
 protected:
     void Start(bool across) {
         if (across) Write(*store, key::Across, 1);
+        // A later run: the welcome acknowledged, rounds left, so nothing
+        // lies over the board.
+        Write(*store, key::First, 1);
+        Write(*store, key::AD, 10);
         screen.Resize(kWidth, kHeight);
         Launch();
         input = std::make_unique<PointerInput>(*app);

@@ -82,11 +82,21 @@ protected:
         std::filesystem::create_directories(dir);
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
+    // A script that first acknowledges the first-run welcome, which covers
+    // the board of a fresh store.
+    std::string Script(const std::string& name, const std::string& commands) {
+        const std::string path = (dir / name).string();
+        FILE* f = std::fopen(path.c_str(), "w");
+        if (f == nullptr) return {};
+        std::fputs(("call AdCS.FirstB\n" + commands).c_str(), f);
+        std::fclose(f);
+        return path;
+    }
     std::filesystem::path dir;
 };
 
 TEST_F(BoardScreenshot, ShowsBothTotalsInTheirDisplays) {
-    SDL_Surface* shot = Screenshot((dir / "board.png").string());
+    SDL_Surface* shot = Screenshot((dir / "board.png").string(), Script("board.drive", ""));
     ASSERT_NE(shot, nullptr) << "duelboard --screenshot failed";
     EXPECT_EQ(shot->w, 1920);
     EXPECT_EQ(shot->h, 1080);
@@ -99,11 +109,9 @@ TEST_F(BoardScreenshot, ShowsBothTotalsInTheirDisplays) {
 }
 
 TEST_F(BoardScreenshot, ANewTotalShowsOnceTheCountSettles) {
-    const std::string script = (dir / "damage.drive").string();
-    FILE* f = std::fopen(script.c_str(), "w");
-    ASSERT_NE(f, nullptr);
-    std::fputs("call Manager.SwitchmaintoP1cal\ncall Manager.InputP1Number \"500\"\ncall Manager.InputP1Minus\n", f);
-    std::fclose(f);
+    const std::string script = Script(
+        "damage.drive", "call Manager.SwitchmaintoP1cal\ncall Manager.InputP1Number \"500\"\ncall Manager.InputP1Minus\n");
+    ASSERT_FALSE(script.empty());
     SDL_Surface* shot = Screenshot((dir / "damage.png").string(), script);
     ASSERT_NE(shot, nullptr) << "duelboard --screenshot --script failed";
     const PixelRect p1 = DisplayRect("P1LP");

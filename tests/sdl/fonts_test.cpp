@@ -6,6 +6,9 @@
 
 #include "hosts/sdl/font_book.h"
 #include "hosts/sdl/font_lookup.h"
+#include "platform/layout.h"
+#include "settings/main_texts.h"
+#include "tools/tool_texts.h"
 #include "sdl_fixture.h"
 
 namespace duelboard::sdl {
@@ -85,6 +88,30 @@ TEST(FontBook, GivesEachScriptAFaceThatHasItsGlyphs) {
         const int face = book.FaceFor(c.font, c.text);
         ASSERT_GE(face, 0) << c.text;
         EXPECT_TRUE(EndsWith(book.File(face).path, c.file)) << c.text << ": " << book.File(face).path;
+    }
+}
+
+// Each language's font must draw its own texts itself: a glyph it lacks
+// would be set in whatever face fontconfig falls back to, in another
+// script's letter forms.
+TEST(FontBook, EachLanguageFontOfTheLayoutHasEveryGlyphOfItsTexts) {
+    std::string error;
+    const auto layout = Layout::Load(std::string(DUELBOARD_ASSET_DIR) + "/layout/Main01.json", &error);
+    ASSERT_TRUE(layout) << error;
+    FontBook book;
+    ASSERT_TRUE(book.Load(layout->Fonts(), &error)) << error;
+    const struct {
+        const char* font;
+        std::int32_t language;
+    } cases[] = {{"UI", 0}, {"EN2", 1}, {"CT", 2}, {"CS", 3}, {"JP", 4}};
+    for (const auto& c : cases) {
+        const std::string family = layout->Fonts().at(c.font).family;
+        std::vector<std::string> texts = {CalcPlaceholder(c.language)};
+        for (std::size_t slot = 0; slot < kMainTextSlots; ++slot) texts.push_back(MainTextRow(slot).In(c.language));
+        for (int phase = 1; phase <= 6; ++phase) texts.push_back(PhaseName(phase, c.language));
+        for (const std::string& text : texts) {
+            EXPECT_EQ(book.File(book.FaceFor(c.font, text)).family, family) << c.font << ": " << text;
+        }
     }
 }
 

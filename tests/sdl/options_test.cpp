@@ -15,7 +15,7 @@ TEST(Options, ReadsEveryOption) {
     Options o;
     std::string error;
     ASSERT_TRUE(ParseOptions({"--store", "s.sqlite", "--layout", "l.json", "--script", "x.drive", "--screenshot",
-                              "out.png", "--after", "1.5", "--size", "1280x720"},
+                              "out.png", "--after", "1.5", "--size", "1280x720", "--ads-fail"},
                              &o, &error))
         << error;
     EXPECT_EQ(o.store, "s.sqlite");
@@ -25,9 +25,11 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_FLOAT_EQ(o.after, 1.5f);
     EXPECT_EQ(o.width, 1280);
     EXPECT_EQ(o.height, 720);
+    EXPECT_TRUE(o.adsFail);
 
     ASSERT_TRUE(ParseOptions({}, &o, &error));
     EXPECT_TRUE(o.screenshot.empty());
+    EXPECT_FALSE(o.adsFail);
     EXPECT_EQ(o.width, 0);
     ASSERT_TRUE(ParseOptions({"--version", "--help"}, &o, &error));
     EXPECT_TRUE(o.help && o.version);

@@ -241,13 +241,15 @@ TEST_F(PictureFile, GalleryPathsShowWithTheirOffsetAndTiling) {
         {{1, 1}, {-0.5f, 0}, {B, B, R, R}},
     };
     Board board;
+    GalleryPictures gallery;
+    ASSERT_TRUE(gallery.Load(path_, 1920));
     for (const auto& c : cases) {
         Sheet sheet;
         // Not a picture of the layout: the name is the file's path.
         Image& im = *sheet.Add(path_, {0, 0}, {100, 20})->GetImage();
         im.SetTiling(c.tiling);
         im.SetOffset(c.offset);
-        Canvas canvas(*board.layout, 100, 100);
+        Canvas canvas(*board.layout, 100, 100, &gallery);
         canvas.Draw(sheet.scene);
         for (int q = 0; q < 4; ++q) {
             EXPECT_TRUE(Near(canvas.At(12 + 25 * q, 50), c.quarters[q]))
@@ -256,13 +258,35 @@ TEST_F(PictureFile, GalleryPathsShowWithTheirOffsetAndTiling) {
     }
 }
 
-TEST_F(PictureFile, AnUnreadablePictureDrawsNothing) {
+TEST_F(PictureFile, AWholeFitKeepsThePicturesProportions) {
+    // The 2 x 1 picture in a square: a band across the middle, nothing above
+    // or below it.
     Board board;
+    GalleryPictures gallery;
+    ASSERT_TRUE(gallery.Load(path_, 1920));
     Sheet sheet;
-    sheet.Add(path_ + ".missing", {0, 0}, {100, 100});
-    Canvas canvas(*board.layout, 100, 100);
+    Image& im = *sheet.Add(path_, {0, 0}, {100, 100})->GetImage();
+    im.SetKeepsAspect(true);
+    Canvas canvas(*board.layout, 100, 100, &gallery);
     canvas.Draw(sheet.scene);
-    EXPECT_TRUE(Near(canvas.At(50, 50), kBackdrop));
+    EXPECT_TRUE(Near(canvas.At(10, 50), Hex(0xff0000)));
+    EXPECT_TRUE(Near(canvas.At(90, 50), Hex(0x0000ff)));
+    EXPECT_TRUE(Near(canvas.At(50, 10), kBackdrop));
+    EXPECT_TRUE(Near(canvas.At(50, 90), kBackdrop));
+}
+
+TEST_F(PictureFile, AGalleryPathNotLoadedDrawsNothing) {
+    // Only the loader reads outside files: the renderer never opens a path
+    // by itself, however readable, nor one that is missing.
+    Board board;
+    GalleryPictures gallery;
+    for (const std::string& path : {path_, path_ + ".missing"}) {
+        Sheet sheet;
+        sheet.Add(path, {0, 0}, {100, 100});
+        Canvas canvas(*board.layout, 100, 100, &gallery);
+        canvas.Draw(sheet.scene);
+        EXPECT_TRUE(Near(canvas.At(50, 50), kBackdrop)) << path;
+    }
 }
 
 TEST(Render, LayoutIsCentredBetweenDarkBars) {

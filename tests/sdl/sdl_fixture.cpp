@@ -62,13 +62,13 @@ Object& Board::Get(const std::string& path) {
     return *o;
 }
 
-Canvas::Canvas(const Layout& layout, int width, int height)
+Canvas::Canvas(const Layout& layout, int width, int height, const GalleryPictures* gallery)
     : width_(width), height_(height),
       surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)),
       renderer_(SDL_CreateSoftwareRenderer(surface_.get())) {
     std::string error;
     if (!fonts_.Load(layout.Fonts(), &error)) ADD_FAILURE() << error;
-    drawer_ = std::make_unique<SceneRenderer>(renderer_.get(), layout, fonts_);
+    drawer_ = std::make_unique<SceneRenderer>(renderer_.get(), layout, fonts_, gallery);
 }
 
 void Canvas::Draw(const Scene& scene) {

@@ -49,7 +49,8 @@ struct Board {
 // A software renderer on a surface, and the board's fonts.
 class Canvas {
 public:
-    Canvas(const Layout& layout, int width, int height);
+    // `gallery`, when given, holds the gallery pictures the canvas shows.
+    Canvas(const Layout& layout, int width, int height, const GalleryPictures* gallery = nullptr);
     void Draw(const Scene& scene);
     SDL_Color At(int x, int y) const;
     // Pixels of the rectangle, row by row.

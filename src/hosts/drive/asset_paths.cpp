@@ -39,18 +39,25 @@ std::string DefaultAssetDir() {
 #else
     const std::string built;
 #endif
-    if (IsDirectory(built)) return built;
+    // An installed program uses its installed assets, even on the machine
+    // that built it, where the source tree still exists.
     const std::string exeDir = ExecutableDir();
+    const std::string installed = exeDir.empty() ? std::string() : exeDir + "/../share/duelboard/assets";
+    if (IsDirectory(installed + "/layout")) return Canonical(installed);
+    if (IsDirectory(built)) return built;
+    // A build folder moved away from its sources keeps them beside it.
     if (!exeDir.empty()) {
-        for (const char* relative : {"/../share/duelboard/assets", "/../../assets", "/../assets"}) {
+        for (const char* relative : {"/../../assets", "/../assets"}) {
             const std::string candidate = exeDir + relative;
             if (IsDirectory(candidate + "/layout")) return Canonical(candidate);
         }
     }
     if (!built.empty()) return built;
-    return exeDir.empty() ? std::string("assets") : exeDir + "/../share/duelboard/assets";
+    return installed.empty() ? std::string("assets") : installed;
 }
 
 std::string DefaultLayoutPath() { return DefaultAssetDir() + "/layout/Main01.json"; }
+
+std::string DefaultDeploymentPath() { return DefaultAssetDir() + "/deployment.conf"; }
 
 }  // namespace duelboard

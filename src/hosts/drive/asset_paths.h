@@ -17,4 +17,7 @@ std::string DefaultAssetDir();
 // <asset folder>/layout/Main01.json, the main screen.
 std::string DefaultLayoutPath();
 
+// <asset folder>/deployment.conf, the ad network's identifiers.
+std::string DefaultDeploymentPath();
+
 }  // namespace duelboard

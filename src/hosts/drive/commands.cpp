@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <exception>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "hosts/drive/words.h"
 #include "platform/behaviour.h"
 #include "platform/components.h"
+#include "platform/local_ads.h"
 #include "platform/object.h"
 #include "platform/scene.h"
 #include "platform/services.h"
@@ -461,24 +463,43 @@ bool Line::Tick(const Words& w) {
     return true;
 }
 
-bool Line::Pick(const Words&) {
-    return Fail("no gallery pick is pending: the gallery picker is not part of this build yet");
+bool Line::Pick(const Words& w) {
+    if (!runtime_.Gallery().Pending()) return Fail("no gallery pick is pending");
+    std::optional<std::string> path;
+    if (w[1] != "cancel") path = w[1];
+    runtime_.CompletePick(std::move(path));
+    return true;
 }
 
 bool Line::Ad(const Words& w) {
-    static const char* const kKinds[] = {"banner", "interstitial", "reward"};
-    static const char* const kEvents[] = {"loaded", "failed", "opened", "closed", "rewarded"};
-    auto oneOf = [](const std::string& word, const auto& names) {
-        for (const char* n : names) {
-            if (word == n) return true;
-        }
-        return false;
+    struct Name {
+        const char* word;
+        std::uint8_t value;
     };
-    if (!oneOf(w[1], kKinds)) return Fail("KIND is banner, interstitial or reward, not " + Quoted(w[1]));
-    if (!oneOf(w[2], kEvents)) {
-        return Fail("EVENT is loaded, failed, opened, closed or rewarded, not " + Quoted(w[2]));
-    }
-    return Fail("the ads SDK is not part of this build yet");
+    static const Name kKinds[] = {{"banner", static_cast<std::uint8_t>(AdKind::Banner)},
+                                  {"interstitial", static_cast<std::uint8_t>(AdKind::Interstitial)},
+                                  {"reward", static_cast<std::uint8_t>(AdKind::Reward)}};
+    static const Name kEvents[] = {{"loaded", static_cast<std::uint8_t>(AdEvent::Loaded)},
+                                   {"failed", static_cast<std::uint8_t>(AdEvent::Failed)},
+                                   {"opened", static_cast<std::uint8_t>(AdEvent::Opened)},
+                                   {"closed", static_cast<std::uint8_t>(AdEvent::Closed)},
+                                   {"rewarded", static_cast<std::uint8_t>(AdEvent::Rewarded)}};
+    auto find = [](const std::string& word, const auto& names) -> const Name* {
+        for (const Name& n : names) {
+            if (word == n.word) return &n;
+        }
+        return nullptr;
+    };
+    const Name* kind = find(w[1], kKinds);
+    if (kind == nullptr) return Fail("KIND is banner, interstitial or reward, not " + Quoted(w[1]));
+    const Name* event = find(w[2], kEvents);
+    if (event == nullptr) return Fail("EVENT is loaded, failed, opened, closed or rewarded, not " + Quoted(w[2]));
+    auto* ads = dynamic_cast<LocalAds*>(runtime_.Ads());
+    if (ads == nullptr) return Fail("this app has no ads SDK to deliver events from");
+    // An ad the app does not hold takes no event: nothing happens.
+    ads->Deliver(static_cast<AdKind>(kind->value), static_cast<AdEvent>(event->value), w.size() > 3 ? w[3] : "");
+    runtime_.Settle();
+    return true;
 }
 
 bool Line::Reload(const Words&) {
@@ -677,10 +698,16 @@ bool Line::Tagged(const Words& w) {
     return Answer(IntText(static_cast<std::int64_t>(Screen().FindTagged(w[1], false).size())));
 }
 
-// Nothing asks the ads SDK or the gallery anything until they are part of
-// this build.
-bool Line::AdLog(const Words&) { return Answer("-"); }
-bool Line::Picker(const Words&) { return Answer("0"); }
+bool Line::AdLog(const Words&) {
+    auto* ads = dynamic_cast<LocalAds*>(runtime_.Ads());
+    std::string words;
+    for (const std::string& word : ads != nullptr ? ads->TakeLog() : std::vector<std::string>{}) {
+        words += (words.empty() ? "" : " ") + word;
+    }
+    return Answer(words.empty() ? "-" : words);
+}
+
+bool Line::Picker(const Words&) { return Answer(Flag(runtime_.Gallery().Pending())); }
 
 }  // namespace
 

@@ -10,7 +10,9 @@
 
 #include "hosts/drive/asset_paths.h"
 #include "hosts/drive/commands.h"
+#include "platform/deployment.h"
 #include "platform/layout.h"
+#include "platform/local_ads.h"
 #include "platform/pref_store.h"
 #include "platform/runtime.h"
 #include "platform/services.h"
@@ -136,6 +138,14 @@ int Drive(const Options& o, std::istream& in, std::ostream& out, std::ostream& e
         return 2;
     }
 
+    DeploymentSettings settings;
+    if (!LoadDeploymentSettings(DefaultDeploymentPath(), &settings, &error)) {
+        err << "error: " << error << '\n';
+        return 2;
+    }
+
+    // Declared before the app, which destroys its ads as it ends.
+    LocalAds ads;
     HeadlessScreen screen(o.width, o.height);
     Random random = o.seeded ? Random(o.seed) : Random();
     Runtime::Config config;
@@ -143,6 +153,8 @@ int Drive(const Options& o, std::istream& in, std::ostream& out, std::ostream& e
     config.classes = classes;
     config.screen = &screen;
     config.random = &random;
+    config.ads = &ads;
+    config.settings = std::move(settings);
     if (o.store.empty()) {
         std::shared_ptr<PrefStore> memory = MakeMemoryStore();
         config.openStore = [memory] { return ShareStore(memory); };

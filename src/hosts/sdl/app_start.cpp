@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "app/app_classes.h"
+#include "hosts/sdl/gallery_folder.h"
 #include "hosts/drive/asset_paths.h"
 #include "hosts/drive/commands.h"
 
@@ -15,6 +16,10 @@ namespace duelboard::sdl {
 std::string LayoutPath(const Options& options) {
     if (!options.layout.empty()) return options.layout;
     return DefaultLayoutPath();
+}
+
+std::string GalleryFolder(const Options& options) {
+    return options.gallery.empty() ? DefaultPicturesFolder() : options.gallery;
 }
 
 std::string DefaultStorePath(std::string* error) {
@@ -51,7 +56,15 @@ std::unique_ptr<Runtime> StartApp(const StartParts& parts, const std::string& sc
     config.screen = parts.screen;
     config.random = parts.random;
     config.audio = parts.audio;
+    config.ads = parts.ads;
+    config.gallery = parts.gallery;
+    config.pictures = parts.pictures;
     std::string error;
+    if (!LoadDeploymentSettings(DefaultDeploymentPath(), &config.settings, &error)) {
+        std::fprintf(stderr, "error: %s\n", error.c_str());
+        *rc = 2;
+        return nullptr;
+    }
     auto runtime = Runtime::Start(std::move(config), &error);
     if (!runtime) {
         std::fprintf(stderr, "error: %s\n", error.c_str());

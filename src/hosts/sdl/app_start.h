@@ -12,6 +12,9 @@ namespace duelboard::sdl {
 // The layout the options name, or the app's own main screen.
 std::string LayoutPath(const Options& options);
 
+// The folder the gallery offers: --gallery, else the user's pictures folder.
+std::string GalleryFolder(const Options& options);
+
 // The per-user store file, prefs.sqlite in SDL's preference folder; empty
 // with *error set when there is no such folder.
 std::string DefaultStorePath(std::string* error);
@@ -26,9 +29,13 @@ struct StartParts {
     Screen* screen = nullptr;
     Random* random = nullptr;
     AudioSink* audio = nullptr;
+    AdsSdk* ads = nullptr;  // outlives the app
+    GalleryPicker* gallery = nullptr;
+    PictureLoader* pictures = nullptr;
 };
 
-// Starts the app and runs `script` (when not empty) against it. Null with
+// Starts the app with the deployment settings of the asset folder and runs
+// `script` (when not empty) against it. Null with
 // *rc the exit status after one error line on standard error.
 std::unique_ptr<Runtime> StartApp(const StartParts& parts, const std::string& script, int* rc);
 

@@ -55,11 +55,16 @@ bool ParseOptions(const std::vector<std::string>& args, Options* out, std::strin
             o.version = true;
             continue;
         }
+        if (a == "--ads-fail") {
+            o.adsFail = true;
+            continue;
+        }
         std::string* text = nullptr;
         if (a == "--store") text = &o.store;
         if (a == "--layout") text = &o.layout;
         if (a == "--script") text = &o.script;
         if (a == "--screenshot") text = &o.screenshot;
+        if (a == "--gallery") text = &o.gallery;
         const bool takesValue = text != nullptr || a == "--after" || a == "--size";
         if (!takesValue) {
             *error = "unknown option \"" + a + "\" (see --help)";
@@ -98,8 +103,11 @@ const char* Usage() {
            "  --script FILE       run automation commands after start-up; queries print to stdout\n"
            "  --screenshot FILE   draw off-screen, write a PNG and exit (no window, no display)\n"
            "  --after SECONDS     frames to run before the screenshot, at 1/60 s each (default 0)\n"
+           "  --gallery DIR       the folder the gallery offers pictures from\n"
+           "                      (default: XDG_PICTURES_DIR, else ~/Pictures)\n"
            "  --size WxH          window size in screen points, or screenshot size in pixels\n"
            "                      (default: fit the desktop; 1920x1080 for a screenshot)\n"
+           "  --ads-fail          the simulated ad network fails every request\n"
            "  --help              this text\n"
            "  --version           the program's version\n";
 }

@@ -37,6 +37,22 @@ PictureCache::~PictureCache() {
     for (auto& [path, t] : textures_) {
         if (t != nullptr) SDL_DestroyTexture(t);
     }
+    for (auto& [path, g] : galleryTextures_) {
+        if (g.texture != nullptr) SDL_DestroyTexture(g.texture);
+    }
+}
+
+SDL_Texture* PictureCache::GetGallery(const std::string& path) {
+    std::uint64_t version = 0;
+    SDL_Surface* picture = gallery_ != nullptr ? gallery_->Find(path, &version) : nullptr;
+    if (picture == nullptr) return nullptr;
+    GalleryTexture& g = galleryTextures_[path];
+    if (g.texture != nullptr && g.version == version) return g.texture;
+    if (g.texture != nullptr) SDL_DestroyTexture(g.texture);
+    g.texture = SDL_CreateTextureFromSurface(renderer_, picture);
+    g.version = version;
+    if (g.texture != nullptr) SDL_SetTextureBlendMode(g.texture, SDL_BLENDMODE_BLEND);
+    return g.texture;
 }
 
 SDL_Texture* PictureCache::Get(const std::string& path) {

@@ -23,8 +23,9 @@ bool Finite(const Affine& m) {
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const Layout& layout, FontBook& fonts)
-    : renderer_(renderer), layout_(layout), text_(renderer, fonts), pictures_(renderer) {}
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const Layout& layout, FontBook& fonts,
+                             const GalleryPictures* gallery)
+    : renderer_(renderer), layout_(layout), text_(renderer, fonts), pictures_(renderer, gallery) {}
 
 void SceneRenderer::Draw(const Scene& scene, int width, int height) {
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -88,10 +89,19 @@ void SceneRenderer::DrawImage(const Image& image, const Affine& toPixels, Vec2 l
         mesh_.Draw(renderer_, nullptr);
         return;
     }
-    // A name the layout does not know is the path of a picture file (a
-    // picture imported from the gallery).
-    SDL_Texture* texture = pictures_.Get(it != pictures.end() ? it->second.file : name);
+    // A name the layout does not know is the path of a picture imported
+    // from the gallery.
+    SDL_Texture* texture = it != pictures.end() ? pictures_.Get(it->second.file) : pictures_.GetGallery(name);
     if (texture == nullptr) return;
+    int tw = 0, th = 0;
+    if (image.KeepsAspect() && SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) == 0 && tw > 0 && th > 0) {
+        // The largest rectangle of the picture's proportions inside this one.
+        const Vec2 size = hi - lo, middle = (lo + hi) * 0.5f;
+        const float k = std::min(size.x / static_cast<float>(tw), size.y / static_cast<float>(th));
+        const Vec2 half{static_cast<float>(tw) * k * 0.5f, static_cast<float>(th) * k * 0.5f};
+        lo = middle - half;
+        hi = middle + half;
+    }
     AddTiledQuad(mesh_, toPixels, lo, hi, color, image.Offset(), image.Tiling());
     mesh_.Draw(renderer_, texture);
 }

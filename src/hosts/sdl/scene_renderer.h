@@ -25,8 +25,10 @@ inline constexpr Rgba kChosenAccent{0.29f, 0.48f, 0.86f, 1.0f};
 class SceneRenderer {
 public:
     // `layout` gives the pictures and must outlive the renderer, as must
-    // `fonts` (loaded) and `renderer`.
-    SceneRenderer(SDL_Renderer* renderer, const Layout& layout, FontBook& fonts);
+    // `fonts` (loaded), `renderer` and `gallery` (the gallery's pictures;
+    // may be null).
+    SceneRenderer(SDL_Renderer* renderer, const Layout& layout, FontBook& fonts,
+                  const GalleryPictures* gallery = nullptr);
 
     // Clears the target and draws the scene onto its `width` x `height`
     // pixels; the caller presents.

@@ -4,8 +4,13 @@
 
 #include <cmath>
 #include <cstdio>
+#include <thread>
 
+#include "hosts/sdl/ad_network.h"
+#include "hosts/sdl/ad_overlay.h"
 #include "hosts/sdl/app_start.h"
+#include "hosts/sdl/gallery_pictures.h"
+#include "hosts/sdl/gallery_screen.h"
 #include "hosts/sdl/scene_renderer.h"
 #include "hosts/sdl/sdl_handles.h"
 #include "hosts/sdl/sdl_screen.h"
@@ -14,6 +19,17 @@ namespace duelboard::sdl {
 
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
+
+// A gallery left open by the script is pictured once its page of thumbnails
+// is made (or after a while, whatever has been made by then).
+void AwaitThumbnails(GalleryScreen& gallery, SDL_Renderer* renderer) {
+    const Uint64 until = SDL_GetTicks64() + 30000;
+    while (gallery.Open() && !gallery.Settled() && SDL_GetTicks64() < until) {
+        gallery.Poll(renderer);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    gallery.Poll(renderer);
+}
 }  // namespace
 
 int RunScreenshot(const Options& options, std::shared_ptr<const Layout> layout, FontBook& fonts) {
@@ -34,15 +50,29 @@ int RunScreenshot(const Options& options, std::shared_ptr<const Layout> layout, 
     Random random;
     // A picture of the app should not change the user's settings, so it
     // runs on a store in memory unless one is named.
-    StartParts parts{layout, StoreAt(options.store), &screen, &random, nullptr};
+    LocalAds ads;
+    SimulatedAdNetwork network(ads, options.adsFail);
+    GalleryPictures pictures;
+    GalleryScreen gallery(GalleryFolder(options));
+    StartParts parts{layout, StoreAt(options.store), &screen, &random, nullptr, &ads, &gallery, &pictures};
     int rc = 0;
     auto runtime = StartApp(parts, options.script, &rc);
     if (!runtime) return rc;
     const long frames = std::lround(static_cast<double>(options.after) / kFrame);
-    for (long i = 0; i < frames; ++i) runtime->Tick(kFrame);
+    for (long i = 0; i < frames; ++i) {
+        network.Advance(kFrame);
+        runtime->Settle();
+        runtime->Tick(kFrame);
+    }
 
-    SceneRenderer drawer(renderer.get(), runtime->GetLayout(), fonts);
-    drawer.Draw(runtime->CurrentScene(), width, height);
+    SceneRenderer drawer(renderer.get(), runtime->GetLayout(), fonts, &pictures);
+    if (gallery.Open()) {
+        AwaitThumbnails(gallery, renderer.get());
+        gallery.Draw(renderer.get(), drawer.Text(), width, height);
+    } else {
+        drawer.Draw(runtime->CurrentScene(), width, height);
+        AdOverlay(renderer.get(), drawer.Text()).Draw(network, width, height, runtime->CurrentScene().PixelsPerUnit());
+    }
     SDL_RenderPresent(renderer.get());
     // The screen has no transparency; blending leaves the alpha a shade
     // under opaque, which a PNG viewer would show.

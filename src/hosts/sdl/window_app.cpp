@@ -4,9 +4,15 @@
 #include <cstdio>
 #include <string>
 
+#include "hosts/sdl/ad_network.h"
+#include "hosts/sdl/ad_overlay.h"
 #include "hosts/sdl/app_start.h"
 #include "hosts/sdl/frame_clock.h"
+#include "hosts/sdl/gallery_folder.h"
+#include "hosts/sdl/gallery_pictures.h"
+#include "hosts/sdl/gallery_screen.h"
 #include "hosts/sdl/icon.h"
+#include "hosts/sdl/key_input.h"
 #include "hosts/sdl/mixer_sink.h"
 #include "hosts/sdl/pointer_input.h"
 #include "hosts/sdl/scene_renderer.h"
@@ -49,9 +55,10 @@ void ToggleFullScreen(SDL_Window* window) {
 class WindowApp {
 public:
     WindowApp(SDL_Window* window, SDL_Renderer* renderer, Runtime& runtime, FontBook& fonts, SdlScreen& screen,
-              MixerSink& sink)
-        : window_(window), renderer_(renderer), runtime_(runtime), screen_(screen), sink_(sink),
-          drawer_(renderer, runtime.GetLayout(), fonts), input_(runtime), clock_(RefreshRate(window)) {
+              MixerSink& sink, SimulatedAdNetwork& network, GalleryScreen& gallery, const GalleryPictures& pictures)
+        : window_(window), renderer_(renderer), runtime_(runtime), screen_(screen), sink_(sink), network_(network),
+          gallery_(gallery), drawer_(renderer, runtime.GetLayout(), fonts, &pictures), overlay_(renderer, drawer_.Text()),
+          input_(runtime), clock_(RefreshRate(window)) {
         UpdateGeometry();
     }
 
@@ -71,7 +78,12 @@ public:
                 }
             }
             if (!running_) break;
-            runtime_.Tick(clock_.Elapsed(Seconds()));
+            ServeGallery();
+            const float elapsed = clock_.Elapsed(Seconds());
+            // The ad network's events reach the app here, between frames.
+            if (network_.Advance(elapsed)) dirty_ = true;
+            runtime_.Settle();
+            runtime_.Tick(elapsed);
             const bool drew = DrawIfChanged();
             if (drew) clock_.Changed(Seconds());
             // Vsync paces the frames that present; the others wait out the
@@ -86,12 +98,30 @@ private:
         return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
     }
 
+    // The gallery's answer reaches the app between frames, and the
+    // thumbnails its worker made become textures here.
+    void ServeGallery() {
+        if (auto answer = gallery_.TakeAnswer()) {
+            runtime_.CompletePick(std::move(*answer));
+            input_.CancelAll();
+            dirty_ = true;
+        }
+        if (gallery_.Poll(renderer_)) dirty_ = true;
+        if (gallery_.Open() != galleryShown_) {
+            galleryShown_ = gallery_.Open();
+            input_.CancelAll();
+            dirty_ = true;
+        }
+    }
+
     void UpdateGeometry() {
         int dw = 0, dh = 0, ww = 0, wh = 0;
         if (SDL_GetRendererOutputSize(renderer_, &dw, &dh) != 0 || dw <= 0 || dh <= 0) {
             SDL_GetWindowSize(window_, &dw, &dh);
         }
         SDL_GetWindowSize(window_, &ww, &wh);
+        pointScaleX_ = ww > 0 ? static_cast<float>(dw) / static_cast<float>(ww) : 1.0f;
+        pointScaleY_ = wh > 0 ? static_cast<float>(dh) / static_cast<float>(wh) : 1.0f;
         screen_.Resize(std::max(dw, 1), std::max(dh, 1));
         input_.SetGeometry(screen_.Width(), screen_.Height(), ww, wh);
         dirty_ = true;
@@ -118,22 +148,89 @@ private:
                 dirty_ = true;
                 return;
             case SDL_KEYDOWN:
-                if (e.key.keysym.sym == SDLK_F11 && e.key.repeat == 0) ToggleFullScreen(window_);
+                if (e.key.keysym.sym == SDLK_F11 && e.key.repeat == 0) {
+                    ToggleFullScreen(window_);
+                    return;
+                }
+                break;
+            case SDL_USEREVENT:  // the gallery's worker finished something
                 return;
             default:
-                if (input_.Handle(e)) {
-                    clock_.Changed(Seconds());
-                    // A press may have rebuilt the screen; draw it anew.
-                    if (e.type == SDL_MOUSEBUTTONUP || e.type == SDL_FINGERUP) dirty_ = true;
-                }
-                return;
+                break;
+        }
+        // While the gallery is open it takes every press; the board waits.
+        if (gallery_.Open()) {
+            if (gallery_.Handle(e, screen_.Width(), screen_.Height(), pointScaleX_, pointScaleY_)) {
+                clock_.Changed(Seconds());
+                dirty_ = true;
+            }
+            return;
+        }
+        if (e.type == SDL_KEYDOWN) {
+            // A house card lies over the whole board: no key reaches beneath it.
+            if (!network_.ShownCard().has_value() && HandleKey(runtime_, e.key)) {
+                clock_.Changed(Seconds());
+                dirty_ = true;
+            }
+            return;
+        }
+        if (OverlayTakes(e)) return;
+        if (input_.Handle(e)) {
+            clock_.Changed(Seconds());
+            // A press may have rebuilt the screen; draw it anew.
+            if (e.type == SDL_MOUSEBUTTONUP || e.type == SDL_FINGERUP) dirty_ = true;
         }
     }
 
+    // A press that lands on the banner or on a shown house card goes to the
+    // ad network, not to the app beneath.
+    bool OverlayTakes(const SDL_Event& e) {
+        const bool card = network_.ShownCard().has_value();
+        float x = 0, y = 0;
+        bool down = false;
+        if ((e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) && e.button.which != SDL_TOUCH_MOUSEID &&
+            e.button.button == SDL_BUTTON_LEFT) {
+            x = static_cast<float>(e.button.x) * pointScaleX_;
+            y = static_cast<float>(e.button.y) * pointScaleY_;
+            down = e.type == SDL_MOUSEBUTTONDOWN;
+        } else if (e.type == SDL_FINGERDOWN || e.type == SDL_FINGERUP) {
+            x = e.tfinger.x * static_cast<float>(screen_.Width());
+            y = e.tfinger.y * static_cast<float>(screen_.Height());
+            down = e.type == SDL_FINGERDOWN;
+        } else {
+            const bool pointer = e.type == SDL_MOUSEMOTION || e.type == SDL_FINGERMOTION || e.type == SDL_MOUSEWHEEL ||
+                                 e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP;
+            return card && pointer;
+        }
+        const float unit = runtime_.CurrentScene().PixelsPerUnit();
+        if (down) {
+            overlayHeld_ = AdOverlay::Covers(network_, x, y, unit);
+            if (overlayHeld_) input_.CancelAll();
+            return overlayHeld_;
+        }
+        if (!overlayHeld_) return card;
+        overlayHeld_ = false;
+        AdOverlay::Release(network_, x, y, screen_.Width(), screen_.Height(), unit);
+        runtime_.Settle();
+        dirty_ = true;
+        clock_.Changed(Seconds());
+        return true;
+    }
+
     bool DrawIfChanged() {
+        if (gallery_.Open()) {
+            if (!dirty_) return false;
+            gallery_.Draw(renderer_, drawer_.Text(), screen_.Width(), screen_.Height());
+            drawer_.Text().EndFrame();
+            SDL_RenderPresent(renderer_);
+            dirty_ = false;
+            drawnScene_ = nullptr;
+            return true;
+        }
         const Scene& scene = runtime_.CurrentScene();
         if (!dirty_ && &scene == drawnScene_ && scene.ChangeCount() == drawnChanges_) return false;
         drawer_.Draw(scene, screen_.Width(), screen_.Height());
+        overlay_.Draw(network_, screen_.Width(), screen_.Height(), scene.PixelsPerUnit());
         SDL_RenderPresent(renderer_);
         drawnScene_ = &scene;
         drawnChanges_ = scene.ChangeCount();
@@ -146,11 +243,17 @@ private:
     Runtime& runtime_;
     SdlScreen& screen_;
     MixerSink& sink_;
+    SimulatedAdNetwork& network_;
+    GalleryScreen& gallery_;
     SceneRenderer drawer_;
+    AdOverlay overlay_;
     PointerInput input_;
     FrameClock clock_;
     bool running_ = true;
     bool dirty_ = true;
+    bool overlayHeld_ = false;  // the pointer went down on the ad overlay
+    bool galleryShown_ = false;
+    float pointScaleX_ = 1, pointScaleY_ = 1;
     const Scene* drawnScene_ = nullptr;
     std::uint64_t drawnChanges_ = 0;
 };
@@ -205,11 +308,16 @@ int RunWindow(const Options& options, std::shared_ptr<const Layout> layout, Font
     SDL_GetRendererOutputSize(renderer.get(), &dw, &dh);
     SdlScreen screen(std::max(dw, 1), std::max(dh, 1));
     Random random;
-    StartParts parts{layout, StoreAt(storePath), &screen, &random, sink.Silent() ? nullptr : &sink};
+    LocalAds ads;
+    SimulatedAdNetwork network(ads, options.adsFail);
+    GalleryPictures pictures;
+    GalleryScreen gallery(GalleryFolder(options));
+    StartParts parts{layout, StoreAt(storePath), &screen, &random, sink.Silent() ? nullptr : &sink,
+                     &ads, &gallery, &pictures};
     int rc = 0;
     auto runtime = StartApp(parts, options.script, &rc);
     if (!runtime) return rc;
-    WindowApp(window.get(), renderer.get(), *runtime, fonts, screen, sink).Run();
+    WindowApp(window.get(), renderer.get(), *runtime, fonts, screen, sink, network, gallery, pictures).Run();
     return 0;
 }
 

@@ -1,0 +1,25 @@
+#pragma once
+// The keyboard as a desktop user expects it, on top of the touch controls:
+// a key presses the control a finger would press for it, so every key does
+// exactly what that control does, and only while the control can be pressed
+// (shown, enabled and not covered by another screen).
+#include <string>
+
+#include "platform/runtime.h"
+
+namespace duelboard::sdl {
+
+enum class KeyCommand {
+    Digit,   // 0 ... 9 on an open pad or calculator
+    Damage,  // Enter: take the typed amount off (the pad's damage key)
+    Gain,    // +: add the typed amount (the pad's gain key)
+    Clear,   // Backspace: empty the typed amount; on an empty pad, close it
+    Back,    // Escape: the open screen's back or close control
+    Quick,   // F1 ... F4: the pad's quick amounts, in the order they are laid out
+};
+
+// Presses the control for the command; `index` is the digit or the quick
+// amount's place (0 for F1). False when no control on the screen takes it.
+bool RunKeyCommand(Runtime& runtime, KeyCommand command, int index = 0);
+
+}  // namespace duelboard::sdl

@@ -1,0 +1,34 @@
+#include "hosts/sdl/key_input.h"
+
+#include "hosts/sdl/key_commands.h"
+
+namespace duelboard::sdl {
+
+bool HandleKey(Runtime& runtime, const SDL_KeyboardEvent& key) {
+    if (key.type != SDL_KEYDOWN || key.repeat != 0) return false;
+    const SDL_Keycode k = key.keysym.sym;
+    if (k >= SDLK_0 && k <= SDLK_9 && (key.keysym.mod & KMOD_SHIFT) == 0) {
+        return RunKeyCommand(runtime, KeyCommand::Digit, static_cast<int>(k - SDLK_0));
+    }
+    if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return RunKeyCommand(runtime, KeyCommand::Digit, static_cast<int>(k - SDLK_KP_1) + 1);
+    if (k >= SDLK_F1 && k <= SDLK_F4) return RunKeyCommand(runtime, KeyCommand::Quick, static_cast<int>(k - SDLK_F1));
+    switch (k) {
+        case SDLK_KP_0: return RunKeyCommand(runtime, KeyCommand::Digit, 0);
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+        case SDLK_MINUS:
+        case SDLK_KP_MINUS: return RunKeyCommand(runtime, KeyCommand::Damage);
+        // "+" is Shift and "=" on most layouts; either reads as gain.
+        case SDLK_PLUS:
+        case SDLK_EQUALS:
+        case SDLK_KP_PLUS: return RunKeyCommand(runtime, KeyCommand::Gain);
+        case SDLK_BACKSPACE:
+        case SDLK_DELETE:
+        case SDLK_KP_BACKSPACE: return RunKeyCommand(runtime, KeyCommand::Clear);
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return RunKeyCommand(runtime, KeyCommand::Back);
+        default: return false;
+    }
+}
+
+}  // namespace duelboard::sdl

@@ -1,0 +1,117 @@
+// The keyboard on the real board: key presses go through SDL's own event
+// queue and reach the controls a finger would press for them.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../app_fixture.h"
+#include "hosts/sdl/key_input.h"
+
+namespace duelboard::sdl::testing {
+namespace {
+
+using duelboard::testing::AppTest;
+
+class Keyboard : public AppTest {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+        // Not the first run: no welcome panel lies over the board.
+        store->SetInt("First", 1);
+        Launch();
+    }
+    void TearDown() override { SDL_QuitSubSystem(SDL_INIT_EVENTS); }
+
+    // Each key goes into SDL's queue and comes out as the window reads it.
+    int Keys(const std::vector<SDL_Keycode>& keys, Uint16 mod = KMOD_NONE, Uint8 repeat = 0) {
+        for (SDL_Keycode k : keys) {
+            SDL_Event e{};
+            e.type = SDL_KEYDOWN;
+            e.key.type = SDL_KEYDOWN;
+            e.key.repeat = repeat;
+            e.key.keysym.sym = k;
+            e.key.keysym.mod = mod;
+            EXPECT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+        }
+        int taken = 0;
+        SDL_Event e;
+        while (SDL_PollEvent(&e) != 0) {
+            if (e.type == SDL_KEYDOWN && HandleKey(*app, e.key)) ++taken;
+        }
+        return taken;
+    }
+    void PastCover() { Tick(0.6f, 2); }
+    void OpenPad() { Press("P1LPArea"); }
+    void ShowGainKeys() { EXPECT_TRUE(app->Press(scene().FindPath("P1Cal/P1BMGroup/Switch"))); }
+};
+
+TEST_F(Keyboard, TypesDamageAndGainOnTheOpenPad) {
+    PastCover();
+    OpenPad();
+    EXPECT_EQ(Keys({SDLK_1, SDLK_2, SDLK_KP_0, SDLK_0}), 4);
+    EXPECT_EQ(Text("P1FormulaText"), "1200");
+    Keys({SDLK_RETURN});
+    EXPECT_EQ(Manager::p1lp, 6800);
+    EXPECT_FALSE(Shown("P1Cal"));
+
+    // Gain from the damage keys: the pad brings up its gain keys first.
+    OpenPad();
+    Keys({SDLK_5, SDLK_0, SDLK_0});
+    Keys({SDLK_EQUALS}, KMOD_LSHIFT);
+    EXPECT_EQ(Manager::p1lp, 7300);
+    // And damage from the gain keys.
+    OpenPad();
+    ShowGainKeys();
+    Keys({SDLK_3, SDLK_0, SDLK_0, SDLK_KP_ENTER});
+    EXPECT_EQ(Manager::p1lp, 7000);
+}
+
+TEST_F(Keyboard, QuickAmountsFollowTheShownKeys) {
+    PastCover();
+    OpenPad();
+    Keys({SDLK_F4});  // -1000, the fourth damage key
+    EXPECT_EQ(Manager::p1lp, 7000);
+    OpenPad();
+    ShowGainKeys();
+    Keys({SDLK_F1});  // +100 once the gain keys show
+    EXPECT_EQ(Manager::p1lp, 7100);
+}
+
+TEST_F(Keyboard, BackspaceClearsThenClosesAndEscapeGoesBack) {
+    PastCover();
+    OpenPad();
+    Keys({SDLK_7, SDLK_BACKSPACE});
+    EXPECT_EQ(Text("P1FormulaText"), "");
+    EXPECT_TRUE(Shown("P1Cal"));
+    Keys({SDLK_BACKSPACE});
+    EXPECT_FALSE(Shown("P1Cal"));
+
+    OpenPad();
+    Keys({SDLK_ESCAPE});
+    EXPECT_FALSE(Shown("P1Cal"));
+    EXPECT_TRUE(Shown("MainCan"));
+    Press("MenuBTool");
+    Keys({SDLK_ESCAPE});
+    EXPECT_FALSE(Shown("MenuCan"));
+}
+
+TEST_F(Keyboard, KeysDoNothingWhereNoFingerCouldPress) {
+    // Under the start-up cover nothing can be pressed.
+    Press("P1LPArea");
+    EXPECT_EQ(Keys({SDLK_5, SDLK_ESCAPE}), 0);
+    EXPECT_EQ(Text("P1FormulaText"), "");
+    PastCover();
+    // On the board itself digits have no pad to go to; a held key does not repeat.
+    Keys({SDLK_ESCAPE});
+    EXPECT_EQ(Keys({SDLK_5, SDLK_RETURN, SDLK_F1}), 0);
+    OpenPad();
+    EXPECT_EQ(Keys({SDLK_5}, KMOD_NONE, 1), 0);
+    EXPECT_EQ(Keys({SDLK_a, SDLK_5}, KMOD_LSHIFT), 0);
+    EXPECT_EQ(Text("P1FormulaText"), "");
+    EXPECT_EQ(Manager::p1lp, 8000);
+}
+
+}  // namespace
+}  // namespace duelboard::sdl::testing
