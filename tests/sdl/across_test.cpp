@@ -122,21 +122,24 @@ TEST_F(Across, TheTurnedPadTakesADamageTypedByTouch) {
 
 TEST_F(Across, TheSwitchTurnsTheHalfAndTheTurnSurvivesARestart) {
     Start(false);
-    Object& area = Get("P2LPArea");
-    const SDL_FPoint before = At(Get("P2Name"), {0.5f, 0.5f});
-    EXPECT_EQ(area.Angle(), 0.0f);
+    Object& display = Get("P2LP");
+    // The name's start and end, where the turn in place swaps them.
+    const SDL_FPoint start = At(Get("P2Name"), {0.1f, 0.5f}), end = At(Get("P2Name"), {0.9f, 0.5f});
+    EXPECT_EQ(display.Angle(), 0.0f);
     scene().Find<MenuCS>()->MAcrossB();
     EXPECT_EQ(Read(*store, key::Across), 1);
-    EXPECT_EQ(area.Angle(), 180.0f);
-    EXPECT_EQ(Get("P1LPArea").Angle(), 0.0f) << "player 1's half stays as it is";
-    const SDL_FPoint after = At(Get("P2Name"), {0.5f, 0.5f});
-    EXPECT_GT(after.y - before.y, kHeight / 2) << "the name moved from the top edge to the bottom";
+    EXPECT_EQ(display.Angle(), 180.0f);
+    EXPECT_EQ(Get("P2LPArea").Angle(), 0.0f) << "the area stays, so nothing of the board moves";
+    EXPECT_EQ(Get("P1LP").Angle(), 0.0f) << "player 1's half stays as it is";
+    const SDL_FPoint turnedStart = At(Get("P2Name"), {0.1f, 0.5f});
+    EXPECT_NEAR(turnedStart.x, end.x, 1.0f) << "the name reads from the far side, in its own place";
+    EXPECT_NEAR(turnedStart.y, start.y, 1.0f);
     app->Restart();
-    EXPECT_EQ(Get("P2LPArea").Angle(), 180.0f);
+    EXPECT_EQ(Get("P2LP").Angle(), 180.0f);
     EXPECT_EQ(Get("P2Cal").Angle(), 180.0f);
     EXPECT_FALSE(Get("MAcrossSImage").ActiveSelf());
     scene().Find<MenuCS>()->MAcrossB();
-    EXPECT_EQ(Get("P2LPArea").Angle(), 0.0f);
+    EXPECT_EQ(Get("P2LP").Angle(), 0.0f);
     EXPECT_EQ(Read(*store, key::Across), 0);
     EXPECT_TRUE(Get("MAcrossSImage").ActiveSelf());
 }
