@@ -187,6 +187,30 @@ TEST_F(Resume, NothingIsOfferedAfterAResetByAPlayer) {
     }
 }
 
+// Every write waits for the disk: a running clock alone is written every few
+// seconds, anything else at once, with the clock as it stands.
+TEST_F(Resume, ARunningClockAloneIsWrittenEveryFewSecondsAndAnyOtherChangeAtOnce) {
+    manager().TimerMatchB();
+    manager().TimerStartB();
+    Tick(0.02f);
+    auto keptClock = [&] {
+        DuelRecord d;
+        EXPECT_TRUE(ReadDuelRecord(store->GetRecord(kDuelRecordName), &d));
+        return d.timers[0];
+    };
+    const float started = keptClock();
+    Tick(1.0f, 4);
+    EXPECT_EQ(keptClock(), started) << "four seconds of a clock alone: not yet";
+    Tick(1.0f, 2);
+    EXPECT_LT(keptClock(), started - 4.5f);
+    EXPECT_GE(keptClock(), manager().timermatchtimer);
+    Change(100);
+    EXPECT_EQ(keptClock(), manager().timermatchtimer) << "another change takes the clock along";
+    DuelRecord d;
+    ASSERT_TRUE(ReadDuelRecord(store->GetRecord(kDuelRecordName), &d));
+    EXPECT_EQ(d.p1lp, 8100);
+}
+
 TEST_F(Resume, ADamagedOrForeignRecordIsSetAsideAndNeverOffered) {
     Change(250);
     const std::string good = store->GetRecord(kDuelRecordName);

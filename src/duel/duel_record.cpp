@@ -150,13 +150,16 @@ std::string WriteDuelRecord(const DuelRecord& d, const std::string& logLines) {
     out += Line("turn").Int(d.turn).Int(d.phase).Text(d.turnText).Flag(d.turnIcon).Flag(d.mark1).Flag(d.mark2)
                .Flag(d.phase1).Flag(d.phase2).Done();
     Line timers("timers");
-    for (float v : d.timers) timers.Float(v);
     for (bool k : d.kinds) timers.Flag(k);
     for (bool g : d.groups) timers.Flag(g);
     timers.Flag(d.running).Text(d.startText);
-    for (const std::string& t : d.timerTexts) timers.Text(t);
-    timers.Int(d.warned);
     out += timers.Done();
+    // What a running clock changes, on a line of its own.
+    Line clocks("clocks");
+    for (float v : d.timers) clocks.Float(v);
+    for (const std::string& t : d.timerTexts) clocks.Text(t);
+    clocks.Int(d.warned);
+    out += clocks.Done();
     out += Line("marks").Int(d.marks1).Int(d.marks2).Done();
     Line counters("counters");
     counters.Int(d.bank1).Int(d.bank2);
@@ -165,6 +168,17 @@ std::string WriteDuelRecord(const DuelRecord& d, const std::string& logLines) {
     out += "end\n";
     return out;
 }
+
+namespace {
+std::string WithoutClocks(const std::string& text) {
+    const std::size_t at = text.find("\nclocks\t");
+    if (at == std::string::npos) return text;
+    const std::size_t end = text.find('\n', at + 1);
+    return text.substr(0, at) + (end == std::string::npos ? std::string() : text.substr(end));
+}
+}  // namespace
+
+bool SameApartFromClocks(const std::string& a, const std::string& b) { return WithoutClocks(a) == WithoutClocks(b); }
 
 bool ReadDuelRecord(const std::string& text, DuelRecord* out) {
     std::vector<std::string> lines;
@@ -218,11 +232,12 @@ bool ReadDuelRecord(const std::string& text, DuelRecord* out) {
                 d.phase1 = in.Flag();
                 d.phase2 = in.Flag();
             } else if (name == "timers") {
-                for (float& v : d.timers) v = in.Float();
                 for (bool& k : d.kinds) k = in.Flag();
                 for (bool& g : d.groups) g = in.Flag();
                 d.running = in.Flag();
                 d.startText = in.Text();
+            } else if (name == "clocks") {
+                for (float& v : d.timers) v = in.Float();
                 for (std::string& t : d.timerTexts) t = in.Text();
                 d.warned = in.Int(0, 3);
             } else if (name == "marks") {
@@ -238,7 +253,7 @@ bool ReadDuelRecord(const std::string& text, DuelRecord* out) {
         }
         if (!in.ok()) return false;
     }
-    for (const char* required : {"life", "calc", "logno", "turn", "timers", "marks", "counters"}) {
+    for (const char* required : {"life", "calc", "logno", "turn", "timers", "clocks", "marks", "counters"}) {
         if (seen[required] != 1) return false;
     }
     *out = std::move(d);

@@ -65,6 +65,9 @@ std::string WriteDuelRecord(const DuelRecord& duel);
 // often than the rest); the duel's own rows and undo history are not used.
 std::string WriteLogLines(const std::vector<DuelRecord::Row>& rows, const std::vector<DuelRecord::Undo>& undo);
 std::string WriteDuelRecord(const DuelRecord& duel, const std::string& logLines);
+// Whether two records differ in nothing but the clocks' line (the timers'
+// values, their displays and the warning reached): a running clock alone.
+bool SameApartFromClocks(const std::string& a, const std::string& b);
 // False, with `out` untouched, for a text that is not a whole duel of this
 // version with every value in its range.
 bool ReadDuelRecord(const std::string& text, DuelRecord* out);

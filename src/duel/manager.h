@@ -392,7 +392,7 @@ private:
     void FullRestart();
     // A reset by a player: the kept duel is dropped and nothing is offered.
     void ForgetDuel();
-    void KeepDuel();
+    void KeepDuel(float elapsed);
     // Offers a kept duel from the store; one that cannot be read is set
     // aside under a name of its own and nothing is offered.
     void OfferKeptDuel(const std::string& kept);
@@ -404,6 +404,8 @@ private:
     std::string kept_;
     std::string saved_;
     std::uint64_t seenChanges_ = 0;
+    float sinceWrite_ = 0;  // seconds since the kept duel was last written
+    bool clockPending_ = false;  // a clock moved that is not written yet
     std::string logLines_;
     std::uint64_t logLinesTree_ = 0;
     bool logLinesKnown_ = false;

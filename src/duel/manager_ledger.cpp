@@ -40,7 +40,7 @@ void Manager::Update(float elapsed) {
     StepDisplay(&p1lpcurrent, p1lp, P1LP, elapsed);
     StepDisplay(&p2lpcurrent, p2lp, P2LP, elapsed);
     AdvanceTimers(elapsed);
-    KeepDuel();
+    KeepDuel(elapsed);
 }
 
 void Manager::StepDisplay(float* current, std::int32_t total, Label* display, float elapsed) {

@@ -12,6 +12,9 @@ namespace duelboard {
 
 namespace {
 constexpr const char* kPlay = "Play";
+// A running clock alone is written this often: every write waits for the
+// disk, and a few seconds given back after a restart cost nobody a duel.
+constexpr float kClockWriteGap = 5;
 }  // namespace
 
 void Manager::OfferKeptDuel(const std::string& kept) {
@@ -36,14 +39,25 @@ void Manager::ForgetDuel() {
     saved_ = DuelText();
 }
 
-void Manager::KeepDuel() {
+void Manager::KeepDuel(float elapsed) {
+    sinceWrite_ += elapsed;
     // Every change of the duel shows on the screen, so an unchanged screen
     // needs no look at the duel.
     const std::uint64_t changes = GetScene().ChangeCount();
-    if (changes == seenChanges_) return;
+    const bool clockDue = clockPending_ && sinceWrite_ >= kClockWriteGap;
+    if (changes == seenChanges_ && !clockDue) return;
     seenChanges_ = changes;
     std::string now = DuelText();
-    if (now == saved_) return;
+    if (now == saved_) {
+        clockPending_ = false;
+        return;
+    }
+    if (sinceWrite_ < kClockWriteGap && SameApartFromClocks(now, saved_)) {
+        clockPending_ = true;
+        return;
+    }
+    clockPending_ = false;
+    sinceWrite_ = 0;
     saved_ = std::move(now);
     Store().SetRecord(kDuelRecordName, saved_);
     if (!kept_.empty()) {
