@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <string>
 
@@ -49,6 +51,13 @@ protected:
         const std::string path = dir.Path() + "/pipe.png";
         ::mkfifo(path.c_str(), 0600);
         return path;
+    }
+    // Two links that name each other: opening either never reaches a file.
+    std::string SymlinkLoop() {
+        const std::string a = dir.Path() + "/loop-a.png", b = dir.Path() + "/loop-b.png";
+        ::symlink(b.c_str(), a.c_str());
+        ::symlink(a.c_str(), b.c_str());
+        return a;
     }
     std::string Picture(const std::string& name) { return Named(name)->GetImage()->Picture(); }
     float Float(const std::string& key) { return store->GetFloat(key, kAbsent); }
@@ -245,6 +254,7 @@ TEST_F(BackgroundStart, RefusedPicksChangeNothingAndWriteNothing) {
         {"a device", std::string("/dev/zero")},
         {"a pipe with no writer", Fifo()},
         {"a file larger than any photo", dir.Sparse("big.png", 1ull << 31)},
+        {"a symlink loop", SymlinkLoop()},
     };
     for (const Case& c : cases) {
         Import("BackGroundCS.SetBG1");
@@ -261,6 +271,18 @@ TEST_F(BackgroundStart, RefusedPicksChangeNothingAndWriteNothing) {
     app->CompletePick(dir.Path() + "/gone.png");
     EXPECT_EQ(Picture("BG1Can"), good);
     EXPECT_EQ(store->GetString("BG1PATH"), good);
+}
+
+TEST_F(BackgroundStart, APathWithSpacesAndNonAsciiLettersIsStoredAsItIs) {
+    Launch();
+    std::filesystem::create_directory(dir.Path() + "/Fotos del torneo");
+    const std::string photo = dir.Write("Fotos del torneo/mesa ñ 桌 2.png", PngBytes(640, 480));
+    Import("BackGroundCS.SetBG1");
+    ASSERT_TRUE(app->CompletePick(photo));
+    EXPECT_EQ(Picture("BG1Can"), photo);
+    EXPECT_EQ(store->GetString("BG1PATH"), photo);
+    app->Restart();
+    EXPECT_EQ(Picture("BG1Can"), photo);
 }
 
 TEST_F(BackgroundStart, StoredPictureLoadsOnlyWithItsFlagAndItsFile) {

@@ -23,6 +23,7 @@
 #include "platform/behaviour.h"
 #include "platform/pref_store.h"
 #include "platform/runtime.h"
+#include "read_only_folder.h"
 
 namespace duelboard {
 namespace {
@@ -633,6 +634,31 @@ TEST(DriveOptions, AStoreFileKeepsValuesBetweenRuns) {
     EXPECT_EQ(first.out, "4\n") << first.err;
     EXPECT_EQ(second.out, "4\n4\n") << second.err;
     EXPECT_EQ(first.err + second.err, "");
+}
+
+// Every line a store has to say carries the driver's name, also a failed
+// write long after the opening.
+TEST(DriveOptions, StoreNoticesCarryTheDriversName) {
+    char dir[] = "/tmp/duelboard-drive-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string file = std::string(dir) + "/prefs.db";
+    const Outcome first = Drive("setpref int Count 4\n", {"--store", file});
+    ASSERT_EQ(first.err, "");
+    const std::string err = testing::InReadOnlyFolder(dir, [&file] {
+        const Outcome r = Drive("value Board.count\nsetpref int Count 5\npref int Count\n", {"--store", file});
+        return r.out + "--\n" + r.err;
+    });
+    std::filesystem::remove_all(dir);
+    if (err.empty()) GTEST_SKIP() << "no read-only folder can be made here";
+    std::istringstream lines(err);
+    std::string line;
+    std::vector<std::string> out, notices;
+    while (std::getline(lines, line) && line != "--") out.push_back(line);
+    while (std::getline(lines, line)) notices.push_back(line);
+    EXPECT_EQ(out, (std::vector<std::string>{"4", "5"}));
+    ASSERT_EQ(notices.size(), 2u) << err;
+    for (const std::string& notice : notices) EXPECT_EQ(notice.rfind("duelboard-drive: preference store ", 0), 0u) << notice;
+    EXPECT_NE(notices[1].find("could not save \"Count\""), std::string::npos) << notices[1];
 }
 
 // The executable itself: options reach the driver and its status is the exit status.

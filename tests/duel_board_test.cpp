@@ -7,7 +7,9 @@
 #include "settings/auto_hide.h"
 #include "settings/menu.h"
 
+#include <functional>
 #include <limits>
+#include <utility>
 #include "settings/pref_keys.h"
 
 namespace duelboard::testing {
@@ -46,6 +48,33 @@ TEST_F(DuelBoard, RowsAreNumberedFromOneAfterEveryReset) {
     EXPECT_EQ(RowText(row, "logp1lp"), "7000");
     EXPECT_EQ(RowText(row, "logp1in"), "-1000");
     EXPECT_EQ(RowText(row, "logp2lp"), "8000");
+}
+
+// The rows sit on the board; a reset while the board is hidden behind the
+// menu or a pad must still clear them, or the numbering would start again
+// beside the old rows.
+TEST_F(DuelBoard, AResetClearsEveryRowAlsoWhileTheBoardIsHidden) {
+    const struct {
+        const char* name;
+        void (Manager::*open)();
+        void (Manager::*close)();
+    } cases[] = {
+        {"menu", &Manager::MenuB, &Manager::SwitchMenutomain},
+        {"pad", &Manager::SwitchmaintoP1cal, &Manager::SwitchP1caltomain},
+    };
+    for (const auto& c : cases) {
+        Damage1("100");
+        Damage1("100");
+        (manager().*c.open)();
+        manager().Reset8000B();
+        EXPECT_EQ(Named("LogParent")->Children().size(), 0u) << c.name;
+        EXPECT_EQ(Manager::logno, 0) << c.name;
+        (manager().*c.close)();
+        Damage1("1000");
+        EXPECT_EQ(Named("LogParent")->Children().size(), 1u) << c.name;
+        EXPECT_EQ(RowText(NewestRow(), "logno"), "1") << c.name;
+        manager().Reset8000B();
+    }
 }
 
 TEST_F(DuelBoard, RowsShowEachSideCodeAndTheClampedTotal) {
@@ -189,6 +218,38 @@ TEST_F(DuelBoard, RebootBuildsTheScreenAnewAndKeepsProcessWideValues) {
     EXPECT_EQ(Manager::p1lp, 8000) << "the new screen's start-up runs the full restart";
     EXPECT_EQ(Manager::logno, 0);
     EXPECT_EQ(manager().p1lpcurrent, 0.0f);
+}
+
+// The keep-screen-on choice holds through every reset, the reboot and a
+// restart of the app, whichever way it is set.
+TEST_F(DuelBoard, KeepAwakeSurvivesEveryResetAndTheReboot) {
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"duel reset", [this] { manager().Reset8000B(); }},
+        {"full restart", [this] { manager().ResetRestartAllB(); }},
+        {"reboot",
+         [this] {
+             manager().RebootB();
+             app->Settle();
+         }},
+        {"restart of the app", [this] { app->Restart(); }},
+        {"a minute of frames", [this] { Tick(0.5f, 120); }},
+    };
+    // Set by the store before a start, then by the menu's switch.
+    for (const bool by_menu : {false, true}) {
+        for (const bool awake : {true, false, true}) {
+            if (!by_menu) {
+                Write(*store, key::ScreenKeep, awake ? 0 : 1);
+                app->Restart();
+            } else if (screen.KeepAwake() != awake) {
+                scene().Find<MenuCS>()->MScreenKeepOnB();
+            }
+            ASSERT_EQ(screen.KeepAwake(), awake) << (by_menu ? "set by the menu" : "set by the store");
+            for (const auto& [name, run] : steps) {
+                run();
+                EXPECT_EQ(screen.KeepAwake(), awake) << "after the " << name;
+            }
+        }
+    }
 }
 
 TEST_F(DuelBoard, HideAndUnhide) {

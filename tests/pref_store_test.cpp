@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cfloat>
 #include <cmath>
 #include <ctime>
@@ -13,35 +17,20 @@
 #include <map>
 #include <memory>
 #include <regex>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/pref_store.h"
+#include "read_only_folder.h"
+#include "temp_dir.h"
 
 namespace duelboard {
 namespace {
 
 namespace fs = std::filesystem;
-
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "duelboard-store-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        if (!path_.empty()) fs::remove_all(path_, ignored);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const std::string& path() const { return path_; }
-    std::string File(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
-};
+using testing::TempDir;
 
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -267,30 +256,65 @@ TEST_F(SqliteStoreFile, EachWriteReachesTheFileBeforeItReturns) {
     EXPECT_EQ(reader->GetString("BG1PATH"), "/pictures/one.png");
 }
 
-TEST_F(SqliteStoreFile, AFailedWriteKeepsTheValueForTheRunAndIsReportedOnce) {
-    auto store = Open(nullptr);
+// Another program holding the write lock: the store waits for it as long as
+// its setup says, then reports the write, every time, naming key and file.
+TEST_F(SqliteStoreFile, AFailedWriteKeepsTheValueForTheRunAndEachIsReported) {
+    std::vector<std::string> reports;
+    SqliteStoreSetup setup;
+    setup.lockWaitMs = 50;
+    setup.report = [&reports](const std::string& line) { reports.push_back(line); };
+    auto store = OpenSqliteStore(path_, nullptr, setup);
     store->SetInt("Sound", 0);
 
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-    ::testing::internal::CaptureStderr();
     store->SetInt("Sound", 1);
     store->SetString("BG2PATH", "/pictures/two.png");
-    const std::string report = ::testing::internal::GetCapturedStderr();
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
 
     EXPECT_EQ(store->GetInt("Sound", 0), 1);
     EXPECT_EQ(store->GetString("BG2PATH"), "/pictures/two.png");
-    EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 1) << report;
-    EXPECT_NE(report.find("\"Sound\""), std::string::npos) << report;
-    EXPECT_NE(report.find(path_), std::string::npos) << report;
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_NE(reports[0].find("\"Sound\""), std::string::npos) << reports[0];
+    EXPECT_NE(reports[1].find("\"BG2PATH\""), std::string::npos) << reports[1];
+    for (const std::string& line : reports) {
+        EXPECT_NE(line.find(path_), std::string::npos) << line;
+        EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+    }
 
     // Once the lock is gone, writes land again.
     store->SetInt("Sound2", 1);
     store.reset();
     EXPECT_EQ(Open(nullptr)->GetInt("Sound2", 0), 1);
+    EXPECT_EQ(reports.size(), 2u);
+}
+
+TEST_F(SqliteStoreFile, AWriteWaitsOutAnotherWritersLock) {
+    std::vector<std::string> reports;
+    SqliteStoreSetup setup;
+    setup.report = [&reports](const std::string& line) { reports.push_back(line); };
+    auto store = OpenSqliteStore(path_, nullptr, setup);
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; INSERT INTO prefs VALUES ('int', 'Other', 5)", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK);
+    std::thread holder([other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    store->SetInt("Language", 3);
+    holder.join();
+    sqlite3_close(other);
+
+    EXPECT_TRUE(reports.empty()) << reports.front();
+    store.reset();
+    auto reopened = Open(nullptr);
+    EXPECT_EQ(reopened->GetInt("Language", 0), 3);
+    EXPECT_EQ(reopened->GetInt("Other", 0), 5);
 }
 
 // ---------------------------------------------------------------------------
@@ -405,6 +429,52 @@ TEST_F(SqliteStoreFile, MovingAsideNeverReplacesAnEarlierFile) {
 }
 
 // ---------------------------------------------------------------------------
+// A store on a read-only medium is read where it is.
+
+TEST_F(SqliteStoreFile, OnAReadOnlyMediumItsSettingsApplyAndEveryWriteIsReported) {
+    // A name with the characters a URI gives a meaning, as the read-only
+    // opening goes through one.
+    const std::string path = dir_.File("my prefs ?#%\xc3\xa9.db");
+    {
+        auto store = OpenSqliteStore(path, nullptr);
+        store->SetInt("Language", 4);
+        store->SetString("BG1PATH", "/pictures/one.png");
+    }
+    const std::vector<std::string> before = Entries(dir_.path());
+    const std::string seen = testing::InReadOnlyFolder(dir_.path(), [&path] {
+        std::vector<std::string> reports;
+        SqliteStoreSetup setup;
+        setup.report = [&reports](const std::string& line) { reports.push_back(line); };
+        std::string notice;
+        auto store = OpenSqliteStore(path, &notice, setup);
+        std::string answer = notice + "\n";
+        answer += std::to_string(store->GetInt("Language", 0)) + " " + store->GetString("BG1PATH") + "\n";
+        store->SetInt("Language", 2);
+        store->SetInt("Sound", 1);
+        answer += std::to_string(store->GetInt("Language", 0)) + " " + std::to_string(store->GetInt("Sound", 0)) + "\n";
+        for (const std::string& line : reports) answer += line + "\n";
+        return answer;
+    });
+    if (seen.empty()) GTEST_SKIP() << "no read-only folder can be made here";
+
+    std::vector<std::string> lines;
+    std::istringstream in(seen);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 5u) << seen;
+    EXPECT_NE(lines[0].find(path), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("can only be read"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[1], "4 /pictures/one.png");
+    EXPECT_EQ(lines[2], "2 1");  // changes hold for the run
+    EXPECT_NE(lines[3].find("\"Language\""), std::string::npos) << lines[3];
+    EXPECT_NE(lines[4].find("\"Sound\""), std::string::npos) << lines[4];
+
+    EXPECT_EQ(Entries(dir_.path()), before);
+    std::string notice;
+    EXPECT_EQ(OpenSqliteStore(path, &notice)->GetInt("Language", 0), 4);
+    EXPECT_EQ(notice, "");
+}
+
+// ---------------------------------------------------------------------------
 // No store can be made where asked: the run goes on in memory, and nothing
 // that is there is moved or changed.
 
@@ -421,6 +491,7 @@ protected:
 TEST_P(SqliteUnreachable, FallsBackToMemoryAndSaysSo) {
     ASSERT_FALSE(dir_.path().empty());
     const std::string path = GetParam().prepare(dir_);
+    if (path.empty()) GTEST_SKIP() << "this user cannot make that place";
     const std::vector<std::string> before = Entries(dir_.path());
 
     std::string notice;
@@ -446,6 +517,38 @@ INSTANTIATE_TEST_SUITE_P(
                                        [](const TempDir& dir) {
                                            fs::create_directory(dir.File("folder"));
                                            return dir.File("folder");
+                                       }},
+                      // Opening a FIFO would wait for a writer for ever.
+                      UnreachablePlace{"PathIsAFifo",
+                                       [](const TempDir& dir) {
+                                           mkfifo(dir.File("fifo").c_str(), 0600);
+                                           return dir.File("fifo");
+                                       }},
+                      UnreachablePlace{"JournalIsAFifo",
+                                       [](const TempDir& dir) {
+                                           RunSql(dir.File("prefs.db"), "CREATE TABLE prefs (space TEXT, name TEXT, "
+                                                                        "value, PRIMARY KEY (space, name))");
+                                           mkfifo(dir.File("prefs.db-journal").c_str(), 0600);
+                                           return dir.File("prefs.db");
+                                       }},
+                      // A device must not be renamed aside and replaced by a database.
+                      UnreachablePlace{"LinkToADevice",
+                                       [](const TempDir& dir) {
+                                           fs::create_symlink("/dev/zero", dir.File("zero"));
+                                           return dir.File("zero");
+                                       }},
+                      UnreachablePlace{"PathIsADevice",
+                                       [](const TempDir& dir) {
+                                           // The null device's numbers; only root may make one.
+                                           if (mknod(dir.File("null").c_str(), S_IFCHR | 0600, makedev(1, 3)) != 0) {
+                                               return std::string();
+                                           }
+                                           return dir.File("null");
+                                       }},
+                      UnreachablePlace{"LinkToNothing",
+                                       [](const TempDir& dir) {
+                                           fs::create_symlink(dir.File("gone"), dir.File("link"));
+                                           return dir.File("link");
                                        }}),
     [](const ::testing::TestParamInfo<UnreachablePlace>& p) { return p.param.name; });
 

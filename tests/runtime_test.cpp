@@ -2,6 +2,10 @@
 // templates, lookups, placement, the call model and the loader's errors.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -241,6 +245,11 @@ TEST(LayoutErrors, NameTheFileThePathAndTheProblem) {
         {"\"count\": 3", "\"cuont\": 3", "Host: Probe: no field \"cuont\""},
         {"\"count\": 3", "\"count\": \"three\"", "Probe.count: expected a whole number"},
         {"\"count\": 3", "\"count\": 99999999999", "does not fit a 32-bit integer"},
+        // Whole numbers past their type are out of range, not wrapped into it.
+        {"\"count\": 3", "\"count\": 18446744073709551615", "Host: Probe.count: does not fit a 32-bit integer"},
+        {"\"size\": 30", "\"size\": 4294967301", "Panel/Title: label: size: size is a whole number 1 to 2000"},
+        {"\"color\": \"#ff000080\"", "\"color\": [255, 0, 4294967303, 255]",
+         "Panel: image: color[2]: colour channels are integers 0 to 255"},
         {"\"count\": 3", "\"shared\": 3", "process-wide"},
         {"\"title\": \"Panel/Title\"}}]},\n    {\"path\": \"Panel\"", "\"title\": \"Panel/Nope\"}}]},\n    {\"path\": \"Panel\"", "no object \"Panel/Nope\""},
         {"\"Probe.Say(label:Panel/Title)\"", "\"Probe.Say(label:Turned)\"", "needs a label"},
@@ -337,10 +346,36 @@ TEST(LayoutErrors, MangledFilesNeverCrash) {
     EXPECT_GT(refused, 200);
 }
 
-TEST(LayoutErrors, UnreadableFile) {
-    std::string error;
-    EXPECT_EQ(Layout::Load("/nonexistent/dir/Main01.json", &error), nullptr);
-    EXPECT_NE(error.find("/nonexistent/dir/Main01.json: cannot read"), std::string::npos) << error;
+// Only regular files are read, and only up to a size that fits a layout or a
+// clip table: a FIFO would block the start for ever, /dev/zero fill memory.
+TEST(LayoutErrors, FilesThatAreNoFileOrTooLargeAreRefusedAtOnce) {
+    char dir[] = "/tmp/duelboard-layout-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string fifo = std::string(dir) + "/fifo.json";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string huge = std::string(dir) + "/huge.json";
+    std::ofstream{huge}.close();
+    ASSERT_EQ(truncate(huge.c_str(), off_t{17} << 20), 0);  // sparse, 17 MiB
+    const std::string clips_fifo = std::string(dir) + "/clips-fifo.json";
+    std::ofstream(clips_fifo) << R"({"screen": "S", "size": [10, 10], "clips": "fifo.json"})";
+    const std::string clips_zero = std::string(dir) + "/clips-zero.json";
+    std::ofstream(clips_zero) << R"({"screen": "S", "size": [10, 10], "clips": "/dev/zero"})";
+
+    const std::pair<std::string, std::string> cases[] = {
+        {"/nonexistent/dir/Main01.json", "/nonexistent/dir/Main01.json: cannot read the file (No such file"},
+        {fifo, "fifo.json: cannot read the file (not a regular file but a FIFO)"},
+        {"/dev/urandom", "/dev/urandom: cannot read the file (not a regular file but a character device)"},
+        {dir, "cannot read the file (not a regular file but a folder)"},
+        {huge, "huge.json: cannot read the file (larger than 16 MiB)"},
+        {clips_fifo, "clips-fifo.json: clips: cannot read " + fifo + " (not a regular file but a FIFO)"},
+        {clips_zero, "clips-zero.json: clips: cannot read /dev/zero (not a regular file but a character device)"},
+    };
+    for (const auto& [path, mentions] : cases) {
+        std::string error;
+        EXPECT_EQ(Layout::Load(path, &error), nullptr) << path;
+        EXPECT_NE(error.find(mentions), std::string::npos) << error;
+    }
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

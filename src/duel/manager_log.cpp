@@ -27,7 +27,7 @@ void Manager::LogB() {
         AutoHideCS::RestartCountdown();
     } else {
         LogCan->SetActive(true);
-        const auto rows = static_cast<float>(GetScene().FindTagged(kRowTag, false).size());
+        const auto rows = static_cast<float>(GetScene().FindTagged(kRowTag, true).size());
         LogParent->SetCornerOffset({0, kRowHeight * rows - kRowHeight * kRowsInView});
         OffUpToolCan();
         CounterCanOff();
@@ -41,9 +41,11 @@ void Manager::LogB() {
 }
 
 void Manager::LogReset() {
-    // Rows are found among shown objects only, and they sit in the panel.
+    // Every row goes, hidden ones too: with the board hidden behind the menu
+    // or a pad, a search of shown objects would keep the old rows while the
+    // numbering starts again, and the log would hold two rows numbered 1.
     LogCan->SetActive(true);
-    for (Object* row : GetScene().FindTagged(kRowTag, false)) GetScene().Destroy(row);
+    for (Object* row : GetScene().FindTagged(kRowTag, true)) GetScene().Destroy(row);
     LogCan->SetActive(false);
     logno = 0;
     // A change whose row is gone cannot be taken back.

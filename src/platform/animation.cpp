@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/behaviour.h"
+#include "platform/json_number.h"
 #include "platform/layout.h"
 
 namespace duelboard {
@@ -69,10 +70,9 @@ struct Reader {
             }
         } else if (key.size() == 4 || key.size() == 5) {
             for (std::size_t i = 1; i < key.size(); ++i) {
-                if (!key[i].is_number_integer() || key[i].get<int>() < 0 || key[i].get<int>() > 255) {
+                if (!WholeNumberIn(key[i], 0, 255, &ch[i - 1])) {
                     return Fail(where, "colour channels are integers 0 to 255");
                 }
-                ch[i - 1] = key[i].get<int>();
             }
         } else {
             return Fail(where, "a colour key is [time, \"#rrggbb\"] or [time, r, g, b, a]");
@@ -168,11 +168,12 @@ struct Reader {
             out->call = e["call"].get<std::string>();
             if (e.contains("int")) {
                 const json& v = e["int"];
-                if (!v.is_number_integer() || v.get<std::int64_t>() < INT32_MIN || v.get<std::int64_t>() > INT32_MAX) {
-                    return Fail(where, "int is a whole number that fits 32 bits");
+                std::int64_t arg = 0;
+                if (!WholeNumberIn(v, std::int64_t{INT32_MIN}, std::int64_t{INT32_MAX}, &arg)) {
+                    return Fail(where + ": int", "int is a whole number that fits 32 bits");
                 }
                 out->hasInt = true;
-                out->intArg = static_cast<std::int32_t>(v.get<std::int64_t>());
+                out->intArg = static_cast<std::int32_t>(arg);
             }
         } else {
             if (e.contains("int")) return Fail(where, "a cue takes no int");
@@ -245,9 +246,10 @@ struct Reader {
             out->wantBool = v.get<bool>();
             return true;
         }
-        if (v.is_number_integer() && v.get<std::int64_t>() >= INT32_MIN && v.get<std::int64_t>() <= INT32_MAX) {
+        std::int64_t want = 0;
+        if (WholeNumberIn(v, std::int64_t{INT32_MIN}, std::int64_t{INT32_MAX}, &want)) {
             out->isInt = true;
-            out->wantInt = static_cast<std::int32_t>(v.get<std::int64_t>());
+            out->wantInt = static_cast<std::int32_t>(want);
             return true;
         }
         return Fail(where, "a condition is true or false for a bool switch, a whole number for an int switch");

@@ -39,6 +39,14 @@ static bool Assign(T& field, const T& value) {
 }
 
 void Label::SetText(const std::string& text) { if (Assign(text_, text)) Changed(); }
+
+const Rgba& Label::ShownColor() const {
+    const std::string& text = Text();
+    for (const Tone& t : tones_) {
+        if (text.compare(0, t.prefix.size(), t.prefix) == 0) return t.color;
+    }
+    return color_;
+}
 void Label::SetColor(const Rgba& c) { if (Assign(color_, c)) Changed(); }
 void Label::SetFont(const std::string& font) { if (Assign(font_, font)) Changed(); }
 void Label::SetAlignment(Align a) { if (Assign(align_, a)) Changed(); }
@@ -50,6 +58,7 @@ void Image::SetOffset(Vec2 o) { if (Assign(offset_, o)) Changed(); }
 void Image::SetTiling(Vec2 t) { if (Assign(tiling_, t)) Changed(); }
 
 void Button::SetEnabled(bool on) { if (Assign(enabled_, on)) Changed(); }
+void Button::SetHeld(bool on) { if (Assign(held_, on)) Changed(); }
 
 bool Slider::SetValue(float v) {
     if (!(v >= 0)) v = 0;  // NaN included

@@ -39,13 +39,26 @@ private:
     Object* owner_;
 };
 
+// A colour a label takes while its text begins with a given prefix.
+struct Tone {
+    std::string prefix;
+    Rgba color;
+};
+
 class Label : public Part {
 public:
     using Part::Part;
-    const std::string& Text() const { return text_; }
+    // A label that copies another shows that one's text, whatever its own
+    // (a count repeated on the board while its panel is closed).
+    const std::string& Text() const { return copyOf_ != nullptr ? copyOf_->text_ : text_; }
     void SetText(const std::string& text);
+    void SetCopyOf(const Label* source) { copyOf_ = source; }
     const Rgba& Color() const { return color_; }
     void SetColor(const Rgba& c);
+    // The colour it is drawn in: the first tone whose prefix the text
+    // begins with, else its own colour.
+    const Rgba& ShownColor() const;
+    void SetTones(std::vector<Tone> tones) { tones_ = std::move(tones); }
     const std::string& Font() const { return font_; }
     void SetFont(const std::string& font);
     Align Alignment() const { return align_; }
@@ -56,6 +69,8 @@ public:
 
 private:
     std::string text_, font_;
+    const Label* copyOf_ = nullptr;
+    std::vector<Tone> tones_;
     Rgba color_;
     Align align_ = Align::MiddleCenter;
     int maxSize_ = 40;
@@ -105,6 +120,10 @@ public:
     // choice of its row.
     bool Dims() const { return dims_; }
     void SetDims(bool on) { dims_ = on; }
+    // A finger is down on the control and would press it if lifted now;
+    // hosts set it so the control can look pressed. Not a behaviour state.
+    bool Held() const { return held_; }
+    void SetHeld(bool on);
     std::vector<Binding>& Bindings() { return bindings_; }
     const std::vector<Binding>& Bindings() const { return bindings_; }
     // A cue the control itself sounds on every press (unless it is still
@@ -115,6 +134,7 @@ public:
 private:
     bool enabled_ = true;
     bool dims_ = false;
+    bool held_ = false;
     std::vector<Binding> bindings_;
     Object* pressSound_ = nullptr;
 };

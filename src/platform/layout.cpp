@@ -1,14 +1,15 @@
 #include "platform/layout.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cstdint>
 #include <initializer_list>
 #include <set>
 #include <string_view>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/bounded_file.h"
+#include "platform/json_number.h"
 #include "platform/layout_parts.h"
 
 namespace duelboard {
@@ -28,15 +29,6 @@ std::string DirectoryOf(const std::string& path) {
 std::string Resolve(const std::string& dir, const std::string& file) {
     if (!file.empty() && file.front() == '/') return file;
     return dir + "/" + file;
-}
-
-bool ReadFile(const std::string& path, std::string* text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    *text = s.str();
-    return static_cast<bool>(in) || in.eof();
 }
 
 // Collects the first problem found while reading; later ones are ignored.
@@ -104,10 +96,9 @@ bool ReadColor(const json& j, Rgba* out, const std::string& where, Problems& p) 
         }
     } else if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
         for (std::size_t i = 0; i < j.size(); ++i) {
-            if (!j[i].is_number_integer() || j[i].get<int>() < 0 || j[i].get<int>() > 255) {
-                return p.Fail(where, "colour channels are integers 0 to 255");
+            if (!WholeNumberIn(j[i], 0, 255, &ch[i])) {
+                return p.Fail(where + "[" + std::to_string(i) + "]", "colour channels are integers 0 to 255");
             }
-            ch[i] = j[i].get<int>();
         }
     } else {
         return p.Fail(where, "colour must be #rrggbb, #rrggbbaa or [r, g, b, a]");
@@ -136,7 +127,7 @@ bool ReadRect(const json& j, RectSpec* r, const std::string& where, Problems& p)
         }
         float v[4];
         for (std::size_t i = 0; i < a.size(); ++i) {
-            if (!ReadNumber(a[i], &v[i], w, p)) return false;
+            if (!ReadNumber(a[i], &v[i], w + ": anchors", p)) return false;
         }
         if (a.size() == 2) { v[2] = v[0]; v[3] = v[1]; }
         r->anchorMin = {v[0], v[1]};
@@ -149,7 +140,7 @@ bool ReadRect(const json& j, RectSpec* r, const std::string& where, Problems& p)
         if (!o.is_array() || o.size() != 4) return p.Fail(w, "offsets are [minx, miny, maxx, maxy]");
         float v[4];
         for (std::size_t i = 0; i < 4; ++i) {
-            if (!ReadNumber(o[i], &v[i], w, p)) return false;
+            if (!ReadNumber(o[i], &v[i], w + ": offsets", p)) return false;
         }
         r->offsetMin = {v[0], v[1]};
         r->offsetMax = {v[2], v[3]};
@@ -189,10 +180,9 @@ bool ExpandEntries(json& list, const std::string& where, std::vector<json>* out,
         if (entry.contains("grid")) {
             const json& g = entry["grid"];
             if (!CheckKeys(g, {"columns", "step"}, path + ": grid", p)) return false;
-            if (!g.contains("columns") || !g["columns"].is_number_integer() || g["columns"].get<int>() < 1) {
-                return p.Fail(path, "grid needs columns, a whole number of at least 1");
+            if (!g.contains("columns") || !WholeNumberIn(g["columns"], 1, 1000, &columns)) {
+                return p.Fail(path + ": grid: columns", "grid needs columns, a whole number from 1 to 1000");
             }
-            columns = g["columns"].get<int>();
             if (!g.contains("step") || !ReadVec2(g["step"], &step, path + ": grid: step", p)) {
                 return p.Fail(path, "grid needs a step [x, y]");
             }
@@ -239,13 +229,64 @@ bool ReadBindingList(const json& j, std::vector<std::string>* out, const std::st
     return true;
 }
 
+// {"shown": PATH}, {"hidden": PATH}, {"filled": PATH or [PATH, ...]} (any
+// of them has text), {"reads": PATH, "text": T} or {"empty": PATH} (it has
+// no children: a list without rows).
+bool ReadWhen(const json& j, WhenSpec* out, const std::string& where, Problems& p) {
+    using Kind = Object::ShownWhen::Kind;
+    static const std::pair<const char*, Kind> kKinds[] = {
+        {"shown", Kind::Shown}, {"hidden", Kind::Hidden}, {"filled", Kind::Filled}, {"reads", Kind::Reads},
+        {"empty", Kind::Empty}};
+    if (!j.is_object() || !CheckKeys(j, {"shown", "hidden", "filled", "reads", "empty", "text"}, where, p)) {
+        return j.is_object() ? false : p.Fail(where, "is an object such as {\"shown\": PATH}");
+    }
+    int found = 0;
+    for (const auto& [key, kind] : kKinds) {
+        if (!j.contains(key)) continue;
+        ++found;
+        out->kind = kind;
+        const json& v = j[key];
+        if (kind == Kind::Filled && v.is_array()) {
+            if (v.empty()) return p.Fail(where + ": filled", "names one path or more");
+            for (const json& one : v) {
+                if (!ReadString(one, &out->paths.emplace_back(), where + ": filled", p)) return false;
+            }
+        } else if (!ReadString(v, &out->paths.emplace_back(), where + ": " + key, p)) {
+            return false;
+        }
+    }
+    if (found != 1) {
+        return p.Fail(where, "names exactly one of \"shown\", \"hidden\", \"filled\", \"reads\" or \"empty\"");
+    }
+    if ((out->kind == Kind::Reads) != j.contains("text")) {
+        return p.Fail(where, "\"text\" goes with \"reads\", and only there");
+    }
+    if (j.contains("text") && !ReadString(j["text"], &out->text, where + ": text", p)) return false;
+    return true;
+}
+
+// [[PREFIX, COLOUR], ...]
+bool ReadTones(const json& j, std::vector<Tone>* out, const std::string& where, Problems& p) {
+    if (!j.is_array()) return p.Fail(where, "is a list of [PREFIX, COLOUR]");
+    for (const json& t : j) {
+        Tone tone;
+        if (!t.is_array() || t.size() != 2 || !t[0].is_string() || t[0].get<std::string>().empty()) {
+            return p.Fail(where, "each tone is [PREFIX, COLOUR] with a prefix of one character or more");
+        }
+        tone.prefix = t[0].get<std::string>();
+        if (!ReadColor(t[1], &tone.color, where, p)) return false;
+        out->push_back(std::move(tone));
+    }
+    return true;
+}
+
 // Takes the entry's field tables over rather than copying them.
 bool ReadNode(json& e, bool templ, NodeSpec* n, Problems& p) {
     if (!e.contains("path") || !e["path"].is_string()) return p.Fail("", "an object entry has no \"path\"");
     n->path = e["path"].get<std::string>();
     const std::string& w = n->path;
-    if (!CheckKeys(e, {"path", "shown", "tag", "rect", "angle", "scale", "stack", "scroll", "label", "image", "button",
-                       "slider", "sound", "animator", "behaviours"},
+    if (!CheckKeys(e, {"path", "shown", "when", "tag", "rect", "angle", "scale", "stack", "scroll", "scrollbar", "label",
+                       "image", "button", "slider", "sound", "animator", "behaviours"},
                    w, p)) {
         return false;
     }
@@ -268,6 +309,17 @@ bool ReadNode(json& e, bool templ, NodeSpec* n, Problems& p) {
         if (!e["scroll"].is_boolean()) return p.Fail(w, "\"scroll\" is true or false");
         n->scroll = e["scroll"].get<bool>();
     }
+    if (e.contains("when") && !ReadWhen(e["when"], &n->when.emplace(), w + ": when", p)) return false;
+    if (e.contains("scrollbar")) {
+        const json& b = e["scrollbar"];
+        const std::string bw = w + ": scrollbar";
+        if (!CheckKeys(b, {"view", "thumb"}, bw, p)) return false;
+        ScrollbarSpec& sb = n->scrollbar.emplace();
+        if (!b.contains("view") || !ReadString(b["view"], &sb.view, bw + ": view", p)) {
+            return p.Fail(bw, "\"view\" names the scroll view whose place the thumb shows");
+        }
+        if (b.contains("thumb") && !ReadColor(b["thumb"], &sb.thumb, bw + ": thumb", p)) return false;
+    }
     if (e.contains("scale")) {
         const json& s = e["scale"];
         if (s.is_number()) {
@@ -285,16 +337,17 @@ bool ReadNode(json& e, bool templ, NodeSpec* n, Problems& p) {
     if (e.contains("label")) {
         const json& l = e["label"];
         const std::string lw = w + ": label";
-        if (!CheckKeys(l, {"text", "color", "font", "size", "align"}, lw, p)) return false;
+        if (!CheckKeys(l, {"text", "copy", "color", "tones", "font", "size", "align"}, lw, p)) return false;
         LabelSpec ls;
         if (l.contains("text") && !ReadString(l["text"], &ls.text, lw + ": text", p)) return false;
+        if (l.contains("copy") && !ReadString(l["copy"], &ls.copy, lw + ": copy", p)) return false;
+        if (l.contains("tones") && !ReadTones(l["tones"], &ls.tones, lw + ": tones", p)) return false;
         if (l.contains("color") && !ReadColor(l["color"], &ls.color, lw + ": color", p)) return false;
         if (l.contains("font") && !ReadString(l["font"], &ls.font, lw + ": font", p)) return false;
         if (l.contains("size")) {
-            if (!l["size"].is_number_integer() || l["size"].get<int>() < 1 || l["size"].get<int>() > 2000) {
-                return p.Fail(lw, "size is a whole number 1 to 2000");
+            if (!WholeNumberIn(l["size"], 1, 2000, &ls.size)) {
+                return p.Fail(lw + ": size", "size is a whole number 1 to 2000");
             }
-            ls.size = l["size"].get<int>();
         }
         if (l.contains("align")) {
             std::string a;
@@ -367,8 +420,11 @@ bool ReadNode(json& e, bool templ, NodeSpec* n, Problems& p) {
         if (a.contains("ints")) {
             if (!a["ints"].is_object()) return p.Fail(w + ": animator", "ints are {name: number}");
             for (const auto& [k, v] : a["ints"].items()) {
-                if (!v.is_number_integer()) return p.Fail(w + ": animator: " + k, "expected a whole number");
-                as.ints[k] = v.get<int>();
+                int value = 0;
+                if (!WholeNumberIn(v, INT32_MIN, INT32_MAX, &value)) {
+                    return p.Fail(w + ": animator: ints: " + k, "expected a whole number that fits 32 bits");
+                }
+                as.ints[k] = value;
             }
         }
         if (a.contains("machine") && !ReadString(a["machine"], &as.machine, w + ": animator: machine", p)) {
@@ -408,9 +464,9 @@ const std::map<std::string, PictureSpec>& Layout::Pictures() const { return impl
 const std::map<std::string, ClipSpec>& Layout::Clips() const { return impl_->clips; }
 
 std::unique_ptr<Layout> Layout::Load(const std::string& path, std::string* error) {
-    std::string text;
-    if (!ReadFile(path, &text)) {
-        *error = path + ": cannot read the file";
+    std::string text, why;
+    if (!ReadRegularFile(path, kMaxLayoutBytes, &text, &why)) {
+        *error = path + ": cannot read the file (" + why + ")";
         return nullptr;
     }
     return Parse(text, path, error);
@@ -423,8 +479,10 @@ bool ReadClips(const json& j, const std::string& dir, std::map<std::string, Clip
 
 bool ReadClipFile(const std::string& file, std::map<std::string, ClipSpec>* clips, Problems& p,
                   int depth) {
-    std::string text;
-    if (!ReadFile(file, &text)) return p.Fail("clips", "cannot read " + file);
+    std::string text, why;
+    if (!ReadRegularFile(file, kMaxClipTableBytes, &text, &why)) {
+        return p.Fail("clips", "cannot read " + file + " (" + why + ")");
+    }
     json j = json::parse(text, nullptr, false);
     if (j.is_discarded()) return p.Fail("clips", file + " is not valid JSON");
     return ReadClips(j, DirectoryOf(file), clips, p, depth + 1);
@@ -441,7 +499,7 @@ bool ReadClips(const json& j, const std::string& dir, std::map<std::string, Clip
         std::string file;
         if (c.contains("file") && !ReadString(c["file"], &file, "clips: " + name, p)) return false;
         clip.file = file.empty() ? std::string() : Resolve(dir, file);
-        if (!c.contains("length") || !ReadNumber(c["length"], &clip.length, "clips: " + name, p) ||
+        if (!c.contains("length") || !ReadNumber(c["length"], &clip.length, "clips: " + name + ": length", p) ||
             clip.length < 0) {
             return p.Fail("clips: " + name, "a clip needs its length in seconds");
         }
@@ -499,7 +557,9 @@ std::unique_ptr<Layout> Layout::Parse(const std::string& text, const std::string
             std::string file;
             if (pic.contains("file") && !ReadString(pic["file"], &file, "pictures: " + name, p)) break;
             if (pic.contains("shape") && !ReadString(pic["shape"], &ps.shape, "pictures: " + name, p)) break;
-            if (pic.contains("radius") && !ReadNumber(pic["radius"], &ps.radius, "pictures: " + name, p)) break;
+            if (pic.contains("radius") && !ReadNumber(pic["radius"], &ps.radius, "pictures: " + name + ": radius", p)) {
+                break;
+            }
             static const std::set<std::string> kShapes = {"rect", "rounded", "circle", "ring"};
             if (file.empty() == ps.shape.empty()) {
                 p.Fail("pictures: " + name, "a picture is either a file or a shape");

@@ -3,6 +3,7 @@
 #include <limits>
 #include <map>
 
+#include "platform/json_number.h"
 #include "platform/layout_parts.h"
 
 namespace duelboard {
@@ -17,7 +18,7 @@ public:
 
     std::unique_ptr<Scene> Run(const Services& services, std::string* error) {
         scene_ = std::make_unique<Scene>(layout_.name, services, layout_.size);
-        if (CreateObjects() && CreateBehaviours() && BindFields() && BindControls() && CheckAnimators()) {
+        if (CreateObjects() && LinkLooks() && CreateBehaviours() && BindFields() && BindControls() && CheckAnimators()) {
             scene_->SetAnimationRunner(MakeAnimationRunner(layout_.animations));
             return std::move(scene_);
         }
@@ -63,6 +64,7 @@ private:
                 l.SetFont(n.label->font);
                 l.SetMaxSize(n.label->size);
                 l.SetAlignment(n.label->align);
+                l.SetTones(n.label->tones);
             }
             if (n.image) {
                 Image& im = o->AddImage();
@@ -84,6 +86,62 @@ private:
                 for (const auto& [k, v] : n.animator->bools) a.SetBool(k, v);
                 for (const auto& [k, v] : n.animator->ints) a.SetInteger(k, v);
                 a.SetMachine(n.animator->machine);
+            }
+        }
+        return true;
+    }
+
+    // What an object's look follows: a condition's source, a copied label, a
+    // scroll bar's view. Screen objects only; a source carries no condition
+    // of its own, nor does anything around it, and lies outside the object,
+    // so deciding whether something shows never comes back to itself.
+    bool LinkLooks() {
+        auto source = [&](const NodeSpec& n, const std::string& path, const char* what, Object** out) {
+            auto it = byPath_.find(Key(false, path));
+            if (n.templ) return Fail(n.path, std::string(what) + " belongs on screen objects, not templates");
+            if (it == byPath_.end()) return Fail(n.path, std::string(what) + ": no object \"" + path + "\"");
+            *out = it->second;
+            return true;
+        };
+        for (const Placed& p : placed_) {
+            const NodeSpec& n = *p.node;
+            if (n.when) {
+                Object::ShownWhen w;
+                w.kind = n.when->kind;
+                w.text = n.when->text;
+                for (const std::string& path : n.when->paths) {
+                    Object* s = nullptr;
+                    if (!source(n, path, "when", &s)) return false;
+                    for (const Object* o = s; o != nullptr; o = o->Parent()) {
+                        if (o == p.object) return Fail(n.path, "when: follows an object inside itself");
+                    }
+                    w.sources.push_back(s);
+                }
+                p.object->SetShownWhen(std::move(w));
+            }
+            if (n.scrollbar) {
+                Object* view = nullptr;
+                if (!source(n, n.scrollbar->view, "scrollbar", &view)) return false;
+                if (!view->Scrolls()) return Fail(n.path, "scrollbar: \"" + n.scrollbar->view + "\" is no scroll view");
+                p.object->SetScrollbarOf(view, n.scrollbar->thumb);
+            }
+            if (n.label && !n.label->copy.empty()) {
+                Object* s = nullptr;
+                if (!source(n, n.label->copy, "label: copy", &s)) return false;
+                if (s->GetLabel() == nullptr || s == p.object) {
+                    return Fail(n.path, "label: copy: \"" + n.label->copy + "\" carries no other label");
+                }
+                p.object->GetLabel()->SetCopyOf(s->GetLabel());
+            }
+        }
+        // Checked once all are linked: a source followed while it follows.
+        for (const Placed& p : placed_) {
+            for (const Object* s : p.object->When().sources) {
+                for (const Object* o = s; o != nullptr; o = o->Parent()) {
+                    if (!o->When().sources.empty()) {
+                        return Fail(p.node->path, "when: \"" + s->Path() + "\" itself shows by a condition");
+                    }
+                }
             }
         }
         return true;
@@ -229,8 +287,9 @@ private:
             case FieldKind::Int: {
                 if (given == nullptr) return true;
                 if (!given->is_number_integer()) return Fail(where, "expected a whole number");
-                const auto v = given->get<std::int64_t>();
-                if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max()) {
+                std::int64_t v = 0;
+                if (!WholeNumberIn(*given, std::int64_t{std::numeric_limits<std::int32_t>::min()},
+                                   std::int64_t{std::numeric_limits<std::int32_t>::max()}, &v)) {
                     return Fail(where, "does not fit a 32-bit integer");
                 }
                 *static_cast<std::int32_t*>(at) = static_cast<std::int32_t>(v);
@@ -239,7 +298,7 @@ private:
             case FieldKind::Float: {
                 if (given == nullptr) return true;
                 if (!given->is_number()) return Fail(where, "expected a number");
-                *static_cast<float*>(at) = given->get<float>();
+                if (!FloatNumber(*given, static_cast<float*>(at))) return Fail(where, "does not fit a float");
                 return true;
             }
             case FieldKind::Bool: {

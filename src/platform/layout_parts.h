@@ -10,11 +10,14 @@
 
 #include "platform/animation.h"
 #include "platform/layout.h"
+#include "platform/object.h"
 
 namespace duelboard {
 
 struct LabelSpec {
     std::string text, font;
+    std::string copy;  // path of a label whose text this one shows
+    std::vector<Tone> tones;
     Rgba color;
     int size = 40;
     Align align = Align::MiddleCenter;
@@ -49,6 +52,18 @@ struct AnimatorSpec {
     std::string machine;  // the state machine it runs, from "animations"
 };
 
+// "when": the object shows only while another one's state holds.
+struct WhenSpec {
+    Object::ShownWhen::Kind kind = Object::ShownWhen::Kind::Always;
+    std::vector<std::string> paths;  // several only for "filled"
+    std::string text;
+};
+
+struct ScrollbarSpec {
+    std::string view;
+    Rgba thumb;
+};
+
 struct BehaviourSpec {
     std::string cls;
     nlohmann::json fields = nlohmann::json::object();
@@ -64,6 +79,8 @@ struct NodeSpec {
     Vec3 scale;
     float stack = 0;
     bool scroll = false;
+    std::optional<WhenSpec> when;
+    std::optional<ScrollbarSpec> scrollbar;
     std::optional<LabelSpec> label;
     std::optional<ImageSpec> image;
     std::optional<ButtonSpec> button;

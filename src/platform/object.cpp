@@ -18,9 +18,31 @@ std::string Object::Path() const {
 
 bool Object::ActiveInHierarchy() const {
     for (const Object* o = this; o != nullptr; o = o->parent_) {
-        if (!o->active_) return false;
+        if (!o->ShownHere()) return false;
     }
     return exists_;
+}
+
+bool Object::WhenHolds() const {
+    if (when_.kind == ShownWhen::Kind::Always || when_.sources.empty()) return true;
+    const Object* s = when_.sources.front();
+    switch (when_.kind) {
+        case ShownWhen::Kind::Always: return true;
+        case ShownWhen::Kind::Shown: return s->ActiveInHierarchy();
+        case ShownWhen::Kind::Hidden: return !s->ActiveInHierarchy();
+        case ShownWhen::Kind::Filled:
+            for (const Object* o : when_.sources) {
+                if (o->GetLabel() != nullptr && !o->GetLabel()->Text().empty()) return true;
+            }
+            return false;
+        case ShownWhen::Kind::Reads: return s->GetLabel() != nullptr && s->GetLabel()->Text() == when_.text;
+        case ShownWhen::Kind::Empty:
+            for (const Object* c : s->children_) {
+                if (c->exists_) return false;
+            }
+            return true;
+    }
+    return true;
 }
 
 void Object::SetActive(bool on) {
@@ -96,6 +118,21 @@ float Object::ScrollOffset() const {
     const float bottomAligned = viewLow - low;
     if (high - low <= size.y) return topAligned;
     return std::max(topAligned, bottomAligned - scrollBack_);
+}
+
+bool Object::ShownSpan(float* from, float* to) const {
+    if (!scrolls_) return false;
+    const float size = RectSize().y;
+    float low = 0, high = 0;
+    ContentBounds(&low, &high);
+    const float content = high - low;
+    if (!(content > size) || !(size > 0)) return false;
+    const float viewHigh = size - size * rect_.pivot.y;
+    // The content's upper end sits this far above the view's upper edge.
+    const float above = high + ScrollOffset() - viewHigh;
+    *from = std::clamp(above / content, 0.0f, 1.0f);
+    *to = std::clamp((above + size) / content, *from, 1.0f);
+    return true;
 }
 
 void Object::ScrollBy(float units) {

@@ -6,6 +6,7 @@
 // between two anchors (fractions of the parent's rectangle) moved by two
 // corner offsets; its reference point (the pivot) is the origin of its own
 // frame, which is rotated and scaled relative to the parent's frame.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +45,22 @@ public:
     bool ActiveInHierarchy() const;
     void SetActive(bool on);
 
+    // A look that follows another object's state, for marks of a selected
+    // switch and hints of an empty panel: the object shows only while the
+    // condition holds, on top of its own shown flag. No behaviour sets it.
+    struct ShownWhen {
+        enum class Kind : std::uint8_t { Always, Shown, Hidden, Filled, Reads, Empty };
+        Kind kind = Kind::Always;
+        // What it follows; Filled holds while any of them has text. They
+        // carry no condition of their own.
+        std::vector<const Object*> sources;
+        std::string text;  // for Reads
+    };
+    void SetShownWhen(ShownWhen when) { when_ = std::move(when); }
+    const ShownWhen& When() const { return when_; }
+    // Its own flag and its condition, enclosing objects aside.
+    bool ShownHere() const { return active_ && WhenHolds(); }
+
     const std::string& Tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
 
@@ -79,6 +96,16 @@ public:
     void ScrollBy(float units);
     // How far the children are moved up, in layout units.
     float ScrollOffset() const;
+    // The part of the content a scroll view shows, as fractions of the
+    // content's height from its upper end; false while it all fits.
+    bool ShownSpan(float* from, float* to) const;
+    // A scroll bar: the view whose place this object's thumb shows.
+    const Object* ScrollbarOf() const { return scrollbarOf_; }
+    const Rgba& ThumbColor() const { return thumbColor_; }
+    void SetScrollbarOf(const Object* view, const Rgba& thumb) {
+        scrollbarOf_ = view;
+        thumbColor_ = thumb;
+    }
     // The nearest enclosing scroll view, if any.
     Object* ScrollView() const;
 
@@ -116,6 +143,7 @@ public:
 private:
     friend class Scene;
     void MarkChanged() const;
+    bool WhenHolds() const;
     Vec2 UnscrolledLocalPosition() const;
     // The children's extent in this object's frame, before scrolling.
     void ContentBounds(float* low, float* high) const;
@@ -134,6 +162,9 @@ private:
     float stack_ = 0;
     bool scrolls_ = false;
     float scrollBack_ = 0;
+    ShownWhen when_;
+    const Object* scrollbarOf_ = nullptr;
+    Rgba thumbColor_;
     std::unique_ptr<Label> label_;
     std::unique_ptr<Image> image_;
     std::unique_ptr<Button> button_;

@@ -1,11 +1,8 @@
 #include "platform/picture_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
+
+#include "platform/bounded_file.h"
 
 namespace duelboard {
 
@@ -98,35 +95,6 @@ bool WalkJpeg(std::string_view b, bool toFrame, std::size_t* at, int* orientatio
 
 }  // namespace
 
-bool ReadBoundedFile(const std::string& path, std::size_t maxBytes, std::string* out) {
-    if (path.empty()) return false;
-    // Non-blocking, so that opening a pipe does not wait for a writer.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat info {};
-    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size >= 0 &&
-              static_cast<std::uint64_t>(info.st_size) <= maxBytes;
-    std::string data;
-    if (ok) {
-        // One byte past the size it claims, to see a file that grew meanwhile.
-        data.resize(static_cast<std::size_t>(info.st_size) + 1);
-        std::size_t got = 0;
-        while (ok && got < data.size()) {
-            const ssize_t n = ::read(fd, data.data() + got, data.size() - got);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) ok = false;
-            if (n <= 0) break;
-            got += static_cast<std::size_t>(n);
-        }
-        if (got > maxBytes) ok = false;
-        data.resize(std::min(got, data.size()));
-    }
-    ::close(fd);
-    if (!ok) return false;
-    *out = std::move(data);
-    return true;
-}
-
 bool ReadPictureHeader(std::string_view b, PictureHeader* out) {
     if (IsPng(b)) {
         // The IHDR chunk comes first: length 13, then width and height.
@@ -196,7 +164,7 @@ void FitPictureSize(std::int64_t width, std::int64_t height, int maxSide, int* o
 bool ReadPictureFile(const std::string& path, std::string* bytes, PictureHeader* header) {
     std::string data;
     PictureHeader h;
-    if (!ReadBoundedFile(path, kMaxPictureFileBytes, &data) || !ReadPictureHeader(data, &h) ||
+    if (std::string why; !ReadRegularFile(path, kMaxPictureFileBytes, &data, &why) || !ReadPictureHeader(data, &h) ||
         !WithinPictureLimits(h) || !PictureLooksComplete(data, h.format)) {
         return false;
     }

@@ -16,11 +16,6 @@ inline constexpr std::size_t kMaxPictureFileBytes = 128u << 20;
 inline constexpr std::int64_t kMaxPictureSide = 16384;
 inline constexpr std::int64_t kMaxPicturePixels = 120'000'000;
 
-// Reads a regular file of at most `maxBytes` into *out. False for a missing
-// path, a folder, a device or pipe (never waited on), a file over the bound,
-// or one that cannot be read.
-bool ReadBoundedFile(const std::string& path, std::size_t maxBytes, std::string* out);
-
 enum class PictureFormat : std::uint8_t { Png, Jpeg };
 
 struct PictureHeader {

@@ -8,8 +8,10 @@
 // connection has read or written, because some keys are read on every frame.
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -23,16 +25,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 
+#include "platform/bounded_file.h"
 #include "platform/pref_store.h"
 
 namespace duelboard {
 namespace {
-
-// Long enough to ride out another copy of the app committing one value, short
-// enough that a stuck lock costs a frame or two, not a freeze.
-constexpr int kBusyTimeoutMs = 250;
 
 constexpr const char* kIntSpace = "int";
 constexpr const char* kFloatSpace = "float";
@@ -88,9 +88,13 @@ std::string Describe(sqlite3* db, int rc) {
 
 // Why a store could not be opened decides what happens to the file: a file
 // whose content is not a store is moved aside, while trouble with the place
-// (missing folder, no permission, a lock, a full disk) leaves the file alone,
-// since it may well hold good settings.
+// (missing folder, no permission, a lock, a full disk, something other than
+// a file there) leaves the file alone, since it may well hold good settings.
 enum class Trouble { None, Content, Place };
+
+// Opened for writing, or only for reading: a file on a read-only medium or
+// without write permission still gives its settings.
+enum class Access { ReadWrite, ReadOnly };
 
 bool IsContentError(int rc) {
     const int primary = rc & 0xff;
@@ -99,8 +103,8 @@ bool IsContentError(int rc) {
 
 struct Opened {
     DbPtr db;
-    StmtPtr select;
-    StmtPtr write;
+    StmtPtr select;  // null in a read-only file that holds no table yet
+    StmtPtr write;   // null when read-only
     Trouble trouble = Trouble::None;
     std::string reason;
 };
@@ -177,29 +181,106 @@ int CheckShape(sqlite3* db, bool* ok) {
 // may truncate or delete them; a file that is plainly no database must reach
 // its aside name with those still intact, so it is recognised before that.
 bool LooksLikeDatabase(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) return true;  // absent or unreadable: SQLite tells which
     static constexpr char kHeader[] = "SQLite format 3";  // with its NUL, the first 16 bytes
-    char head[sizeof kHeader] = {};
-    const std::size_t got = std::fread(head, 1, sizeof head, file);
-    std::fclose(file);
-    return got == 0 || (got == sizeof head && std::memcmp(head, kHeader, sizeof head) == 0);
+    std::string head, ignored;
+    if (!ReadRegularFileHead(path, sizeof kHeader, &head, &ignored)) return true;  // SQLite tells why
+    return head.empty() || (head.size() == sizeof kHeader && std::memcmp(head.data(), kHeader, sizeof kHeader) == 0);
 }
 
-Opened OpenAt(const std::string& path) {
+// The files SQLite keeps beside a database. Found next to the fresh store,
+// they would be deleted or played into it, so they go aside with the file.
+constexpr const char* kSidecars[] = {"-wal", "-shm", "-journal"};
+
+// Empty when `path` is free or a regular file (through links); else why it
+// must not be touched. Nothing is opened: a FIFO or a device is recognised
+// without waiting on it or waking it.
+std::string Refusal(const std::string& path, bool* absent) {
+    *absent = false;
+    struct stat link {};
+    if (lstat(path.c_str(), &link) != 0) {
+        if (errno == ENOENT) {
+            *absent = true;
+            return std::string();
+        }
+        return std::strerror(errno);
+    }
+    struct stat target {};
+    if (stat(path.c_str(), &target) != 0) {
+        return errno == ENOENT ? std::string("a link to nothing") : std::string(std::strerror(errno));
+    }
+    if (!S_ISREG(target.st_mode)) {
+        return std::string("not a regular file but ") + FileKindName(static_cast<unsigned>(target.st_mode));
+    }
+    return std::string();
+}
+
+std::string FolderOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool DeniedWriting(const std::string& path, std::string* why) {
+    if (access(path.c_str(), W_OK) == 0 || (errno != EROFS && errno != EACCES && errno != EPERM)) return false;
+    *why = std::strerror(errno);
+    return true;
+}
+
+// A store whose file or folder cannot be written (the journal lives beside
+// it) is read where it stands.
+Access AccessFor(const std::string& path, std::string* why) {
+    return DeniedWriting(path, why) || DeniedWriting(FolderOf(path), why) ? Access::ReadOnly : Access::ReadWrite;
+}
+
+// "file:" URI of a path, for the read-only parameters; every byte that URIs
+// give a meaning is escaped. An absolute path gets the empty authority, so
+// that one starting with "//" is not read as a host name.
+std::string FileUri(const std::string& path, const char* query) {
+    std::string uri = !path.empty() && path[0] == '/' ? "file://" : "file:";
+    for (char c : path) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u <= 0x20 || u >= 0x7f || c == '%' || c == '?' || c == '#') {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", u);
+            uri += escaped;
+        } else {
+            uri += c;
+        }
+    }
+    return uri + query;
+}
+
+int OpenConnection(const std::string& path, Access access, bool immutable, DbPtr* db) {
+    sqlite3* raw = nullptr;
+    int rc = SQLITE_OK;
+    if (access == Access::ReadWrite) {
+        rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    } else {
+        // A WAL file on a medium that cannot hold its -shm beside it can
+        // only be read as immutable: nothing can change it there anyway.
+        rc = sqlite3_open_v2(FileUri(path, immutable ? "?mode=ro&immutable=1" : "?mode=ro").c_str(), &raw,
+                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    }
+    db->reset(raw);
+    return rc;
+}
+
+Opened OpenAt(const std::string& path, Access access, int lock_wait_ms, bool immutable = false) {
     if (path.empty()) return Failed(Trouble::Place, "no file name given");
     if (!LooksLikeDatabase(path)) return Failed(Trouble::Content, "not a SQLite database");
 
-    sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    DbPtr db(raw);
+    DbPtr db;
+    int rc = OpenConnection(path, access, immutable, &db);
     if (rc != SQLITE_OK) return FailedWith(db.get(), rc);
-    sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+    sqlite3_busy_timeout(db.get(), lock_wait_ms);
 
     // Everything up to the shape check only reads, so a file that turns out
     // not to be a store is moved aside exactly as it was found.
     std::string text;
     rc = QueryText(db.get(), "PRAGMA quick_check", &text);
+    if (rc != SQLITE_OK && access == Access::ReadOnly && !immutable) {
+        return OpenAt(path, access, lock_wait_ms, true);
+    }
     if (rc != SQLITE_OK) return FailedWith(db.get(), rc);
     if (text != "ok") return Failed(Trouble::Content, OneLine("damaged: " + text));
 
@@ -221,31 +302,35 @@ Opened OpenAt(const std::string& path) {
         }
     }
 
-    // A file system without shared memory refuses WAL and keeps the rollback
-    // journal; with synchronous=FULL that is as safe, only slower, so go on.
-    rc = QueryText(db.get(), "PRAGMA journal_mode=WAL", &text);
-    if (rc != SQLITE_OK) return FailedWith(db.get(), rc);
-    rc = sqlite3_exec(db.get(), "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) return FailedWith(db.get(), rc);
-    if (fresh) {
-        rc = sqlite3_exec(db.get(),
-                          "CREATE TABLE IF NOT EXISTS prefs (space TEXT NOT NULL, name TEXT NOT NULL, value, "
-                          "PRIMARY KEY (space, name)) WITHOUT ROWID",
-                          nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK) return FailedWith(db.get(), rc);
-    }
-
     Opened out;
-    sqlite3_stmt* select = nullptr;
-    rc = sqlite3_prepare_v2(db.get(), "SELECT value FROM prefs WHERE space = ?1 AND name = ?2", -1, &select,
-                            nullptr);
-    out.select.reset(select);
-    if (rc != SQLITE_OK) return Failed(Trouble::Place, Describe(db.get(), rc));
-    sqlite3_stmt* write = nullptr;
-    rc = sqlite3_prepare_v2(db.get(), "INSERT OR REPLACE INTO prefs (space, name, value) VALUES (?1, ?2, ?3)", -1,
-                            &write, nullptr);
-    out.write.reset(write);
-    if (rc != SQLITE_OK) return Failed(Trouble::Place, Describe(db.get(), rc));
+    if (access == Access::ReadWrite) {
+        // A file system without shared memory refuses WAL and keeps the
+        // rollback journal; with synchronous=FULL that is as safe, only
+        // slower, so go on.
+        rc = QueryText(db.get(), "PRAGMA journal_mode=WAL", &text);
+        if (rc != SQLITE_OK) return FailedWith(db.get(), rc);
+        rc = sqlite3_exec(db.get(), "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) return FailedWith(db.get(), rc);
+        if (fresh) {
+            rc = sqlite3_exec(db.get(),
+                              "CREATE TABLE IF NOT EXISTS prefs (space TEXT NOT NULL, name TEXT NOT NULL, value, "
+                              "PRIMARY KEY (space, name)) WITHOUT ROWID",
+                              nullptr, nullptr, nullptr);
+            if (rc != SQLITE_OK) return FailedWith(db.get(), rc);
+        }
+        sqlite3_stmt* write = nullptr;
+        rc = sqlite3_prepare_v2(db.get(), "INSERT OR REPLACE INTO prefs (space, name, value) VALUES (?1, ?2, ?3)",
+                                -1, &write, nullptr);
+        out.write.reset(write);
+        if (rc != SQLITE_OK) return Failed(Trouble::Place, Describe(db.get(), rc));
+    }
+    if (access == Access::ReadWrite || !fresh) {
+        sqlite3_stmt* select = nullptr;
+        rc = sqlite3_prepare_v2(db.get(), "SELECT value FROM prefs WHERE space = ?1 AND name = ?2", -1, &select,
+                                nullptr);
+        out.select.reset(select);
+        if (rc != SQLITE_OK) return Failed(Trouble::Place, Describe(db.get(), rc));
+    }
     out.db = std::move(db);
     return out;
 }
@@ -256,10 +341,6 @@ bool Exists(const std::string& path) {
     // name is never reused on a guess.
     return lstat(path.c_str(), &info) == 0 || errno != ENOENT;
 }
-
-// The files SQLite keeps beside a database. Found next to the fresh store,
-// they would be deleted or played into it, so they go aside with the file.
-constexpr const char* kSidecars[] = {"-wal", "-shm", "-journal"};
 
 bool NameIsFree(const std::string& name) {
     if (Exists(name)) return false;
@@ -331,8 +412,9 @@ void Remember(Cache<T>& cache, std::string_view key, std::optional<T> value) {
 
 class SqliteStore final : public PrefStore {
 public:
-    SqliteStore(std::string path, Opened opened)
+    SqliteStore(std::string path, Opened opened, SqliteStoreSetup setup)
         : path_(std::move(path)),
+          setup_(std::move(setup)),
           db_(std::move(opened.db)),
           select_(std::move(opened.select)),
           write_(std::move(opened.write)) {}
@@ -435,46 +517,69 @@ private:
         return rc;
     }
 
+    // SQLite's busy handler waits for a lock held by another connection, but
+    // some conflicts come back at once (a reader meeting a recovery, a
+    // snapshot gone stale); those are stepped again until the same wait is
+    // used up, so that two copies of the app on one file both get through.
+    int StepWaiting(sqlite3_stmt* stmt) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(setup_.lockWaitMs);
+        for (;;) {
+            const int rc = sqlite3_step(stmt);
+            const int primary = rc & 0xff;
+            if ((primary != SQLITE_BUSY && primary != SQLITE_LOCKED) || std::chrono::steady_clock::now() >= deadline) {
+                return rc;
+            }
+            sqlite3_reset(stmt);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+
     // False when the database could not be asked; the caller then answers
     // "absent" without caching, so that a later read may still succeed.
     template <typename Take>
     bool Load(const char* space, std::string_view key, Take take) {
         sqlite3_stmt* stmt = select_.get();
+        if (stmt == nullptr) return true;  // a read-only file with no table yet holds nothing
         StmtUse use(stmt);
         int rc = BindKey(stmt, space, key);
-        if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
+        if (rc == SQLITE_OK) rc = StepWaiting(stmt);
         if (rc == SQLITE_ROW) {
             take(stmt);
             return true;
         }
         if (rc == SQLITE_DONE) return true;
-        ReportOnce("read", key);
+        Report("read", key, Describe(db_.get(), rc));
         return false;
     }
 
     template <typename BindValue>
     void Save(const char* space, std::string_view key, BindValue bind_value) {
         sqlite3_stmt* stmt = write_.get();
+        if (stmt == nullptr) {
+            Report("save", key, "the file is open read-only");
+            return;
+        }
         StmtUse use(stmt);
         int rc = BindKey(stmt, space, key);
         if (rc == SQLITE_OK) rc = bind_value(stmt);
-        if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
-        if (rc != SQLITE_DONE) ReportOnce("save", key);
+        if (rc == SQLITE_OK) rc = StepWaiting(stmt);
+        if (rc != SQLITE_DONE) Report("save", key, Describe(db_.get(), rc));
     }
 
-    // Once per store: a disk that has gone bad fails every write, and one line
-    // says all there is to say.
-    void ReportOnce(const char* action, std::string_view key) {
-        if (reported_) return;
-        reported_ = true;
-        const std::string why = Describe(db_.get(), sqlite3_errcode(db_.get()));
-        std::fprintf(stderr,
-                     "duelboard: preference store %s: could not %s \"%.*s\" (%s); this run goes on with "
-                     "the values it has in memory, and further failures are not reported\n",
-                     path_.c_str(), action, static_cast<int>(key.size()), TextPointer(key), why.c_str());
+    // Every failure is its own line: a value that did not reach the file is
+    // never lost without a word.
+    void Report(const char* action, std::string_view key, const std::string& why) {
+        const std::string line = "preference store " + path_ + ": could not " + action + " \"" + std::string(key) +
+                                 "\" (" + why + "); the value holds for this run only";
+        if (setup_.report) {
+            setup_.report(line);
+        } else {
+            std::fprintf(stderr, "%s\n", line.c_str());
+        }
     }
 
     std::string path_;
+    SqliteStoreSetup setup_;
     // Declared first so that it is closed last, after its statements.
     DbPtr db_;
     StmtPtr select_;
@@ -482,21 +587,43 @@ private:
     Cache<std::int32_t> ints_;
     Cache<float> floats_;
     Cache<std::string> strings_;
-    bool reported_ = false;
 };
 
 }  // namespace
 
-std::unique_ptr<PrefStore> OpenSqliteStore(const std::string& path, std::string* notice) {
+std::unique_ptr<PrefStore> OpenSqliteStore(const std::string& path, std::string* notice, SqliteStoreSetup setup) {
     std::string ignored;
     std::string& note = notice != nullptr ? *notice : ignored;
     note.clear();
     const std::string store = path.empty() ? "preference store " : "preference store " + path + " ";
     const char* const kMemoryOnly = "; settings are kept in memory for this run only";
 
-    Opened first = OpenAt(path);
-    if (first.db) return std::make_unique<SqliteStore>(path, std::move(first));
-    if (first.trouble == Trouble::Place) {
+    // Only a regular file is opened, moved or created over: renaming a device
+    // node aside and putting a database in its place would damage the system.
+    bool absent = false;
+    if (std::string why = Refusal(path, &absent); !path.empty() && !why.empty()) {
+        note = store + "cannot be used (" + why + "); nothing was changed there" + kMemoryOnly;
+        return MakeMemoryStore();
+    }
+    for (const char* suffix : kSidecars) {
+        bool free = false;
+        if (std::string why = Refusal(path + suffix, &free); !path.empty() && !why.empty()) {
+            note = store + "cannot be used (" + path + suffix + " is " + why + "); nothing was changed there" +
+                   kMemoryOnly;
+            return MakeMemoryStore();
+        }
+    }
+
+    std::string read_only_why;
+    const Access access = absent ? Access::ReadWrite : AccessFor(path, &read_only_why);
+    Opened first = OpenAt(path, access, setup.lockWaitMs);
+    if (first.db && access == Access::ReadOnly) {
+        note = store + "can only be read (" + read_only_why + "); its settings apply, and changes are kept in "
+               "memory for this run only";
+        return std::make_unique<SqliteStore>(path, std::move(first), std::move(setup));
+    }
+    if (first.db) return std::make_unique<SqliteStore>(path, std::move(first), std::move(setup));
+    if (first.trouble == Trouble::Place || access == Access::ReadOnly) {
         note = store + "cannot be opened (" + first.reason + ")" + kMemoryOnly;
         return MakeMemoryStore();
     }
@@ -508,11 +635,11 @@ std::unique_ptr<PrefStore> OpenSqliteStore(const std::string& path, std::string*
                OneLine(why_not) + ")" + kMemoryOnly;
         return MakeMemoryStore();
     }
-    Opened fresh = OpenAt(path);
+    Opened fresh = OpenAt(path, Access::ReadWrite, setup.lockWaitMs);
     if (fresh.db) {
         note = store + "was not usable (" + first.reason + "); it was moved to " + aside +
                " and a fresh store with default settings was started";
-        return std::make_unique<SqliteStore>(path, std::move(fresh));
+        return std::make_unique<SqliteStore>(path, std::move(fresh), std::move(setup));
     }
     note = store + "was not usable (" + first.reason + ") and was moved to " + aside +
            ", but a fresh store could not be created (" + fresh.reason + ")" + kMemoryOnly;

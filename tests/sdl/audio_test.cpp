@@ -1,8 +1,12 @@
 // The sound cues' sink on SDL2_mixer (the tests run on SDL's dummy audio driver).
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <map>
 #include <string>
 
 #include "hosts/sdl/mixer_sink.h"
@@ -35,16 +39,30 @@ TEST(MixerSink, LoadsEveryClipOnceAndPlaysByName) {
     for (int i = 0; i < 40; ++i) sink.Play("click");  // more at once than it has channels
 }
 
+// A missing file, a FIFO (which would block the start for ever) and a
+// device (which would fill memory) each silence only their own clip.
 TEST(MixerSink, AnUnreadableClipSilencesOnlyItself) {
+    char dir[] = "/tmp/duelboard-clips-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string fifo = std::string(dir) + "/fifo.wav";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     auto clips = AppClips();
-    clips["broken"] = {std::string(DUELBOARD_ASSET_DIR) + "/sounds/not-there.wav", 1.0f};
+    const std::map<std::string, ClipSpec> broken = {
+        {"missing", {std::string(DUELBOARD_ASSET_DIR) + "/sounds/not-there.wav", 1.0f}},
+        {"fifo", {fifo, 1.0f}},
+        {"device", {"/dev/zero", 1.0f}},
+    };
+    clips.insert(broken.begin(), broken.end());
     std::string problem;
     MixerSink sink(clips, &problem);
+    std::filesystem::remove_all(dir);
     ASSERT_FALSE(sink.Silent()) << problem;
-    EXPECT_NE(problem.find("not-there.wav"), std::string::npos) << problem;
-    EXPECT_EQ(sink.ClipsLoaded(), clips.size() - 1);
-    sink.Play("broken");
-    EXPECT_FALSE(sink.Playing());
+    for (const auto& [name, clip] : broken) {
+        EXPECT_NE(problem.find(clip.file), std::string::npos) << problem;
+        sink.Play(name);
+        EXPECT_FALSE(sink.Playing()) << name;
+    }
+    EXPECT_EQ(sink.ClipsLoaded(), clips.size() - broken.size());
 }
 
 TEST(MixerSink, WithoutAnAudioDeviceRunsSilent) {

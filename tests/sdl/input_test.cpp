@@ -174,6 +174,22 @@ TEST(Slide, AFingerHeldAcrossAReloadLetsGo) {
     EXPECT_EQ(b.probe().moves, 0);
 }
 
+TEST(Press, AControlLooksHeldOnlyWhileAFingerWouldPressIt) {
+    Tap tap;
+    Button& go = *tap.board.Get("Go").GetButton();
+    tap.input.Handle(Mouse(SDL_MOUSEBUTTONDOWN, At(tap.board, "Go")));
+    tap.input.Handle(Finger(SDL_FINGERDOWN, 7, At(tap.board, "Go"), tap.board));
+    EXPECT_TRUE(go.Held());
+    tap.input.Handle(Mouse(SDL_MOUSEBUTTONUP, At(tap.board, "Badge")));
+    EXPECT_TRUE(go.Held()) << "the finger still holds it";
+    tap.input.Handle(Finger(SDL_FINGERUP, 7, At(tap.board, "Go"), tap.board));
+    EXPECT_FALSE(go.Held());
+    tap.input.Handle(Mouse(SDL_MOUSEBUTTONDOWN, At(tap.board, "Go")));
+    tap.input.CancelAll();
+    EXPECT_FALSE(go.Held());
+    EXPECT_EQ(tap.board.probe().hits, std::vector<std::int32_t>{1});
+}
+
 // The log: a 100-unit view over four 40-unit rows, showing the last ones
 // first (rows 2 and 3 whole, the lower half of row 1).
 struct Scrolling : Tap {

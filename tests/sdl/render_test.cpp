@@ -289,6 +289,51 @@ TEST_F(PictureFile, AGalleryPathNotLoadedDrawsNothing) {
     }
 }
 
+TEST(Render, AControlLooksHeldWhileAFingerWouldPressIt) {
+    Board board;
+    Canvas canvas(*board.layout, 400, 300);
+    const SDL_Point go = PixelOf(board.Live(), board.Get("Go"), {0.1f, 0.5f}, 400, 300);
+    canvas.Draw(board.Live());
+    EXPECT_TRUE(Near(canvas.At(go.x, go.y), Hex(0x3060c0)));
+    board.Get("Go").GetButton()->SetHeld(true);
+    canvas.Draw(board.Live());
+    const SDL_Color held = canvas.At(go.x, go.y);
+    EXPECT_GT(held.r, 0x30 + 30);
+    EXPECT_GT(held.b, 0xc0 + 10);
+    board.Get("Go").GetButton()->SetHeld(false);
+    canvas.Draw(board.Live());
+    EXPECT_TRUE(Near(canvas.At(go.x, go.y), Hex(0x3060c0)));
+}
+
+TEST(Render, AScrollBarsThumbShowsWhereTheViewIs) {
+    Board board;  // for its pictures and fonts
+    Sheet sheet;
+    Object* view = sheet.scene.CreateObject("view", nullptr);
+    view->SetRect(Centred({0, 0}, {50, 100}));
+    view->SetScrolls(true);
+    Object* content = sheet.scene.CreateObject("content", view);
+    content->SetRect(Centred({0, 0}, {50, 400}));
+    Object* track = sheet.Add("plain", {40, 0}, {10, 100}, Rgba8(0, 0, 0, 255));
+    track->SetScrollbarOf(view, Rgba8(255, 255, 255, 255));
+    Canvas canvas(*board.layout, 100, 100);
+    auto thumbAt = [&](int y) { return Near(canvas.At(90, y), Hex(0xffffff)); };
+
+    // The newest rows show first: the thumb sits at the foot, a quarter long.
+    canvas.Draw(sheet.scene);
+    EXPECT_TRUE(thumbAt(88));
+    EXPECT_FALSE(thumbAt(70));
+    EXPECT_FALSE(thumbAt(10));
+    view->ScrollBy(1000);  // back to the first rows
+    canvas.Draw(sheet.scene);
+    EXPECT_TRUE(thumbAt(12));
+    EXPECT_FALSE(thumbAt(88));
+    // When all of it is in sight there is nothing to show.
+    content->SetRect(Centred({0, 0}, {50, 60}));
+    canvas.Draw(sheet.scene);
+    EXPECT_FALSE(thumbAt(12));
+    EXPECT_FALSE(thumbAt(50));
+}
+
 TEST(Render, LayoutIsCentredBetweenDarkBars) {
     const struct {
         int w, h;

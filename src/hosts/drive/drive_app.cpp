@@ -160,9 +160,14 @@ int Drive(const Options& o, std::istream& in, std::ostream& out, std::ostream& e
         config.openStore = [memory] { return ShareStore(memory); };
     } else {
         config.openStore = [file = o.store, &err] {
+            // Every line the store has to say, at opening or later, carries
+            // the driver's own name.
+            auto say = [&err](const std::string& line) { err << "duelboard-drive: " << line << '\n'; };
             std::string notice;
-            std::unique_ptr<PrefStore> store = OpenSqliteStore(file, &notice);
-            if (!notice.empty()) err << "duelboard-drive: " << notice << '\n';
+            SqliteStoreSetup setup;
+            setup.report = say;
+            std::unique_ptr<PrefStore> store = OpenSqliteStore(file, &notice, std::move(setup));
+            if (!notice.empty()) say(notice);
             return store;
         };
     }

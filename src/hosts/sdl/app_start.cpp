@@ -41,9 +41,12 @@ Runtime::StoreFactory StoreAt(const std::string& path) {
         return [memory] { return ShareStore(memory); };
     }
     return [path] {
+        auto say = [](const std::string& line) { std::fprintf(stderr, "duelboard: %s\n", line.c_str()); };
         std::string notice;
-        auto store = OpenSqliteStore(path, &notice);
-        if (!notice.empty()) std::fprintf(stderr, "duelboard: %s\n", notice.c_str());
+        SqliteStoreSetup setup;
+        setup.report = say;
+        auto store = OpenSqliteStore(path, &notice, std::move(setup));
+        if (!notice.empty()) say(notice);
         return store;
     };
 }

@@ -38,7 +38,12 @@ Object* TopmostAt(const Scene& scene, Vec2 point) {
     const std::vector<Object*> shown = ShownInDrawingOrder(scene);
     for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
         Object* o = *it;
-        if (o->GetImage() == nullptr && o->GetButton() == nullptr && o->GetSlider() == nullptr) continue;
+        // A scroll view holds its rows' area even when neither it nor they
+        // carry a picture (a list of bare labels), or drags and the wheel
+        // would fall through to whatever lies beneath.
+        if (o->GetImage() == nullptr && o->GetButton() == nullptr && o->GetSlider() == nullptr && !o->Scrolls()) {
+            continue;
+        }
         if (!Contains(*o, point)) continue;
         bool seen = true;
         for (const Object* v = o->ScrollView(); v != nullptr && seen; v = v->ScrollView()) seen = Contains(*v, point);

@@ -12,8 +12,8 @@ namespace duelboard::sdl {
 // scaled rectangle.
 bool Contains(const Object& object, Vec2 point);
 
-// The topmost shown object carrying an image, a button or a slider whose
-// rectangle holds the point; null when there is none. Rows of a scroll view
+// The topmost shown object carrying an image, a button or a slider, or being
+// a scroll view, whose rectangle holds the point; null when there is none. Rows of a scroll view
 // count only where the view shows them.
 Object* TopmostAt(const Scene& scene, Vec2 point);
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "hosts/sdl/quiet_stderr.h"
+#include "platform/bounded_file.h"
 
 namespace duelboard::sdl {
 
@@ -25,7 +26,11 @@ MixerSink::MixerSink(const std::map<std::string, ClipSpec>& clips, std::string* 
     std::string unreadable;
     for (const auto& [name, clip] : clips) {
         if (clip.file.empty()) continue;
-        Mix_Chunk* chunk = Mix_LoadWAV(clip.file.c_str());
+        std::string bytes, why;
+        Mix_Chunk* chunk = nullptr;
+        if (ReadRegularFile(clip.file, kMaxSoundBytes, &bytes, &why)) {
+            chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+        }
         if (chunk == nullptr) {
             unreadable += (unreadable.empty() ? "" : ", ") + clip.file;
             continue;

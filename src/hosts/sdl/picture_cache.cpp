@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
+
+#include "platform/bounded_file.h"
 
 namespace duelboard::sdl {
 
@@ -59,16 +62,26 @@ SDL_Texture* PictureCache::Get(const std::string& path) {
     auto it = textures_.find(path);
     if (it != textures_.end()) return it->second;
     SDL_Texture* texture = nullptr;
-    SDL_Surface* s = path.empty() ? nullptr : IMG_Load(path.c_str());
+    // Read through the bounded reader: a FIFO or a device named as a picture
+    // must neither hang the window nor fill its memory.
+    std::string bytes, why;
+    SDL_Surface* s = nullptr;
+    if (path.empty()) {
+        why = "no file";
+    } else if (ReadRegularFile(path, kMaxPictureBytes, &bytes, &why)) {
+        s = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+        if (s == nullptr) why = IMG_GetError();
+    }
     if (s != nullptr) {
         s = FitTextureLimit(renderer_, s);
         texture = SDL_CreateTextureFromSurface(renderer_, s);
+        if (texture == nullptr) why = SDL_GetError();
         SDL_FreeSurface(s);
     }
     if (texture != nullptr) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     } else {
-        std::fprintf(stderr, "duelboard: cannot show the picture %s: %s\n", path.c_str(), IMG_GetError());
+        std::fprintf(stderr, "duelboard: cannot show the picture %s: %s\n", path.c_str(), why.c_str());
     }
     textures_[path] = texture;
     return texture;

@@ -12,6 +12,11 @@ namespace duelboard::sdl {
 namespace {
 // The mouse shares the map with touch fingers, whose ids SDL hands out.
 constexpr std::int64_t kMouse = std::numeric_limits<std::int64_t>::min();
+// A coast slows with this time constant, as a phone list does, and stops
+// below a crawl; a finger held still before lifting sends nothing on.
+constexpr float kCoastSeconds = 0.33f;
+constexpr float kCoastSlowest = 30.0f;      // view units a second
+constexpr std::uint32_t kStillMs = 80;
 }  // namespace
 
 void PointerInput::SetGeometry(int drawableWidth, int drawableHeight, int windowWidth, int windowHeight) {
@@ -22,6 +27,7 @@ void PointerInput::SetGeometry(int drawableWidth, int drawableHeight, int window
 }
 
 bool PointerInput::Handle(const SDL_Event& e) {
+    SetTime(e.common.timestamp);
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -87,8 +93,51 @@ void PointerInput::Follow(const Held& held, Vec2 scenePoint) {
     if (s != nullptr && v != s->Value()) runtime_.Slide(held.control, v);
 }
 
+void PointerInput::ShowHeld(Object* control, bool on) {
+    if (!InScene(runtime_.CurrentScene(), control) || control->GetButton() == nullptr) return;
+    if (!on) {
+        // Another finger on the same control keeps it looking pressed.
+        for (const auto& [id, other] : held_) {
+            if (other.control == control) return;
+        }
+    }
+    control->GetButton()->SetHeld(on);
+}
+
+void PointerInput::CancelAll() {
+    std::map<std::int64_t, Held> was;
+    was.swap(held_);
+    for (const auto& [id, h] : was) ShowHeld(h.control, false);
+}
+
+bool PointerInput::Coast(float seconds) {
+    if (coast_.view == nullptr) return false;
+    if (!InScene(runtime_.CurrentScene(), coast_.view) || !coast_.view->ActiveInHierarchy()) {
+        coast_ = {};
+        return false;
+    }
+    const float dt = std::clamp(seconds, 0.0f, 0.1f);
+    if (dt > 0) {
+        const float before = coast_.view->ScrollOffset();
+        coast_.view->ScrollBy(coast_.speed * dt);
+        coast_.speed *= std::exp(-dt / kCoastSeconds);
+        // At either end of the content, or slowed to a crawl, it stops.
+        if (coast_.view->ScrollOffset() == before || std::fabs(coast_.speed) < kCoastSlowest) {
+            coast_ = {};
+            return false;
+        }
+    }
+    return true;
+}
+
 void PointerInput::Down(std::int64_t pointer, float x, float y) {
-    held_.erase(pointer);
+    if (auto it = held_.find(pointer); it != held_.end()) {
+        Object* was = it->second.control;
+        held_.erase(it);
+        ShowHeld(was, false);
+    }
+    // A finger on the screen catches a coasting view.
+    coast_ = {};
     Vec2 at;
     Object* control = ControlAtPixel(x, y, &at);
     Object* view = InContent(x, y) ? ScrollViewAt(runtime_.CurrentScene(), at) : nullptr;
@@ -99,8 +148,10 @@ void PointerInput::Down(std::int64_t pointer, float x, float y) {
     // A slider inside a scroll view keeps the finger to itself.
     held.view = held.slider ? nullptr : view;
     held.downY = held.lastY = y;
+    held.lastMs = nowMs_;
     held_[pointer] = held;
     if (held.slider) Follow(held, at);
+    if (!held.slider) ShowHeld(control, true);
 }
 
 void PointerInput::Move(std::int64_t pointer, float x, float y) {
@@ -116,19 +167,28 @@ void PointerInput::Move(std::int64_t pointer, float x, float y) {
         if (std::fabs(y - held.downY) < SlopPixels()) return;
         // Past the slop the finger scrolls; it will not press on release.
         held.scrolling = true;
+        Object* was = held.control;
         held.control = nullptr;
+        ShowHeld(was, false);
     }
     if (!InScene(runtime_.CurrentScene(), held.view)) {
         held.view = nullptr;
         return;
     }
     // Dragging down brings what lies above into sight.
-    held.view->ScrollBy(ScrollUnits(*held.view, y - held.lastY));
+    const float units = ScrollUnits(*held.view, y - held.lastY);
+    held.view->ScrollBy(units);
     held.lastY = y;
+    if (nowMs_ > held.lastMs) {
+        const float speed = units * 1000.0f / static_cast<float>(nowMs_ - held.lastMs);
+        held.speed = 0.7f * speed + 0.3f * held.speed;
+        held.lastMs = nowMs_;
+    }
 }
 
 void PointerInput::Wheel(float x, float y, float notches) {
     if (!InContent(x, y) || !(std::fabs(notches) > 0)) return;
+    coast_ = {};
     const Scene& scene = runtime_.CurrentScene();
     Object* view = ScrollViewAt(scene, ScreenView(scene, drawableW_, drawableH_).FromPixels(x, y));
     if (view == nullptr) return;
@@ -141,6 +201,12 @@ void PointerInput::Up(std::int64_t pointer, float x, float y) {
     if (it == held_.end()) return;
     const Held held = it->second;
     held_.erase(it);
+    ShowHeld(held.control, false);
+    if (held.scrolling && held.view != nullptr && nowMs_ - held.lastMs < kStillMs &&
+        std::fabs(held.speed) >= kCoastSlowest) {
+        coast_ = {held.view, held.speed};
+        return;
+    }
     if (held.slider) {
         Follow(held, ScreenView(runtime_.CurrentScene(), drawableW_, drawableH_).FromPixels(x, y));
         return;

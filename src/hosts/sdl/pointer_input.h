@@ -3,7 +3,9 @@
 // to the control under the finger when the finger is lifted over that same
 // control, as phone buttons behave; a slider follows the finger while it is
 // down; a finger that travels on a scroll view scrolls it instead of
-// pressing, and so does the mouse wheel. Every finger is followed on its own.
+// pressing, and so does the mouse wheel; a finger that lets go of a scroll
+// while still moving sends the view coasting on. Every finger is followed on
+// its own.
 #include <SDL.h>
 
 #include <cstdint>
@@ -32,7 +34,15 @@ public:
     // Wheel notches at a point; positive shows what lies above.
     void Wheel(float x, float y, float notches);
     // Lets go of every pointer without pressing anything (focus lost).
-    void CancelAll() { held_.clear(); }
+    void CancelAll();
+
+    // Moves a view that was let go of while moving on by `seconds` of its
+    // coast; true while it still coasts (frames should keep coming).
+    bool Coast(float seconds);
+
+    // The time of the event being handled, in milliseconds (SDL's clock),
+    // which a scroll's speed is measured by; Handle sets it from the event.
+    void SetTime(std::uint32_t ms) { nowMs_ = ms; }
 
 private:
     struct Held {
@@ -41,17 +51,27 @@ private:
         Object* view = nullptr;     // the scroll view under the finger
         float downY = 0, lastY = 0;
         bool scrolling = false;     // travelled far enough to be a scroll
+        float speed = 0;            // view units a second, recent moves weighed most
+        std::uint32_t lastMs = 0;
+    };
+    struct Coasting {
+        Object* view = nullptr;
+        float speed = 0;
     };
     // Null outside the layout's area (the letterbox bars) and on no control.
     Object* ControlAtPixel(float x, float y, Vec2* scenePoint) const;
     bool InContent(float x, float y) const;
     float SlopPixels() const;
     void Follow(const Held& held, Vec2 scenePoint);
+    // The control's pressed look while some finger would press it.
+    void ShowHeld(Object* control, bool on);
 
     Runtime& runtime_;
     int drawableW_ = 0, drawableH_ = 0;
     float pointScaleX_ = 1, pointScaleY_ = 1;
     std::map<std::int64_t, Held> held_;
+    Coasting coast_;
+    std::uint32_t nowMs_ = 0;
 };
 
 }  // namespace duelboard::sdl

@@ -9,12 +9,37 @@ namespace {
 
 SDL_Color Tint(const Rgba& c) { return ToSdlColor(c.r, c.g, c.b, c.a); }
 
+// How a button looks in its states: a disabled one is the current choice
+// of its row (its image halfway toward the accent), unless it is marked as
+// a control that is at times unavailable, which fades instead; one held
+// under a finger lightens (a light one darkens instead).
+constexpr float kHeldMix = 0.28f;
+
 Rgba TowardAccent(const Rgba& c) {
     auto half = [](float from, float to) { return from + (to - from) * 0.5f; };
     return {half(c.r, kChosenAccent.r), half(c.g, kChosenAccent.g), half(c.b, kChosenAccent.b), c.a};
 }
 
 Rgba Faded(const Rgba& c) { return {c.r, c.g, c.b, c.a * 0.35f}; }
+
+// A caption fades with its control while that is unavailable.
+Rgba CaptionInState(const Rgba& colour, const Button* button) {
+    return button != nullptr && !button->Enabled() && button->Dims() ? Faded(colour) : colour;
+}
+
+SDL_Color InState(const Rgba& tint, const Button* button) {
+    if (button == nullptr) return Tint(tint);
+    SDL_Color c = Tint(button->Enabled() ? tint : button->Dims() ? Faded(tint) : TowardAccent(tint));
+    if (button->Held()) {
+        const bool light = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b > 150.0f;
+        auto mix = [&](Uint8 v) {
+            const float to = light ? 0.0f : 255.0f;
+            return static_cast<Uint8>(std::lround(static_cast<float>(v) + (to - static_cast<float>(v)) * kHeldMix));
+        };
+        c = {mix(c.r), mix(c.g), mix(c.b), std::max<Uint8>(c.a, 200)};
+    }
+    return c;
+}
 
 bool Finite(const Affine& m) {
     return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
@@ -55,22 +80,16 @@ void SceneRenderer::Draw(const Scene& scene, int width, int height) {
         const Vec2 size = o->RectSize();
         const Vec2 lo = (size * o->Rect().pivot) * -1.0f;
         const Vec2 hi = lo + size;
-        const Button* button = o->GetButton();
-        Look look = Look::Plain;
-        if (button != nullptr && !button->Enabled()) look = button->Dims() ? Look::Unavailable : Look::Chosen;
-        if (const Image* im = o->GetImage()) DrawImage(*im, toPixels, lo, hi, look);
-        if (const Label* l = o->GetLabel()) DrawLabel(*l, toPixels, lo, hi, look);
+        if (const Image* im = o->GetImage()) DrawImage(*im, InState(im->Color(), o->GetButton()), toPixels, lo, hi);
+        if (o->ScrollbarOf() != nullptr) DrawThumb(*o, toPixels, lo, hi);
+        if (const Label* l = o->GetLabel()) DrawLabel(*l, Tint(CaptionInState(l->ShownColor(), o->GetButton())), toPixels, lo, hi);
         if (const Slider* s = o->GetSlider()) DrawKnob(*s, toPixels, lo, hi);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     text_.EndFrame();
 }
 
-void SceneRenderer::DrawImage(const Image& image, const Affine& toPixels, Vec2 lo, Vec2 hi, Look look) {
-    const Rgba tint = look == Look::Chosen        ? TowardAccent(image.Color())
-                      : look == Look::Unavailable ? Faded(image.Color())
-                                                  : image.Color();
-    const SDL_Color color = Tint(tint);
+void SceneRenderer::DrawImage(const Image& image, SDL_Color color, const Affine& toPixels, Vec2 lo, Vec2 hi) {
     if (color.a == 0) return;
     mesh_.Clear();
     const std::string& name = image.Picture();
@@ -106,8 +125,7 @@ void SceneRenderer::DrawImage(const Image& image, const Affine& toPixels, Vec2 l
     mesh_.Draw(renderer_, texture);
 }
 
-void SceneRenderer::DrawLabel(const Label& label, const Affine& toPixels, Vec2 lo, Vec2 hi, Look look) {
-    const SDL_Color color = Tint(look == Look::Unavailable ? Faded(label.Color()) : label.Color());
+void SceneRenderer::DrawLabel(const Label& label, SDL_Color color, const Affine& toPixels, Vec2 lo, Vec2 hi) {
     if (color.a == 0 || label.Text().empty()) return;
     // Type is set at the pixel size it shows at, so it stays sharp however
     // the layout is scaled.
@@ -145,6 +163,25 @@ void SceneRenderer::DrawLabel(const Label& label, const Affine& toPixels, Vec2 l
         AddQuad(mesh_, toPixels, qlo, {qlo.x + w, qlo.y + h}, color);
         mesh_.Draw(renderer_, line.texture);
     }
+}
+
+void SceneRenderer::DrawThumb(const Object& track, const Affine& toPixels, Vec2 lo, Vec2 hi) {
+    // The thumb spans the shown part of the view's content along the
+    // track, from its upper end; a short part still gets a thumb one can see.
+    float from = 0, to = 0;
+    if (!track.ScrollbarOf()->ShownSpan(&from, &to)) return;
+    const float length = hi.y - lo.y, width = hi.x - lo.x;
+    if (!(length > 0) || !(width > 0)) return;
+    const float least = std::min(length, std::max(length * 0.08f, width * 2.0f));
+    float top = hi.y - from * length, bottom = hi.y - to * length;
+    if (top - bottom < least) {
+        const float middle = std::clamp((top + bottom) * 0.5f, lo.y + least * 0.5f, hi.y - least * 0.5f);
+        top = middle + least * 0.5f;
+        bottom = middle - least * 0.5f;
+    }
+    mesh_.Clear();
+    AddShape(mesh_, toPixels, Shape::Rounded, width * 0.5f, {lo.x, bottom}, {hi.x, top}, Tint(track.ThumbColor()));
+    mesh_.Draw(renderer_, nullptr);
 }
 
 void SceneRenderer::DrawKnob(const Slider& slider, const Affine& toPixels, Vec2 lo, Vec2 hi) {

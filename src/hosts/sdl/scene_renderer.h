@@ -38,11 +38,11 @@ public:
     PictureCache& Pictures() { return pictures_; }
 
 private:
-    // How a button's state shows: as it is, as the current choice of its
-    // row, or faded while unavailable.
-    enum class Look { Plain, Chosen, Unavailable };
-    void DrawImage(const Image& image, const Affine& toPixels, Vec2 lo, Vec2 hi, Look look);
-    void DrawLabel(const Label& label, const Affine& toPixels, Vec2 lo, Vec2 hi, Look look);
+    // In the colour the part shows in now (its control's state applied).
+    void DrawImage(const Image& image, SDL_Color color, const Affine& toPixels, Vec2 lo, Vec2 hi);
+    void DrawLabel(const Label& label, SDL_Color color, const Affine& toPixels, Vec2 lo, Vec2 hi);
+    // A scroll bar's thumb over its track.
+    void DrawThumb(const Object& track, const Affine& toPixels, Vec2 lo, Vec2 hi);
     void DrawKnob(const Slider& slider, const Affine& toPixels, Vec2 lo, Vec2 hi);
 
     SDL_Renderer* renderer_;

@@ -44,7 +44,7 @@ SDL_Rect PixelBounds(const Object& o, const ScreenView& view) {
 
 void Collect(Object* o, std::vector<Object*>* out) {
     for (Object* c : o->Children()) {
-        if (!c->ActiveSelf() || !c->Exists()) continue;
+        if (!c->ShownHere() || !c->Exists()) continue;
         out->push_back(c);
         Collect(c, out);
     }
@@ -66,7 +66,7 @@ bool VisibleArea(const Object& object, const ScreenView& view, SDL_Rect* area) {
 
 std::vector<Object*> ShownInDrawingOrder(const Scene& scene) {
     std::vector<Object*> out;
-    if (scene.Root()->ActiveSelf()) Collect(scene.Root(), &out);
+    if (scene.Root()->ShownHere()) Collect(scene.Root(), &out);
     return out;
 }
 

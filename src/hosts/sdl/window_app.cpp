@@ -5,19 +5,12 @@
 #include <string>
 
 #include "hosts/sdl/ad_network.h"
-#include "hosts/sdl/ad_overlay.h"
 #include "hosts/sdl/app_start.h"
-#include "hosts/sdl/frame_clock.h"
 #include "hosts/sdl/gallery_folder.h"
-#include "hosts/sdl/gallery_pictures.h"
-#include "hosts/sdl/gallery_screen.h"
 #include "hosts/sdl/icon.h"
 #include "hosts/sdl/key_input.h"
 #include "hosts/sdl/mixer_sink.h"
-#include "hosts/sdl/pointer_input.h"
-#include "hosts/sdl/scene_renderer.h"
 #include "hosts/sdl/sdl_handles.h"
-#include "hosts/sdl/sdl_screen.h"
 #include "hosts/sdl/window_size.h"
 
 namespace duelboard::sdl {
@@ -52,213 +45,189 @@ void ToggleFullScreen(SDL_Window* window) {
     SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
-class WindowApp {
-public:
-    WindowApp(SDL_Window* window, SDL_Renderer* renderer, Runtime& runtime, FontBook& fonts, SdlScreen& screen,
-              MixerSink& sink, SimulatedAdNetwork& network, GalleryScreen& gallery, const GalleryPictures& pictures)
-        : window_(window), renderer_(renderer), runtime_(runtime), screen_(screen), sink_(sink), network_(network),
-          gallery_(gallery), drawer_(renderer, runtime.GetLayout(), fonts, &pictures), overlay_(renderer, drawer_.Text()),
-          input_(runtime), clock_(RefreshRate(window)) {
-        UpdateGeometry();
-    }
-
-    void Run() {
-        while (running_) {
-            clock_.BeginFrame(Seconds());
-            if (clock_.Busy(sink_.Playing())) {
-                SDL_Event e;
-                while (SDL_PollEvent(&e) != 0) HandleEvent(e);
-            } else {
-                // Nothing moves: sleep until an event, but wake now and then
-                // so clocks and countdowns keep running on real time.
-                SDL_Event e;
-                if (SDL_WaitEventTimeout(&e, FrameClock::kIdleWaitMs) != 0) {
-                    HandleEvent(e);
-                    while (SDL_PollEvent(&e) != 0) HandleEvent(e);
-                }
-            }
-            if (!running_) break;
-            ServeGallery();
-            const float elapsed = clock_.Elapsed(Seconds());
-            // The ad network's events reach the app here, between frames.
-            if (network_.Advance(elapsed)) dirty_ = true;
-            runtime_.Settle();
-            runtime_.Tick(elapsed);
-            const bool drew = DrawIfChanged();
-            if (drew) clock_.Changed(Seconds());
-            // Vsync paces the frames that present; the others wait out the
-            // rest of their frame here rather than spin.
-            const int waitMs = clock_.BusyWaitMs(Seconds());
-            if (waitMs > 0) SDL_WaitEventTimeout(nullptr, waitMs);
-        }
-    }
-
-private:
-    double Seconds() const {
-        return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
-    }
-
-    // The gallery's answer reaches the app between frames, and the
-    // thumbnails its worker made become textures here.
-    void ServeGallery() {
-        if (auto answer = gallery_.TakeAnswer()) {
-            runtime_.CompletePick(std::move(*answer));
-            input_.CancelAll();
-            dirty_ = true;
-        }
-        if (gallery_.Poll(renderer_)) dirty_ = true;
-        if (gallery_.Open() != galleryShown_) {
-            galleryShown_ = gallery_.Open();
-            input_.CancelAll();
-            dirty_ = true;
-        }
-    }
-
-    void UpdateGeometry() {
-        int dw = 0, dh = 0, ww = 0, wh = 0;
-        if (SDL_GetRendererOutputSize(renderer_, &dw, &dh) != 0 || dw <= 0 || dh <= 0) {
-            SDL_GetWindowSize(window_, &dw, &dh);
-        }
-        SDL_GetWindowSize(window_, &ww, &wh);
-        pointScaleX_ = ww > 0 ? static_cast<float>(dw) / static_cast<float>(ww) : 1.0f;
-        pointScaleY_ = wh > 0 ? static_cast<float>(dh) / static_cast<float>(wh) : 1.0f;
-        screen_.Resize(std::max(dw, 1), std::max(dh, 1));
-        input_.SetGeometry(screen_.Width(), screen_.Height(), ww, wh);
-        dirty_ = true;
-    }
-
-    void HandleEvent(const SDL_Event& e) {
-        switch (e.type) {
-            case SDL_QUIT:
-            case SDL_APP_TERMINATING:
-                running_ = false;
-                return;
-            case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED ||
-                    e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) {
-                    UpdateGeometry();
-                } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESTORED) {
-                    dirty_ = true;
-                } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                    input_.CancelAll();
-                }
-                return;
-            case SDL_RENDER_TARGETS_RESET:
-            case SDL_RENDER_DEVICE_RESET:
-                dirty_ = true;
-                return;
-            case SDL_KEYDOWN:
-                if (e.key.keysym.sym == SDLK_F11 && e.key.repeat == 0) {
-                    ToggleFullScreen(window_);
-                    return;
-                }
-                break;
-            case SDL_USEREVENT:  // the gallery's worker finished something
-                return;
-            default:
-                break;
-        }
-        // While the gallery is open it takes every press; the board waits.
-        if (gallery_.Open()) {
-            if (gallery_.Handle(e, screen_.Width(), screen_.Height(), pointScaleX_, pointScaleY_)) {
-                clock_.Changed(Seconds());
-                dirty_ = true;
-            }
-            return;
-        }
-        if (e.type == SDL_KEYDOWN) {
-            // A house card lies over the whole board: no key reaches beneath it.
-            if (!network_.ShownCard().has_value() && HandleKey(runtime_, e.key)) {
-                clock_.Changed(Seconds());
-                dirty_ = true;
-            }
-            return;
-        }
-        if (OverlayTakes(e)) return;
-        if (input_.Handle(e)) {
-            clock_.Changed(Seconds());
-            // A press may have rebuilt the screen; draw it anew.
-            if (e.type == SDL_MOUSEBUTTONUP || e.type == SDL_FINGERUP) dirty_ = true;
-        }
-    }
-
-    // A press that lands on the banner or on a shown house card goes to the
-    // ad network, not to the app beneath.
-    bool OverlayTakes(const SDL_Event& e) {
-        const bool card = network_.ShownCard().has_value();
-        float x = 0, y = 0;
-        bool down = false;
-        if ((e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) && e.button.which != SDL_TOUCH_MOUSEID &&
-            e.button.button == SDL_BUTTON_LEFT) {
-            x = static_cast<float>(e.button.x) * pointScaleX_;
-            y = static_cast<float>(e.button.y) * pointScaleY_;
-            down = e.type == SDL_MOUSEBUTTONDOWN;
-        } else if (e.type == SDL_FINGERDOWN || e.type == SDL_FINGERUP) {
-            x = e.tfinger.x * static_cast<float>(screen_.Width());
-            y = e.tfinger.y * static_cast<float>(screen_.Height());
-            down = e.type == SDL_FINGERDOWN;
-        } else {
-            const bool pointer = e.type == SDL_MOUSEMOTION || e.type == SDL_FINGERMOTION || e.type == SDL_MOUSEWHEEL ||
-                                 e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP;
-            return card && pointer;
-        }
-        const float unit = runtime_.CurrentScene().PixelsPerUnit();
-        if (down) {
-            overlayHeld_ = AdOverlay::Covers(network_, x, y, unit);
-            if (overlayHeld_) input_.CancelAll();
-            return overlayHeld_;
-        }
-        if (!overlayHeld_) return card;
-        overlayHeld_ = false;
-        AdOverlay::Release(network_, x, y, screen_.Width(), screen_.Height(), unit);
-        runtime_.Settle();
-        dirty_ = true;
-        clock_.Changed(Seconds());
-        return true;
-    }
-
-    bool DrawIfChanged() {
-        if (gallery_.Open()) {
-            if (!dirty_) return false;
-            gallery_.Draw(renderer_, drawer_.Text(), screen_.Width(), screen_.Height());
-            drawer_.Text().EndFrame();
-            SDL_RenderPresent(renderer_);
-            dirty_ = false;
-            drawnScene_ = nullptr;
-            return true;
-        }
-        const Scene& scene = runtime_.CurrentScene();
-        if (!dirty_ && &scene == drawnScene_ && scene.ChangeCount() == drawnChanges_) return false;
-        drawer_.Draw(scene, screen_.Width(), screen_.Height());
-        overlay_.Draw(network_, screen_.Width(), screen_.Height(), scene.PixelsPerUnit());
-        SDL_RenderPresent(renderer_);
-        drawnScene_ = &scene;
-        drawnChanges_ = scene.ChangeCount();
-        dirty_ = false;
-        return true;
-    }
-
-    SDL_Window* window_;
-    SDL_Renderer* renderer_;
-    Runtime& runtime_;
-    SdlScreen& screen_;
-    MixerSink& sink_;
-    SimulatedAdNetwork& network_;
-    GalleryScreen& gallery_;
-    SceneRenderer drawer_;
-    AdOverlay overlay_;
-    PointerInput input_;
-    FrameClock clock_;
-    bool running_ = true;
-    bool dirty_ = true;
-    bool overlayHeld_ = false;  // the pointer went down on the ad overlay
-    bool galleryShown_ = false;
-    float pointScaleX_ = 1, pointScaleY_ = 1;
-    const Scene* drawnScene_ = nullptr;
-    std::uint64_t drawnChanges_ = 0;
-};
-
 }  // namespace
+
+WindowLoop::WindowLoop(SDL_Window* window, SDL_Renderer* renderer, Runtime& runtime, FontBook& fonts,
+                       SdlScreen& screen, const MixerSink* sink, SimulatedAdNetwork& network, GalleryScreen& gallery,
+                       const GalleryPictures& pictures)
+    : window_(window), renderer_(renderer), runtime_(runtime), screen_(screen), sink_(sink), network_(network),
+      gallery_(gallery), drawer_(renderer, runtime.GetLayout(), fonts, &pictures), overlay_(renderer, drawer_.Text()),
+      input_(runtime), clock_(RefreshRate(window)) {
+    UpdateGeometry();
+}
+
+bool WindowLoop::Pass() {
+    clock_.BeginFrame(Seconds());
+    SDL_Event e;
+    if (clock_.Busy(sink_ != nullptr && sink_->Playing())) {
+        while (SDL_PollEvent(&e) != 0) HandleEvent(e);
+    } else if (SDL_WaitEventTimeout(&e, FrameClock::kIdleWaitMs) != 0) {
+        // Nothing moves: sleep until an event, but wake now and then so
+        // clocks and countdowns keep running on real time.
+        HandleEvent(e);
+        while (SDL_PollEvent(&e) != 0) HandleEvent(e);
+    }
+    if (!running_) return false;
+    ServeGallery();
+    const float elapsed = clock_.Elapsed(Seconds());
+    // The ad network's events reach the app here, between frames.
+    if (network_.Advance(elapsed)) dirty_ = true;
+    runtime_.Settle();
+    runtime_.Tick(elapsed);
+    // A list let go of while moving coasts on, frame by frame.
+    if (input_.Coast(elapsed)) clock_.Changed(Seconds());
+    const bool drew = DrawIfChanged();
+    if (drew) clock_.Changed(Seconds());
+    // Vsync paces the frames that present; the others wait out the rest of
+    // their frame here rather than spin.
+    const int waitMs = clock_.BusyWaitMs(Seconds());
+    if (waitMs > 0) SDL_WaitEventTimeout(nullptr, waitMs);
+    return true;
+}
+
+// The gallery's answer reaches the app between frames, and the thumbnails
+// its worker made become textures here.
+void WindowLoop::ServeGallery() {
+    if (auto answer = gallery_.TakeAnswer()) {
+        runtime_.CompletePick(std::move(*answer));
+        input_.CancelAll();
+        dirty_ = true;
+    }
+    if (gallery_.Poll(renderer_)) dirty_ = true;
+    if (gallery_.Open() != galleryShown_) {
+        galleryShown_ = gallery_.Open();
+        input_.CancelAll();
+        dirty_ = true;
+    }
+}
+
+double WindowLoop::Seconds() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void WindowLoop::UpdateGeometry() {
+    int dw = 0, dh = 0, ww = 0, wh = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &dw, &dh) != 0 || dw <= 0 || dh <= 0) {
+        SDL_GetWindowSize(window_, &dw, &dh);
+    }
+    SDL_GetWindowSize(window_, &ww, &wh);
+    pointScaleX_ = ww > 0 ? static_cast<float>(dw) / static_cast<float>(ww) : 1.0f;
+    pointScaleY_ = wh > 0 ? static_cast<float>(dh) / static_cast<float>(wh) : 1.0f;
+    screen_.Resize(std::max(dw, 1), std::max(dh, 1));
+    input_.SetGeometry(screen_.Width(), screen_.Height(), ww, wh);
+    dirty_ = true;
+}
+
+void WindowLoop::HandleEvent(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING:
+            running_ = false;
+            return;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED ||
+                e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) {
+                UpdateGeometry();
+            } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                dirty_ = true;
+            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                input_.CancelAll();
+            }
+            return;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            dirty_ = true;
+            return;
+        case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_F11 && e.key.repeat == 0) {
+                ToggleFullScreen(window_);
+                return;
+            }
+            break;
+        case SDL_USEREVENT:  // the gallery's worker finished something
+            return;
+        default:
+            break;
+    }
+    // While the gallery is open it takes every press; the board waits.
+    if (gallery_.Open()) {
+        if (gallery_.Handle(e, screen_.Width(), screen_.Height(), pointScaleX_, pointScaleY_)) {
+            clock_.Changed(Seconds());
+            dirty_ = true;
+        }
+        return;
+    }
+    if (e.type == SDL_KEYDOWN) {
+        // A house card lies over the whole board: no key reaches beneath it.
+        if (!network_.ShownCard().has_value() && HandleKey(runtime_, e.key)) {
+            clock_.Changed(Seconds());
+            dirty_ = true;
+        }
+        return;
+    }
+    if (OverlayTakes(e)) return;
+    if (input_.Handle(e)) {
+        clock_.Changed(Seconds());
+        // A press may have rebuilt the screen; draw it anew.
+        if (e.type == SDL_MOUSEBUTTONUP || e.type == SDL_FINGERUP) dirty_ = true;
+    }
+}
+
+// A press that lands on the banner or on a shown house card goes to the
+// ad network, not to the app beneath.
+bool WindowLoop::OverlayTakes(const SDL_Event& e) {
+    const bool card = network_.ShownCard().has_value();
+    float x = 0, y = 0;
+    bool down = false;
+    if ((e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) && e.button.which != SDL_TOUCH_MOUSEID &&
+        e.button.button == SDL_BUTTON_LEFT) {
+        x = static_cast<float>(e.button.x) * pointScaleX_;
+        y = static_cast<float>(e.button.y) * pointScaleY_;
+        down = e.type == SDL_MOUSEBUTTONDOWN;
+    } else if (e.type == SDL_FINGERDOWN || e.type == SDL_FINGERUP) {
+        x = e.tfinger.x * static_cast<float>(screen_.Width());
+        y = e.tfinger.y * static_cast<float>(screen_.Height());
+        down = e.type == SDL_FINGERDOWN;
+    } else {
+        const bool pointer = e.type == SDL_MOUSEMOTION || e.type == SDL_FINGERMOTION || e.type == SDL_MOUSEWHEEL ||
+                             e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP;
+        return card && pointer;
+    }
+    const float unit = runtime_.CurrentScene().PixelsPerUnit();
+    if (down) {
+        overlayHeld_ = AdOverlay::Covers(network_, x, y, unit);
+        if (overlayHeld_) input_.CancelAll();
+        return overlayHeld_;
+    }
+    if (!overlayHeld_) return card;
+    overlayHeld_ = false;
+    AdOverlay::Release(network_, x, y, screen_.Width(), screen_.Height(), unit);
+    runtime_.Settle();
+    dirty_ = true;
+    clock_.Changed(Seconds());
+    return true;
+}
+
+bool WindowLoop::DrawIfChanged() {
+    if (gallery_.Open()) {
+        if (!dirty_) return false;
+        gallery_.Draw(renderer_, drawer_.Text(), screen_.Width(), screen_.Height());
+        drawer_.Text().EndFrame();
+        SDL_RenderPresent(renderer_);
+        dirty_ = false;
+        drawnScene_ = nullptr;
+        return true;
+    }
+    const Scene& scene = runtime_.CurrentScene();
+    if (!dirty_ && &scene == drawnScene_ && scene.ChangeCount() == drawnChanges_) return false;
+    drawer_.Draw(scene, screen_.Width(), screen_.Height());
+    overlay_.Draw(network_, screen_.Width(), screen_.Height(), scene.PixelsPerUnit());
+    SDL_RenderPresent(renderer_);
+    drawnScene_ = &scene;
+    drawnChanges_ = scene.ChangeCount();
+    dirty_ = false;
+    return true;
+}
 
 int RunWindow(const Options& options, std::shared_ptr<const Layout> layout, FontBook& fonts) {
     // Sleep stays the desktop's business until the app asks to keep awake.
@@ -317,7 +286,7 @@ int RunWindow(const Options& options, std::shared_ptr<const Layout> layout, Font
     int rc = 0;
     auto runtime = StartApp(parts, options.script, &rc);
     if (!runtime) return rc;
-    WindowApp(window.get(), renderer.get(), *runtime, fonts, screen, sink, network, gallery, pictures).Run();
+    WindowLoop(window.get(), renderer.get(), *runtime, fonts, screen, &sink, network, gallery, pictures).Run();
     return 0;
 }
 

@@ -2,13 +2,73 @@
 // The window program: an SDL window that shows the app, scaled to fit and
 // letterboxed, with mouse and touch, sound, and a frame loop that draws only
 // when something changed and sleeps while nothing does.
+#include <SDL.h>
+
+#include <cstdint>
 #include <memory>
 
+#include "hosts/sdl/ad_network.h"
+#include "hosts/sdl/ad_overlay.h"
 #include "hosts/sdl/font_book.h"
+#include "hosts/sdl/frame_clock.h"
+#include "hosts/sdl/gallery_pictures.h"
+#include "hosts/sdl/gallery_screen.h"
 #include "hosts/sdl/options.h"
+#include "hosts/sdl/pointer_input.h"
+#include "hosts/sdl/scene_renderer.h"
+#include "hosts/sdl/sdl_screen.h"
 #include "platform/layout.h"
+#include "platform/runtime.h"
 
 namespace duelboard::sdl {
+
+class MixerSink;
+
+// The frame loop of one window over a started app: SDL's queued events in,
+// a tick, and a drawing when something changed.
+class WindowLoop {
+public:
+    // `sink` may be null (no sound to wait for).
+    WindowLoop(SDL_Window* window, SDL_Renderer* renderer, Runtime& runtime, FontBook& fonts, SdlScreen& screen,
+               const MixerSink* sink, SimulatedAdNetwork& network, GalleryScreen& gallery,
+               const GalleryPictures& pictures);
+
+    // Until the window is closed.
+    void Run() {
+        while (Pass()) {
+        }
+    }
+    // One turn of the loop: every queued event, one tick, a drawing if due.
+    // False once the window was closed.
+    bool Pass();
+
+private:
+    static double Seconds();
+    void ServeGallery();
+    void UpdateGeometry();
+    void HandleEvent(const SDL_Event& e);
+    bool OverlayTakes(const SDL_Event& e);
+    bool DrawIfChanged();
+
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
+    Runtime& runtime_;
+    SdlScreen& screen_;
+    const MixerSink* sink_;
+    SimulatedAdNetwork& network_;
+    GalleryScreen& gallery_;
+    SceneRenderer drawer_;
+    AdOverlay overlay_;
+    PointerInput input_;
+    FrameClock clock_;
+    bool running_ = true;
+    bool dirty_ = true;
+    bool overlayHeld_ = false;  // the pointer went down on the ad overlay
+    bool galleryShown_ = false;
+    float pointScaleX_ = 1, pointScaleY_ = 1;
+    const Scene* drawnScene_ = nullptr;
+    std::uint64_t drawnChanges_ = 0;
+};
 
 // Runs until the window is closed; returns the exit code.
 int RunWindow(const Options& options, std::shared_ptr<const Layout> layout, FontBook& fonts);
