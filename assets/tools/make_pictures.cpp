@@ -1,7 +1,7 @@
 // Draws the app's pictures, so the repository carries no third-party artwork
 // and every picture can be made again from source.
 //
-//   make_pictures <output-directory>
+//   make_pictures <output-directory> [<icon-directory>]
 //
 // Writes RGBA PNGs. For the coin and dice screens, 256x256: both coin faces
 // (heads: a star on gold, tails: a crescent on silver, told apart by shape
@@ -12,10 +12,14 @@
 // repeats from top to bottom, for scrolling), Steel, the icon background (grey,
 // for the app to tint), the planet shown with Space and the golden sparkles.
 // Shapes are sampled 6x6 times per pixel for smooth edges; the output is
-// byte-for-byte the same on every run. Needs zlib (zlib1g-dev) for the PNG
-// stream.
+// byte-for-byte the same on every run. With a second folder it also writes
+// the app's icon there in the sizes phones ask a web app for (icon-180,
+// icon-192, icon-512 and a maskable 512 with room around the board). Needs
+// zlib (zlib1g-dev) for the PNG stream.
 
 #include <zlib.h>
+
+#include "../../src/hosts/common/icon_shape.h"
 
 #include <algorithm>
 #include <array>
@@ -588,11 +592,30 @@ Canvas EmptySlot(int w, int h, Color ground) {
     return c;
 }
 
+// The app's icon: the window program's icon, scaled into `inset` of the
+// square on a backdrop when `inset` is below 1 (a maskable icon, which a
+// phone may cut to a circle).
+Canvas AppIcon(int size, double inset) {
+    Canvas c(size, size);
+    const double half = size / 2.0;
+    auto at = [&](double x, double y) {
+        const double u = 0.5 + x / (2 * half * inset), v = 0.5 - y / (2 * half * inset);
+        return duelboard::IconSample(static_cast<float>(u), static_cast<float>(v));
+    };
+    if (inset < 1) c.Fill([](double, double) { return true; }, Hex(0x0c0c10));
+    c.Fill([&](double x, double y) { return at(x, y).a > 0; },
+           [&](double x, double y) {
+               const duelboard::IconColour k = at(x, y);
+               return Color{k.r, k.g, k.b, 1.0};
+           });
+    return c;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: make_pictures <output-directory>\n";
+    if (argc != 2 && argc != 3) {
+        std::cerr << "usage: make_pictures <output-directory> [<icon-directory>]\n";
         return 2;
     }
     const std::filesystem::path dir = argv[1];
@@ -628,8 +651,16 @@ int main(int argc, char** argv) {
     jobs.push_back({"bg_slot.png", [] { return EmptySlot(kBgW, kBgH, Hex(0x262d37)); }});
     jobs.push_back({"bg_slot_p1.png", [] { return EmptySlot(kBgW / 2, kBgH, Hex(0x1f2a44)); }});
     jobs.push_back({"bg_slot_p2.png", [] { return EmptySlot(kBgW / 2, kBgH, Hex(0x3f2026)); }});
+    if (argc == 3) {
+        std::filesystem::create_directories(argv[2]);
+        const std::string icons = std::filesystem::path(argv[2]).string() + "/";
+        for (int size : {180, 192, 512}) {
+            jobs.push_back({icons + "icon-" + std::to_string(size) + ".png", [size] { return AppIcon(size, 1.0); }});
+        }
+        jobs.push_back({icons + "icon-maskable-512.png", [] { return AppIcon(512, 0.8); }});
+    }
     for (const Job& job : jobs) {
-        const std::string path = (dir / job.name).string();
+        const std::string path = job.name.find('/') != std::string::npos ? job.name : (dir / job.name).string();
         if (!job.draw().WritePng(path)) {
             std::cerr << "make_pictures: cannot write " << path << "\n";
             return 1;

@@ -69,7 +69,6 @@ private:
     // hold a pointer to one.
     std::vector<std::unique_ptr<Ad>> ads_;
     Ad* reward_ = nullptr;
-    bool rewardTaken_ = false;
 };
 
 }  // namespace duelboard

@@ -10,7 +10,7 @@
 #include "duel/manager.h"
 #include "hosts/sdl/ad_network.h"
 #include "hosts/sdl/ad_overlay.h"
-#include "hosts/sdl/scene_view.h"
+#include "hosts/common/scene_view.h"
 #include "platform/runtime.h"
 
 namespace duelboard::sdl {
@@ -150,7 +150,7 @@ TEST(AdBanner, NeverCoversALifePointDisplay) {
         const Manager& manager = *scene.Find<Manager>();
         for (const Label* display : {manager.P1LP, manager.P2LP}) {
             const Object& o = *display->Owner();
-            const SDL_FPoint centre = view.ToPixels(o.Position());
+            const Vec2 centre = view.ToPixels(o.Position());
             const Vec2 half = o.RectSize() * (scene.PixelsPerUnit() * 0.5f);  // layout units to pixels
             const SDL_Rect shown{static_cast<int>(centre.x - half.x), static_cast<int>(centre.y - half.y),
                                  static_cast<int>(half.x * 2), static_cast<int>(half.y * 2)};

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "hosts/sdl/hit_test.h"
-#include "hosts/sdl/pointer_input.h"
-#include "hosts/sdl/scene_view.h"
+#include "hosts/common/hit_test.h"
+#include "hosts/sdl/pointer_events.h"
+#include "hosts/common/scene_view.h"
 #include "sdl_fixture.h"
 
 namespace duelboard::sdl::testing {
@@ -18,7 +18,8 @@ SDL_FPoint At(Board& board, const std::string& path, Vec2 fraction = {0.5f, 0.5f
     const Vec2 size = o.RectSize();
     const Vec2 local = size * fraction - size * o.Rect().pivot;
     const ScreenView view(board.Live(), board.screen.Width(), board.screen.Height());
-    return view.ToPixels(o.WorldTransform().Apply(local));
+    const Vec2 p = view.ToPixels(o.WorldTransform().Apply(local));
+    return {p.x, p.y};
 }
 
 SDL_Event Mouse(Uint32 type, SDL_FPoint p, float pointsPerPixel = 1) {
@@ -53,8 +54,8 @@ struct Tap {
     PointerInput input{*board.runtime};
     Tap() { input.SetGeometry(400, 300, 400, 300); }
     void Click(SDL_FPoint down, SDL_FPoint up) {
-        input.Handle(Mouse(SDL_MOUSEBUTTONDOWN, down));
-        input.Handle(Mouse(SDL_MOUSEBUTTONUP, up));
+        HandlePointerEvent(input, Mouse(SDL_MOUSEBUTTONDOWN, down));
+        HandlePointerEvent(input, Mouse(SDL_MOUSEBUTTONUP, up));
     }
 };
 
@@ -94,18 +95,18 @@ TEST(Press, ByTouchCountsOnceAndEachFingerOnItsOwn) {
     Tap tap;
     Board& b = tap.board;
     const SDL_FPoint go = At(b, "Go");
-    tap.input.Handle(Finger(SDL_FINGERDOWN, 7, go, b));
+    HandlePointerEvent(tap.input, Finger(SDL_FINGERDOWN, 7, go, b));
     // SDL echoes touches as mouse clicks from its touch mouse; those are not
     // presses of their own.
     SDL_Event echo = Mouse(SDL_MOUSEBUTTONDOWN, go);
     echo.button.which = SDL_TOUCH_MOUSEID;
-    tap.input.Handle(echo);
-    tap.input.Handle(Finger(SDL_FINGERDOWN, 8, At(b, "Badge"), b));
-    tap.input.Handle(Finger(SDL_FINGERUP, 8, go, b));  // the second finger did not start on Go
+    HandlePointerEvent(tap.input, echo);
+    HandlePointerEvent(tap.input, Finger(SDL_FINGERDOWN, 8, At(b, "Badge"), b));
+    HandlePointerEvent(tap.input, Finger(SDL_FINGERUP, 8, go, b));  // the second finger did not start on Go
     echo.type = SDL_MOUSEBUTTONUP;
-    tap.input.Handle(echo);
+    HandlePointerEvent(tap.input, echo);
     EXPECT_TRUE(b.probe().hits.empty());
-    tap.input.Handle(Finger(SDL_FINGERUP, 7, go, b));
+    HandlePointerEvent(tap.input, Finger(SDL_FINGERUP, 7, go, b));
     EXPECT_EQ(b.probe().hits, std::vector<std::int32_t>{1});
 }
 
@@ -115,8 +116,8 @@ TEST(Press, MapsWindowPointsToDrawablePixels) {
     PointerInput input(*board.runtime);
     input.SetGeometry(800, 600, 400, 300);
     const SDL_FPoint go = At(board, "Go");
-    input.Handle(Mouse(SDL_MOUSEBUTTONDOWN, go, 0.5f));
-    input.Handle(Mouse(SDL_MOUSEBUTTONUP, go, 0.5f));
+    HandlePointerEvent(input, Mouse(SDL_MOUSEBUTTONDOWN, go, 0.5f));
+    HandlePointerEvent(input, Mouse(SDL_MOUSEBUTTONUP, go, 0.5f));
     EXPECT_EQ(board.probe().hits, std::vector<std::int32_t>{1});
 }
 
@@ -128,11 +129,11 @@ TEST(Press, InTheLetterboxBarsReachesNothing) {
     go.SetScale({10, 10, 1});
     PointerInput input(*board.runtime);
     input.SetGeometry(600, 300, 600, 300);
-    input.Handle(Mouse(SDL_MOUSEBUTTONDOWN, {40, 150}));
-    input.Handle(Mouse(SDL_MOUSEBUTTONUP, {40, 150}));
+    HandlePointerEvent(input, Mouse(SDL_MOUSEBUTTONDOWN, {40, 150}));
+    HandlePointerEvent(input, Mouse(SDL_MOUSEBUTTONUP, {40, 150}));
     EXPECT_TRUE(board.probe().hits.empty());
-    input.Handle(Mouse(SDL_MOUSEBUTTONDOWN, {140, 150}));
-    input.Handle(Mouse(SDL_MOUSEBUTTONUP, {140, 150}));
+    HandlePointerEvent(input, Mouse(SDL_MOUSEBUTTONDOWN, {140, 150}));
+    HandlePointerEvent(input, Mouse(SDL_MOUSEBUTTONUP, {140, 150}));
     EXPECT_EQ(board.probe().hits, std::vector<std::int32_t>{1});
 }
 
@@ -140,19 +141,19 @@ TEST(Slide, FollowsTheFingerAlongTheSlider) {
     Tap tap;
     Board& b = tap.board;
     const Slider& level = *b.Get("Level").GetSlider();
-    tap.input.Handle(Mouse(SDL_MOUSEBUTTONDOWN, At(b, "Level", {0.25f, 0.5f})));
+    HandlePointerEvent(tap.input, Mouse(SDL_MOUSEBUTTONDOWN, At(b, "Level", {0.25f, 0.5f})));
     EXPECT_NEAR(level.Value(), 0.25f, 0.01f);
     EXPECT_EQ(b.probe().moves, 1);
     // Off the slider's own rectangle the finger still steers it, to the ends.
-    tap.input.Handle(Drag(At(b, "Level", {0.75f, 3.0f})));
+    HandlePointerEvent(tap.input, Drag(At(b, "Level", {0.75f, 3.0f})));
     EXPECT_NEAR(level.Value(), 0.75f, 0.01f);
-    tap.input.Handle(Drag(At(b, "Level", {1.5f, 0.5f})));
-    tap.input.Handle(Drag(At(b, "Level", {2.0f, 0.5f})));  // no change, no call
+    HandlePointerEvent(tap.input, Drag(At(b, "Level", {1.5f, 0.5f})));
+    HandlePointerEvent(tap.input, Drag(At(b, "Level", {2.0f, 0.5f})));  // no change, no call
     EXPECT_EQ(level.Value(), 1.0f);
     EXPECT_EQ(b.probe().moves, 3);
-    tap.input.Handle(Mouse(SDL_MOUSEBUTTONUP, At(b, "Level", {0.0f, 0.5f})));
+    HandlePointerEvent(tap.input, Mouse(SDL_MOUSEBUTTONUP, At(b, "Level", {0.0f, 0.5f})));
     EXPECT_EQ(level.Value(), 0.0f);
-    tap.input.Handle(Drag(At(b, "Level", {0.5f, 0.5f})));  // released: no longer followed
+    HandlePointerEvent(tap.input, Drag(At(b, "Level", {0.5f, 0.5f})));  // released: no longer followed
     EXPECT_EQ(level.Value(), 0.0f);
     EXPECT_TRUE(b.probe().hits.empty());
 }
@@ -161,15 +162,15 @@ TEST(Slide, AFingerHeldAcrossAReloadLetsGo) {
     Tap tap;
     Board& b = tap.board;
     const Scene* before = &b.Live();
-    tap.input.Handle(Finger(SDL_FINGERDOWN, 1, At(b, "Level", {0.2f, 0.5f}), b));
+    HandlePointerEvent(tap.input, Finger(SDL_FINGERDOWN, 1, At(b, "Level", {0.2f, 0.5f}), b));
     // A second finger presses the control that rebuilds the screen.
-    tap.input.Handle(Finger(SDL_FINGERDOWN, 2, At(b, "Again"), b));
-    tap.input.Handle(Finger(SDL_FINGERUP, 2, At(b, "Again"), b));
+    HandlePointerEvent(tap.input, Finger(SDL_FINGERDOWN, 2, At(b, "Again"), b));
+    HandlePointerEvent(tap.input, Finger(SDL_FINGERUP, 2, At(b, "Again"), b));
     ASSERT_NE(&b.Live(), before);
     // The first finger's slider is gone with the old screen; moving it must
     // touch neither the old slider nor the new one.
-    tap.input.Handle(Finger(SDL_FINGERMOTION, 1, At(b, "Level", {0.9f, 0.5f}), b));
-    tap.input.Handle(Finger(SDL_FINGERUP, 1, At(b, "Level", {0.9f, 0.5f}), b));
+    HandlePointerEvent(tap.input, Finger(SDL_FINGERMOTION, 1, At(b, "Level", {0.9f, 0.5f}), b));
+    HandlePointerEvent(tap.input, Finger(SDL_FINGERUP, 1, At(b, "Level", {0.9f, 0.5f}), b));
     EXPECT_EQ(b.Get("Level").GetSlider()->Value(), 0.5f);
     EXPECT_EQ(b.probe().moves, 0);
 }
@@ -177,14 +178,14 @@ TEST(Slide, AFingerHeldAcrossAReloadLetsGo) {
 TEST(Press, AControlLooksHeldOnlyWhileAFingerWouldPressIt) {
     Tap tap;
     Button& go = *tap.board.Get("Go").GetButton();
-    tap.input.Handle(Mouse(SDL_MOUSEBUTTONDOWN, At(tap.board, "Go")));
-    tap.input.Handle(Finger(SDL_FINGERDOWN, 7, At(tap.board, "Go"), tap.board));
+    HandlePointerEvent(tap.input, Mouse(SDL_MOUSEBUTTONDOWN, At(tap.board, "Go")));
+    HandlePointerEvent(tap.input, Finger(SDL_FINGERDOWN, 7, At(tap.board, "Go"), tap.board));
     EXPECT_TRUE(go.Held());
-    tap.input.Handle(Mouse(SDL_MOUSEBUTTONUP, At(tap.board, "Badge")));
+    HandlePointerEvent(tap.input, Mouse(SDL_MOUSEBUTTONUP, At(tap.board, "Badge")));
     EXPECT_TRUE(go.Held()) << "the finger still holds it";
-    tap.input.Handle(Finger(SDL_FINGERUP, 7, At(tap.board, "Go"), tap.board));
+    HandlePointerEvent(tap.input, Finger(SDL_FINGERUP, 7, At(tap.board, "Go"), tap.board));
     EXPECT_FALSE(go.Held());
-    tap.input.Handle(Mouse(SDL_MOUSEBUTTONDOWN, At(tap.board, "Go")));
+    HandlePointerEvent(tap.input, Mouse(SDL_MOUSEBUTTONDOWN, At(tap.board, "Go")));
     tap.input.CancelAll();
     EXPECT_FALSE(go.Held());
     EXPECT_EQ(tap.board.probe().hits, std::vector<std::int32_t>{1});
@@ -211,16 +212,16 @@ TEST(Scroll, ADragScrollsInsteadOfPressing) {
     Scrolling s;
     const SDL_FPoint start = s.Row(3);
     // A finger that wobbles a little still presses.
-    s.input.Handle(Mouse(SDL_MOUSEBUTTONDOWN, start));
-    s.input.Handle(Drag({start.x, start.y + 2}));
-    s.input.Handle(Mouse(SDL_MOUSEBUTTONUP, {start.x, start.y + 2}));
+    HandlePointerEvent(s.input, Mouse(SDL_MOUSEBUTTONDOWN, start));
+    HandlePointerEvent(s.input, Drag({start.x, start.y + 2}));
+    HandlePointerEvent(s.input, Mouse(SDL_MOUSEBUTTONUP, {start.x, start.y + 2}));
     EXPECT_EQ(s.board.probe().hits, std::vector<std::int32_t>{13});
 
     // Dragged down by 60 pixels, one pixel to the unit here: the first row
     // comes into sight, and the lift presses nothing.
-    s.input.Handle(Mouse(SDL_MOUSEBUTTONDOWN, start));
-    for (int dy = 10; dy <= 60; dy += 10) s.input.Handle(Drag({start.x, start.y + static_cast<float>(dy)}));
-    s.input.Handle(Mouse(SDL_MOUSEBUTTONUP, {start.x, start.y + 60}));
+    HandlePointerEvent(s.input, Mouse(SDL_MOUSEBUTTONDOWN, start));
+    for (int dy = 10; dy <= 60; dy += 10) HandlePointerEvent(s.input, Drag({start.x, start.y + static_cast<float>(dy)}));
+    HandlePointerEvent(s.input, Mouse(SDL_MOUSEBUTTONUP, {start.x, start.y + 60}));
     EXPECT_EQ(s.board.probe().hits, std::vector<std::int32_t>{13});
     s.Click(s.Row(0), s.Row(0));
     EXPECT_EQ(s.board.probe().hits, (std::vector<std::int32_t>{13, 10}));
@@ -234,10 +235,10 @@ TEST(Scroll, TheWheelMovesAFifthOfTheViewANotch) {
     e.wheel.preciseY = 1;
     e.wheel.mouseX = static_cast<Sint32>(s.Row(3).x);
     e.wheel.mouseY = static_cast<Sint32>(s.Row(3).y);
-    s.input.Handle(e);
+    HandlePointerEvent(s.input, e);
     EXPECT_NEAR(s.Row(3).y - before, 20.0f, 0.01f);  // moved down the screen
     e.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
-    s.input.Handle(e);
+    HandlePointerEvent(s.input, e);
     EXPECT_NEAR(s.Row(3).y - before, 0.0f, 0.01f);
 }
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <limits>
 
-#include "hosts/sdl/scene_view.h"
+#include "hosts/common/scene_view.h"
 #include "sdl_fixture.h"
 
 namespace duelboard::sdl::testing {
@@ -20,7 +20,7 @@ SDL_Point PixelOf(const Scene& scene, const Object& o, Vec2 fraction, int w, int
     const ScreenView view(scene, w, h);
     const Vec2 size = o.RectSize();
     const Vec2 local = size * fraction - size * o.Rect().pivot;
-    const SDL_FPoint p = view.ToPixels(o.WorldTransform().Apply(local));
+    const Vec2 p = view.ToPixels(o.WorldTransform().Apply(local));
     return {static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y))};
 }
 

@@ -10,7 +10,7 @@
 
 #include "duel/manager.h"
 #include "hosts/sdl/app_start.h"
-#include "hosts/sdl/scene_view.h"
+#include "hosts/common/scene_view.h"
 #include "hosts/sdl/sdl_handles.h"
 #include "hosts/sdl/window_app.h"
 
@@ -59,7 +59,8 @@ protected:
         ASSERT_NE(view_, nullptr);
         ASSERT_TRUE(view_->ActiveInHierarchy());
         const ScreenView screen(runtime_->CurrentScene(), kW, kH);
-        middle_ = screen.ToPixels(view_->WorldTransform().Apply({0, 0}));
+        const Vec2 middle = screen.ToPixels(view_->WorldTransform().Apply({0, 0}));
+        middle_ = {middle.x, middle.y};
     }
     void TearDown() override {
         loop_.reset();

@@ -1,30 +1,11 @@
 #include "hosts/sdl/icon.h"
 
+#include "hosts/common/icon_shape.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace duelboard::sdl {
-
-namespace {
-
-struct Colour {
-    float r, g, b, a;
-};
-
-// What lies under one point of the unit square [0, 1]^2.
-Colour Sample(float x, float y) {
-    const float cx = x - 0.5f, cy = y - 0.5f;
-    // A rounded square, corner radius a fifth of the side.
-    const float r = 0.2f, half = 0.46f;
-    const float qx = std::max(std::fabs(cx) - (half - r), 0.0f), qy = std::max(std::fabs(cy) - (half - r), 0.0f);
-    if (std::hypot(qx, qy) > r) return {0, 0, 0, 0};
-    const float d = std::hypot(cx, cy);
-    if (d > 0.22f && d < 0.31f) return {1, 1, 1, 1};
-    if (std::fabs(cx) < 0.015f && d >= 0.31f) return {1, 1, 1, 1};
-    return cx < 0 ? Colour{0.18f, 0.42f, 0.87f, 1} : Colour{0.85f, 0.23f, 0.23f, 1};
-}
-
-}  // namespace
 
 SDL_Surface* MakeIcon(int size) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -39,7 +20,7 @@ SDL_Surface* MakeIcon(int size) {
                 for (int i = 0; i < kSub; ++i) {
                     const float u = (static_cast<float>(x) + (static_cast<float>(i) + 0.5f) / kSub) / static_cast<float>(size);
                     const float v = (static_cast<float>(y) + (static_cast<float>(j) + 0.5f) / kSub) / static_cast<float>(size);
-                    const Colour c = Sample(u, v);
+                    const IconColour c = IconSample(u, v);
                     r += c.r * c.a;
                     g += c.g * c.a;
                     b += c.b * c.a;

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "hosts/sdl/hit_test.h"
-#include "hosts/sdl/scene_view.h"
+#include "hosts/common/hit_test.h"
+#include "hosts/common/scene_view.h"
 
 namespace duelboard::sdl {
 

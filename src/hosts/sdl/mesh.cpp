@@ -204,15 +204,6 @@ void AddTiledQuad(Mesh& mesh, const Affine& m, Vec2 lo, Vec2 hi, SDL_Color color
     }
 }
 
-bool ParseShape(const std::string& name, Shape* out) {
-    if (name == "rect") *out = Shape::Rect;
-    else if (name == "rounded") *out = Shape::Rounded;
-    else if (name == "circle") *out = Shape::Circle;
-    else if (name == "ring") *out = Shape::Ring;
-    else return false;
-    return true;
-}
-
 void AddShape(Mesh& mesh, const Affine& m, Shape shape, float radius, Vec2 lo, Vec2 hi, SDL_Color color) {
     if (!(hi.x > lo.x) || !(hi.y > lo.y) || color.a == 0) return;
     const std::size_t v0 = mesh.VertexCount(), i0 = mesh.IndexCount();

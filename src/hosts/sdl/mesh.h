@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "hosts/common/shapes.h"
 #include "platform/geometry.h"
 
 namespace duelboard::sdl {
@@ -49,9 +50,6 @@ void AddQuad(Mesh& mesh, const Affine& toPixels, Vec2 lo, Vec2 hi, SDL_Color col
 // (fractions of the picture, v upward).
 void AddTiledQuad(Mesh& mesh, const Affine& toPixels, Vec2 lo, Vec2 hi, SDL_Color color, Vec2 offset,
                   Vec2 tiling);
-
-enum class Shape { Rect, Rounded, Circle, Ring };
-bool ParseShape(const std::string& name, Shape* out);
 
 // A filled shape inscribed in [lo, hi]. `radius` is the corner radius of a
 // rounded rectangle and the width of a ring, in the frame's units. Curved

@@ -9,37 +9,9 @@ namespace {
 
 SDL_Color Tint(const Rgba& c) { return ToSdlColor(c.r, c.g, c.b, c.a); }
 
-// How a button looks in its states: a disabled one is the current choice
-// of its row (its image halfway toward the accent), unless it is marked as
-// a control that is at times unavailable, which fades instead; one held
-// under a finger lightens (a light one darkens instead).
-constexpr float kHeldMix = 0.28f;
+SDL_Rect ToSdl(const PixelRect& r) { return {r.x, r.y, r.w, r.h}; }
 
-Rgba TowardAccent(const Rgba& c) {
-    auto half = [](float from, float to) { return from + (to - from) * 0.5f; };
-    return {half(c.r, kChosenAccent.r), half(c.g, kChosenAccent.g), half(c.b, kChosenAccent.b), c.a};
-}
-
-Rgba Faded(const Rgba& c) { return {c.r, c.g, c.b, c.a * 0.35f}; }
-
-// A caption fades with its control while that is unavailable.
-Rgba CaptionInState(const Rgba& colour, const Button* button) {
-    return button != nullptr && !button->Enabled() && button->Dims() ? Faded(colour) : colour;
-}
-
-SDL_Color InState(const Rgba& tint, const Button* button) {
-    if (button == nullptr) return Tint(tint);
-    SDL_Color c = Tint(button->Enabled() ? tint : button->Dims() ? Faded(tint) : TowardAccent(tint));
-    if (button->Held()) {
-        const bool light = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b > 150.0f;
-        auto mix = [&](Uint8 v) {
-            const float to = light ? 0.0f : 255.0f;
-            return static_cast<Uint8>(std::lround(static_cast<float>(v) + (to - static_cast<float>(v)) * kHeldMix));
-        };
-        c = {mix(c.r), mix(c.g), mix(c.b), std::max<Uint8>(c.a, 200)};
-    }
-    return c;
-}
+SDL_Color InState(const Rgba& tint, const Button* button) { return Tint(ButtonLook(tint, button)); }
 
 bool Finite(const Affine& m) {
     return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
@@ -62,7 +34,8 @@ void SceneRenderer::Draw(const Scene& scene, int width, int height) {
     const ScreenView view(scene, width, height);
     // Nothing of the layout spills into the bars, however far a picture is
     // moved or zoomed.
-    SDL_RenderSetClipRect(renderer_, &view.Content());
+    const SDL_Rect content = ToSdl(view.Content());
+    SDL_RenderSetClipRect(renderer_, &content);
     const Affine screenToPixels = view.PixelTransform();
     const Object* clippedBy = nullptr;  // the scroll view the clip is set for
     for (const Object* o : ShownInDrawingOrder(scene)) {
@@ -70,9 +43,10 @@ void SceneRenderer::Draw(const Scene& scene, int width, int height) {
         // Rows of a scroll view show only inside it.
         const Object* in = o->ScrollView();
         if (in != clippedBy) {
-            SDL_Rect area{0, 0, 0, 0};
+            PixelRect area;
             if (in != nullptr && !VisibleArea(*o, view, &area)) continue;
-            SDL_RenderSetClipRect(renderer_, in != nullptr ? &area : &view.Content());
+            const SDL_Rect clip = ToSdl(in != nullptr ? area : view.Content());
+            SDL_RenderSetClipRect(renderer_, &clip);
             clippedBy = in;
         }
         const Affine toPixels = screenToPixels * o->WorldTransform();
@@ -82,7 +56,7 @@ void SceneRenderer::Draw(const Scene& scene, int width, int height) {
         const Vec2 hi = lo + size;
         if (const Image* im = o->GetImage()) DrawImage(*im, InState(im->Color(), o->GetButton()), toPixels, lo, hi);
         if (o->ScrollbarOf() != nullptr) DrawThumb(*o, toPixels, lo, hi);
-        if (const Label* l = o->GetLabel()) DrawLabel(*l, Tint(CaptionInState(l->ShownColor(), o->GetButton())), toPixels, lo, hi);
+        if (const Label* l = o->GetLabel()) DrawLabel(*l, Tint(CaptionLook(l->ShownColor(), o->GetButton())), toPixels, lo, hi);
         if (const Slider* s = o->GetSlider()) DrawKnob(*s, toPixels, lo, hi);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -166,38 +140,22 @@ void SceneRenderer::DrawLabel(const Label& label, SDL_Color color, const Affine&
 }
 
 void SceneRenderer::DrawThumb(const Object& track, const Affine& toPixels, Vec2 lo, Vec2 hi) {
-    // The thumb spans the shown part of the view's content along the
-    // track, from its upper end; a short part still gets a thumb one can see.
-    float from = 0, to = 0;
-    if (!track.ScrollbarOf()->ShownSpan(&from, &to)) return;
-    const float length = hi.y - lo.y, width = hi.x - lo.x;
-    if (!(length > 0) || !(width > 0)) return;
-    const float least = std::min(length, std::max(length * 0.08f, width * 2.0f));
-    float top = hi.y - from * length, bottom = hi.y - to * length;
-    if (top - bottom < least) {
-        const float middle = std::clamp((top + bottom) * 0.5f, lo.y + least * 0.5f, hi.y - least * 0.5f);
-        top = middle + least * 0.5f;
-        bottom = middle - least * 0.5f;
-    }
+    Vec2 thumbLo, thumbHi;
+    if (!ThumbOf(track, lo, hi, &thumbLo, &thumbHi)) return;
     mesh_.Clear();
-    AddShape(mesh_, toPixels, Shape::Rounded, width * 0.5f, {lo.x, bottom}, {hi.x, top}, Tint(track.ThumbColor()));
+    AddShape(mesh_, toPixels, Shape::Rounded, (hi.x - lo.x) * 0.5f, thumbLo, thumbHi, Tint(track.ThumbColor()));
     mesh_.Draw(renderer_, nullptr);
 }
 
 void SceneRenderer::DrawKnob(const Slider& slider, const Affine& toPixels, Vec2 lo, Vec2 hi) {
     // The slider's own image is its track; the knob marks the value along
     // its longer side (left to right, or bottom to top when upright).
-    const Vec2 size = hi - lo;
-    const bool across = size.x >= size.y;
-    const float thick = across ? size.y : size.x;
-    if (!(thick > 0)) return;
-    const float v = slider.Value();
-    const Vec2 at = across ? Vec2{lo.x + size.x * v, (lo.y + hi.y) * 0.5f} : Vec2{(lo.x + hi.x) * 0.5f, lo.y + size.y * v};
-    const float r = thick * 0.8f;
+    Knob k;
+    if (!KnobOf(slider.Value(), lo, hi, &k)) return;
     mesh_.Clear();
-    AddShape(mesh_, toPixels, Shape::Circle, 0, at - Vec2{r, r}, at + Vec2{r, r}, SDL_Color{40, 40, 48, 255});
-    const float inner = r * 0.82f;
-    AddShape(mesh_, toPixels, Shape::Circle, 0, at - Vec2{inner, inner}, at + Vec2{inner, inner},
+    AddShape(mesh_, toPixels, Shape::Circle, 0, k.at - Vec2{k.rim, k.rim}, k.at + Vec2{k.rim, k.rim},
+             SDL_Color{40, 40, 48, 255});
+    AddShape(mesh_, toPixels, Shape::Circle, 0, k.at - Vec2{k.face, k.face}, k.at + Vec2{k.face, k.face},
              SDL_Color{245, 245, 250, 255});
     mesh_.Draw(renderer_, nullptr);
 }

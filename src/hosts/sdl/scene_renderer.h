@@ -10,7 +10,8 @@
 #include "hosts/sdl/font_book.h"
 #include "hosts/sdl/mesh.h"
 #include "hosts/sdl/picture_cache.h"
-#include "hosts/sdl/scene_view.h"
+#include "hosts/common/button_look.h"
+#include "hosts/common/scene_view.h"
 #include "hosts/sdl/text_cache.h"
 #include "platform/layout.h"
 
@@ -18,9 +19,6 @@ namespace duelboard::sdl {
 
 // The colour of the letterbox bars and of the layout's empty background.
 inline constexpr SDL_Color kBackdrop{12, 12, 16, 255};
-// A disabled button is the current choice of its row (a size, an opacity):
-// its image is drawn halfway toward this accent.
-inline constexpr Rgba kChosenAccent{0.29f, 0.48f, 0.86f, 1.0f};
 
 class SceneRenderer {
 public:

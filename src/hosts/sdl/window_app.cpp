@@ -71,7 +71,7 @@ bool WindowLoop::Pass() {
     ServeGallery();
     const float elapsed = clock_.Elapsed(Seconds());
     // The ad network's events reach the app here, between frames.
-    if (network_.Advance(elapsed)) dirty_ = true;
+    if (network_.Advance(elapsed)) redraw_.Invalidate();
     runtime_.Settle();
     runtime_.Tick(elapsed);
     // A list let go of while moving coasts on, frame by frame.
@@ -91,13 +91,13 @@ void WindowLoop::ServeGallery() {
     if (auto answer = gallery_.TakeAnswer()) {
         runtime_.CompletePick(std::move(*answer));
         input_.CancelAll();
-        dirty_ = true;
+        redraw_.Invalidate();
     }
-    if (gallery_.Poll(renderer_)) dirty_ = true;
+    if (gallery_.Poll(renderer_)) redraw_.Invalidate();
     if (gallery_.Open() != galleryShown_) {
         galleryShown_ = gallery_.Open();
         input_.CancelAll();
-        dirty_ = true;
+        redraw_.Invalidate();
     }
 }
 
@@ -115,7 +115,7 @@ void WindowLoop::UpdateGeometry() {
     pointScaleY_ = wh > 0 ? static_cast<float>(dh) / static_cast<float>(wh) : 1.0f;
     screen_.Resize(std::max(dw, 1), std::max(dh, 1));
     input_.SetGeometry(screen_.Width(), screen_.Height(), ww, wh);
-    dirty_ = true;
+    redraw_.Invalidate();
 }
 
 void WindowLoop::HandleEvent(const SDL_Event& e) {
@@ -129,14 +129,14 @@ void WindowLoop::HandleEvent(const SDL_Event& e) {
                 e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) {
                 UpdateGeometry();
             } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESTORED) {
-                dirty_ = true;
+                redraw_.Invalidate();
             } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 input_.CancelAll();
             }
             return;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
-            dirty_ = true;
+            redraw_.Invalidate();
             return;
         case SDL_KEYDOWN:
             if (e.key.keysym.sym == SDLK_F11 && e.key.repeat == 0) {
@@ -153,7 +153,7 @@ void WindowLoop::HandleEvent(const SDL_Event& e) {
     if (gallery_.Open()) {
         if (gallery_.Handle(e, screen_.Width(), screen_.Height(), pointScaleX_, pointScaleY_)) {
             clock_.Changed(Seconds());
-            dirty_ = true;
+            redraw_.Invalidate();
         }
         return;
     }
@@ -161,15 +161,15 @@ void WindowLoop::HandleEvent(const SDL_Event& e) {
         // A house card lies over the whole board: no key reaches beneath it.
         if (!network_.ShownCard().has_value() && HandleKey(runtime_, e.key)) {
             clock_.Changed(Seconds());
-            dirty_ = true;
+            redraw_.Invalidate();
         }
         return;
     }
     if (OverlayTakes(e)) return;
-    if (input_.Handle(e)) {
+    if (HandlePointerEvent(input_, e)) {
         clock_.Changed(Seconds());
         // A press may have rebuilt the screen; draw it anew.
-        if (e.type == SDL_MOUSEBUTTONUP || e.type == SDL_FINGERUP) dirty_ = true;
+        if (e.type == SDL_MOUSEBUTTONUP || e.type == SDL_FINGERUP) redraw_.Invalidate();
     }
 }
 
@@ -203,29 +203,26 @@ bool WindowLoop::OverlayTakes(const SDL_Event& e) {
     overlayHeld_ = false;
     AdOverlay::Release(network_, x, y, screen_.Width(), screen_.Height(), unit);
     runtime_.Settle();
-    dirty_ = true;
+    redraw_.Invalidate();
     clock_.Changed(Seconds());
     return true;
 }
 
 bool WindowLoop::DrawIfChanged() {
     if (gallery_.Open()) {
-        if (!dirty_) return false;
+        if (!redraw_.Invalidated()) return false;
         gallery_.Draw(renderer_, drawer_.Text(), screen_.Width(), screen_.Height());
         drawer_.Text().EndFrame();
         SDL_RenderPresent(renderer_);
-        dirty_ = false;
-        drawnScene_ = nullptr;
+        redraw_.DrewOther();
         return true;
     }
     const Scene& scene = runtime_.CurrentScene();
-    if (!dirty_ && &scene == drawnScene_ && scene.ChangeCount() == drawnChanges_) return false;
+    if (!redraw_.Due(scene)) return false;
     drawer_.Draw(scene, screen_.Width(), screen_.Height());
     overlay_.Draw(network_, screen_.Width(), screen_.Height(), scene.PixelsPerUnit());
     SDL_RenderPresent(renderer_);
-    drawnScene_ = &scene;
-    drawnChanges_ = scene.ChangeCount();
-    dirty_ = false;
+    redraw_.Drawn(scene);
     return true;
 }
 

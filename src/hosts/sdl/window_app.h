@@ -10,11 +10,12 @@
 #include "hosts/sdl/ad_network.h"
 #include "hosts/sdl/ad_overlay.h"
 #include "hosts/sdl/font_book.h"
-#include "hosts/sdl/frame_clock.h"
+#include "hosts/common/frame_clock.h"
+#include "hosts/common/redraw_gate.h"
 #include "hosts/sdl/gallery_pictures.h"
 #include "hosts/sdl/gallery_screen.h"
 #include "hosts/sdl/options.h"
-#include "hosts/sdl/pointer_input.h"
+#include "hosts/sdl/pointer_events.h"
 #include "hosts/sdl/scene_renderer.h"
 #include "hosts/sdl/sdl_screen.h"
 #include "platform/layout.h"
@@ -62,12 +63,10 @@ private:
     PointerInput input_;
     FrameClock clock_;
     bool running_ = true;
-    bool dirty_ = true;
+    RedrawGate redraw_;
     bool overlayHeld_ = false;  // the pointer went down on the ad overlay
     bool galleryShown_ = false;
     float pointScaleX_ = 1, pointScaleY_ = 1;
-    const Scene* drawnScene_ = nullptr;
-    std::uint64_t drawnChanges_ = 0;
 };
 
 // Runs until the window is closed; returns the exit code.

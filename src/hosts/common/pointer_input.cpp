@@ -1,17 +1,15 @@
-#include "hosts/sdl/pointer_input.h"
+#include "hosts/common/pointer_input.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "hosts/sdl/hit_test.h"
-#include "hosts/sdl/scene_view.h"
+#include "hosts/common/hit_test.h"
+#include "hosts/common/scene_view.h"
 
-namespace duelboard::sdl {
+namespace duelboard {
 
 namespace {
-// The mouse shares the map with touch fingers, whose ids SDL hands out.
-constexpr std::int64_t kMouse = std::numeric_limits<std::int64_t>::min();
 // A coast slows with this time constant, as a phone list does, and stops
 // below a crawl; a finger held still before lifting sends nothing on.
 constexpr float kCoastSeconds = 0.33f;
@@ -26,50 +24,9 @@ void PointerInput::SetGeometry(int drawableWidth, int drawableHeight, int window
     pointScaleY_ = windowHeight > 0 ? static_cast<float>(drawableHeight) / static_cast<float>(windowHeight) : 1.0f;
 }
 
-bool PointerInput::Handle(const SDL_Event& e) {
-    SetTime(e.common.timestamp);
-    switch (e.type) {
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            // SDL also reports touches as mouse clicks; those arrive as touch.
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return true;
-            if (e.type == SDL_MOUSEBUTTONDOWN) {
-                Down(kMouse, static_cast<float>(e.button.x) * pointScaleX_, static_cast<float>(e.button.y) * pointScaleY_);
-            } else {
-                Up(kMouse, static_cast<float>(e.button.x) * pointScaleX_, static_cast<float>(e.button.y) * pointScaleY_);
-            }
-            return true;
-        case SDL_MOUSEMOTION:
-            if (e.motion.which == SDL_TOUCH_MOUSEID || (e.motion.state & SDL_BUTTON_LMASK) == 0) return true;
-            Move(kMouse, static_cast<float>(e.motion.x) * pointScaleX_, static_cast<float>(e.motion.y) * pointScaleY_);
-            return true;
-        case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION:
-        case SDL_FINGERUP: {
-            // Finger positions are fractions of the window.
-            const float x = e.tfinger.x * static_cast<float>(drawableW_);
-            const float y = e.tfinger.y * static_cast<float>(drawableH_);
-            const std::int64_t id = e.tfinger.fingerId == kMouse ? kMouse + 1 : e.tfinger.fingerId;
-            if (e.type == SDL_FINGERDOWN) Down(id, x, y);
-            if (e.type == SDL_FINGERMOTION) Move(id, x, y);
-            if (e.type == SDL_FINGERUP) Up(id, x, y);
-            return true;
-        }
-        case SDL_MOUSEWHEEL: {
-            if (e.wheel.which == SDL_TOUCH_MOUSEID) return true;
-            const float notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY : e.wheel.preciseY;
-            Wheel(static_cast<float>(e.wheel.mouseX) * pointScaleX_, static_cast<float>(e.wheel.mouseY) * pointScaleY_,
-                  notches);
-            return true;
-        }
-        default:
-            return false;
-    }
-}
-
 bool PointerInput::InContent(float x, float y) const {
     const ScreenView view(runtime_.CurrentScene(), drawableW_, drawableH_);
-    const SDL_Rect& c = view.Content();
+    const PixelRect& c = view.Content();
     return x >= static_cast<float>(c.x) && y >= static_cast<float>(c.y) && x <= static_cast<float>(c.x + c.w) &&
            y <= static_cast<float>(c.y + c.h);
 }
@@ -219,4 +176,4 @@ void PointerInput::Up(std::int64_t pointer, float x, float y) {
     if (control != nullptr && control == held.control) runtime_.Press(control);
 }
 
-}  // namespace duelboard::sdl
+}  // namespace duelboard

@@ -1,10 +1,10 @@
-#include "hosts/sdl/hit_test.h"
+#include "hosts/common/hit_test.h"
 
 #include <cmath>
 
-#include "hosts/sdl/scene_view.h"
+#include "hosts/common/scene_view.h"
 
-namespace duelboard::sdl {
+namespace duelboard {
 
 namespace {
 
@@ -93,4 +93,4 @@ bool InScene(const Scene& scene, const Object* object) {
     return found;
 }
 
-}  // namespace duelboard::sdl
+}  // namespace duelboard

@@ -6,7 +6,7 @@
 // keeps it from being pressed.
 #include "platform/scene.h"
 
-namespace duelboard::sdl {
+namespace duelboard {
 
 // Whether the point (scene coordinates) lies in the object's turned and
 // scaled rectangle.
@@ -37,4 +37,4 @@ float ScrollUnits(const Object& view, float pixels);
 // addresses only, so it is safe on a pointer kept from an earlier screen.
 bool InScene(const Scene& scene, const Object* object);
 
-}  // namespace duelboard::sdl
+}  // namespace duelboard

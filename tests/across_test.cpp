@@ -6,22 +6,21 @@
 #include <string>
 #include <vector>
 
-#include "hosts/sdl/hit_test.h"
-#include "hosts/sdl/pointer_input.h"
-#include "hosts/sdl/scene_view.h"
+#include "app_fixture.h"
+#include "hosts/common/hit_test.h"
+#include "hosts/common/pointer_input.h"
+#include "hosts/common/scene_view.h"
 #include "settings/menu.h"
 #include "settings/pref_keys.h"
-#include "../app_fixture.h"
-#include "sdl_fixture.h"
 
-namespace duelboard::sdl::testing {
+namespace duelboard::testing {
 namespace {
 
 constexpr int kWidth = 844;  // a phone in landscape
 constexpr int kHeight = 390;
 
 // The real board on a phone-sized screen, with a finger to press it.
-class Across : public duelboard::testing::AppTest {
+class Across : public AppTest {
 protected:
     void Start(bool across) {
         if (across) Write(*store, key::Across, 1);
@@ -37,13 +36,13 @@ protected:
     }
     // The drawable pixel at a fraction of the object's own rectangle, through
     // every turn of it and of its parents.
-    SDL_FPoint At(const Object& o, Vec2 fraction) {
+    Vec2 At(const Object& o, Vec2 fraction) {
         const Vec2 size = o.RectSize();
         const Vec2 local = size * fraction - size * o.Rect().pivot;
         return ScreenView(scene(), kWidth, kHeight).ToPixels(o.WorldTransform().Apply(local));
     }
     void Tap(const Object& o) {
-        const SDL_FPoint p = At(o, {0.35f, 0.65f});
+        const Vec2 p = At(o, {0.35f, 0.65f});
         input->Down(1, p.x, p.y);
         input->Up(1, p.x, p.y);
     }
@@ -81,7 +80,7 @@ TEST_F(Across, EveryControlOfTheTurnedHalfTakesItsOwnPress) {
             bool mine = false;
             for (const Object* root : half) mine = mine || Within(o, root);
             if (!mine) return;
-            const SDL_FPoint p = At(*o, {0.35f, 0.65f});
+            const Vec2 p = At(*o, {0.35f, 0.65f});
             const Vec2 point = ScreenView(scene(), kWidth, kHeight).FromPixels(p.x, p.y);
             // An open panel of the same half may lie over a control (the
             // counters over the life-point area); it keeps the press.
@@ -124,14 +123,14 @@ TEST_F(Across, TheSwitchTurnsTheHalfAndTheTurnSurvivesARestart) {
     Start(false);
     Object& display = Get("P2LP");
     // The name's start and end, where the turn in place swaps them.
-    const SDL_FPoint start = At(Get("P2Name"), {0.1f, 0.5f}), end = At(Get("P2Name"), {0.9f, 0.5f});
+    const Vec2 start = At(Get("P2Name"), {0.1f, 0.5f}), end = At(Get("P2Name"), {0.9f, 0.5f});
     EXPECT_EQ(display.Angle(), 0.0f);
     scene().Find<MenuCS>()->MAcrossB();
     EXPECT_EQ(Read(*store, key::Across), 1);
     EXPECT_EQ(display.Angle(), 180.0f);
     EXPECT_EQ(Get("P2LPArea").Angle(), 0.0f) << "the area stays, so nothing of the board moves";
     EXPECT_EQ(Get("P1LP").Angle(), 0.0f) << "player 1's half stays as it is";
-    const SDL_FPoint turnedStart = At(Get("P2Name"), {0.1f, 0.5f});
+    const Vec2 turnedStart = At(Get("P2Name"), {0.1f, 0.5f});
     EXPECT_NEAR(turnedStart.x, end.x, 1.0f) << "the name reads from the far side, in its own place";
     EXPECT_NEAR(turnedStart.y, start.y, 1.0f);
     app->Restart();
@@ -145,4 +144,4 @@ TEST_F(Across, TheSwitchTurnsTheHalfAndTheTurnSurvivesARestart) {
 }
 
 }  // namespace
-}  // namespace duelboard::sdl::testing
+}  // namespace duelboard::testing

@@ -1,9 +1,9 @@
-#include "hosts/sdl/scene_view.h"
+#include "hosts/common/scene_view.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace duelboard::sdl {
+namespace duelboard {
 
 ScreenView::ScreenView(const Scene& scene, int width, int height) : width_(width), height_(height) {
     const float k = scene.PixelsPerUnit();
@@ -23,7 +23,7 @@ ScreenView::ScreenView(const Scene& scene, int width, int height) : width_(width
 
 namespace {
 
-SDL_Rect PixelBounds(const Object& o, const ScreenView& view) {
+PixelRect PixelBounds(const Object& o, const ScreenView& view) {
     const Affine m = view.PixelTransform() * o.WorldTransform();
     const Vec2 size = o.RectSize();
     const Vec2 lo = (size * o.Rect().pivot) * -1.0f;
@@ -52,16 +52,56 @@ void Collect(Object* o, std::vector<Object*>* out) {
 
 }  // namespace
 
-bool VisibleArea(const Object& object, const ScreenView& view, SDL_Rect* area) {
-    SDL_Rect r = view.Content();
+bool Intersect(const PixelRect& a, const PixelRect& b, PixelRect* both) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    if (a.w <= 0 || a.h <= 0 || b.w <= 0 || b.h <= 0 || x1 <= x0 || y1 <= y0) return false;
+    *both = {x0, y0, x1 - x0, y1 - y0};
+    return true;
+}
+
+bool VisibleArea(const Object& object, const ScreenView& view, PixelRect* area) {
+    PixelRect r = view.Content();
     for (const Object* v = object.ScrollView(); v != nullptr; v = v->ScrollView()) {
-        const SDL_Rect bounds = PixelBounds(*v, view);
-        SDL_Rect both{0, 0, 0, 0};
-        if (SDL_IntersectRect(&r, &bounds, &both) == SDL_FALSE) return false;
+        const PixelRect bounds = PixelBounds(*v, view);
+        PixelRect both;
+        if (!Intersect(r, bounds, &both)) return false;
         r = both;
     }
     *area = r;
     return r.w > 0 && r.h > 0;
+}
+
+namespace {
+
+bool Finite(const Affine& m) {
+    return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
+           std::isfinite(m.tx) && std::isfinite(m.ty);
+}
+
+}  // namespace
+
+void ForEachDrawn(const Scene& scene, const ScreenView& view, const std::function<void(const PixelRect&)>& clip,
+                  const std::function<void(const DrawnObject&)>& draw) {
+    const Affine screenToPixels = view.PixelTransform();
+    const Object* clippedBy = nullptr;  // the scroll view the clip is set for
+    clip(view.Content());
+    for (const Object* o : ShownInDrawingOrder(scene)) {
+        if (o->GetImage() == nullptr && o->GetLabel() == nullptr && o->GetSlider() == nullptr) continue;
+        // Rows of a scroll view show only inside it.
+        const Object* in = o->ScrollView();
+        if (in != clippedBy) {
+            PixelRect area;
+            if (in != nullptr && !VisibleArea(*o, view, &area)) continue;
+            clip(in != nullptr ? area : view.Content());
+            clippedBy = in;
+        }
+        const Affine toPixels = screenToPixels * o->WorldTransform();
+        if (!Finite(toPixels)) continue;
+        const Vec2 size = o->RectSize();
+        const Vec2 lo = (size * o->Rect().pivot) * -1.0f;
+        draw({*o, toPixels, lo, lo + size});
+    }
 }
 
 std::vector<Object*> ShownInDrawingOrder(const Scene& scene) {
@@ -70,4 +110,4 @@ std::vector<Object*> ShownInDrawingOrder(const Scene& scene) {
     return out;
 }
 
-}  // namespace duelboard::sdl
+}  // namespace duelboard

@@ -6,14 +6,13 @@
 // pressing, and so does the mouse wheel; a finger that lets go of a scroll
 // while still moving sends the view coasting on. Every finger is followed on
 // its own.
-#include <SDL.h>
-
 #include <cstdint>
+#include <limits>
 #include <map>
 
 #include "platform/runtime.h"
 
-namespace duelboard::sdl {
+namespace duelboard {
 
 class PointerInput {
 public:
@@ -23,9 +22,14 @@ public:
     // positions come in points, which differ from pixels on high-DPI screens).
     void SetGeometry(int drawableWidth, int drawableHeight, int windowWidth, int windowHeight);
 
-    // Acts on mouse-button, mouse-motion and touch events; false for any
-    // other event.
-    bool Handle(const SDL_Event& event);
+    // The mouse shares the pointers with touch fingers, whose ids the
+    // system hands out; a finger with this id must be given another.
+    static constexpr std::int64_t kMouse = std::numeric_limits<std::int64_t>::min();
+    int DrawableWidth() const { return drawableW_; }
+    int DrawableHeight() const { return drawableH_; }
+    // Drawable pixels per window point.
+    float PointScaleX() const { return pointScaleX_; }
+    float PointScaleY() const { return pointScaleY_; }
 
     // The same in drawable pixels (y downward), for one pointer.
     void Down(std::int64_t pointer, float x, float y);
@@ -40,8 +44,8 @@ public:
     // coast; true while it still coasts (frames should keep coming).
     bool Coast(float seconds);
 
-    // The time of the event being handled, in milliseconds (SDL's clock),
-    // which a scroll's speed is measured by; Handle sets it from the event.
+    // The time of the event being handled, in milliseconds (the host's
+    // clock), which a scroll's speed is measured by; set it before each event.
     void SetTime(std::uint32_t ms) { nowMs_ = ms; }
 
 private:
@@ -74,4 +78,4 @@ private:
     std::uint32_t nowMs_ = 0;
 };
 
-}  // namespace duelboard::sdl
+}  // namespace duelboard

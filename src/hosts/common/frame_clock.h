@@ -5,7 +5,7 @@
 // time that went by. The duel clocks must follow the wall, so a stall (a
 // window drag, a suspended machine) is handed on whole; the behaviours are
 // built for long frames. Only an absurd gap is cut, to keep floats sane.
-namespace duelboard::sdl {
+namespace duelboard {
 
 class FrameClock {
 public:
@@ -40,4 +40,4 @@ private:
     double lastChange_ = -1e9;
 };
 
-}  // namespace duelboard::sdl
+}  // namespace duelboard

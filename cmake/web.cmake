@@ -1,0 +1,55 @@
+# The web build: the same core and behaviours compiled to WebAssembly by
+# emscripten, with the page, its script, the assets, a web app manifest, the
+# icons and a service worker, all in build/web/ (the site root).
+set(WEB_SITE "${CMAKE_SOURCE_DIR}/build/web")
+
+# nlohmann-json is a header-only Debian package; emscripten must not see the
+# rest of /usr/include (the native C library), so a folder holds only it.
+set(JSON_ONLY "${CMAKE_BINARY_DIR}/json-only")
+file(MAKE_DIRECTORY "${JSON_ONLY}")
+if(NOT EXISTS "${JSON_ONLY}/nlohmann")
+  file(CREATE_LINK /usr/include/nlohmann "${JSON_ONLY}/nlohmann" SYMBOLIC)
+endif()
+
+file(GLOB_RECURSE WEB_CORE_SOURCES CONFIGURE_DEPENDS
+     src/platform/*.cpp src/duel/*.cpp src/tools/*.cpp src/backgrounds/*.cpp
+     src/settings/*.cpp src/ads/*.cpp src/app/*.cpp src/hosts/common/*.cpp src/hosts/web/*.cpp)
+# The browser keeps the settings; SQLite stays with the window and the driver.
+list(FILTER WEB_CORE_SOURCES EXCLUDE REGEX ".*/sqlite_store\\.cpp$")
+add_executable(duelboard_web ${WEB_CORE_SOURCES}
+               src/hosts/drive/commands.cpp src/hosts/drive/words.cpp)
+set_target_properties(duelboard_web PROPERTIES OUTPUT_NAME duelboard SUFFIX ".js"
+                      RUNTIME_OUTPUT_DIRECTORY "${WEB_SITE}")
+target_include_directories(duelboard_web PRIVATE src)
+target_include_directories(duelboard_web SYSTEM PRIVATE "${JSON_ONLY}")
+target_compile_definitions(duelboard_web PRIVATE DUELBOARD_ASSET_DIR="/assets"
+                           DUELBOARD_VERSION="${PROJECT_VERSION}")
+target_link_options(duelboard_web PRIVATE
+  -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free
+  -sEXPORTED_RUNTIME_METHODS=ccall,FS,UTF8ToString,HEAPU8
+  # The layout, the clip table and the deployment settings are read as files; pictures and sounds
+  # the page fetches itself.
+  "--embed-file=${CMAKE_SOURCE_DIR}/assets/layout/Main01.json@/assets/layout/Main01.json"
+  "--embed-file=${CMAKE_SOURCE_DIR}/assets/sounds/clips.json@/assets/sounds/clips.json"
+  "--embed-file=${CMAKE_SOURCE_DIR}/assets/deployment.conf@/assets/deployment.conf")
+
+# The page around the program; the service worker's file list and version
+# are made from what the site holds once everything is in place.
+file(GLOB WEB_SHELL CONFIGURE_DEPENDS src/hosts/web/page/*)
+file(GLOB_RECURSE WEB_PICTURES CONFIGURE_DEPENDS assets/pictures/*.png)
+file(GLOB WEB_SOUNDS CONFIGURE_DEPENDS assets/sounds/*.wav)
+file(GLOB WEB_ICONS CONFIGURE_DEPENDS assets/web/*.png)
+add_custom_command(OUTPUT "${CMAKE_BINARY_DIR}/site.stamp"
+  COMMAND ${CMAKE_COMMAND} -E make_directory "${WEB_SITE}/assets/pictures" "${WEB_SITE}/assets/sounds" "${WEB_SITE}/icons"
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${WEB_SHELL} "${WEB_SITE}/"
+  # Every picture, in its folder (the manual's have one of their own).
+  COMMAND ${CMAKE_COMMAND} -E copy_directory "${CMAKE_SOURCE_DIR}/assets/pictures" "${WEB_SITE}/assets/pictures"
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${WEB_SOUNDS} "${WEB_SITE}/assets/sounds/"
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${WEB_ICONS} "${WEB_SITE}/icons/"
+  COMMAND ${CMAKE_COMMAND} -DSITE=${WEB_SITE} -P "${CMAKE_SOURCE_DIR}/cmake/web_service_worker.cmake"
+  COMMAND ${CMAKE_COMMAND} -E touch "${CMAKE_BINARY_DIR}/site.stamp"
+  DEPENDS duelboard_web ${WEB_SHELL} ${WEB_PICTURES} ${WEB_SOUNDS} ${WEB_ICONS}
+          "${CMAKE_SOURCE_DIR}/cmake/web_service_worker.cmake"
+  VERBATIM)
+add_custom_target(duelboard_web_site ALL DEPENDS "${CMAKE_BINARY_DIR}/site.stamp")

@@ -1,0 +1,220 @@
+// The app in a browser: the page's script loads this program, sizes the
+// canvas and then calls in through the functions below; the program calls
+// out through page_calls.h. Frames come from the page's animation frames.
+#include <emscripten.h>
+
+#include <cstdio>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "app/app_classes.h"
+#include "hosts/common/frame_clock.h"
+#include "hosts/common/pointer_input.h"
+#include "hosts/common/redraw_gate.h"
+#include "hosts/common/scene_view.h"
+#include "hosts/drive/commands.h"
+#include "hosts/web/canvas_renderer.h"
+#include "hosts/web/entry_store.h"
+#include "hosts/web/page_calls.h"
+#include "hosts/web/page_services.h"
+#include "platform/deployment.h"
+#include "platform/picture_file.h"
+#include "platform/runtime.h"
+
+namespace duelboard::web {
+
+namespace {
+
+constexpr const char* kLayoutPath = "/assets/layout/Main01.json";
+constexpr const char* kDeploymentPath = "/assets/deployment.conf";
+
+struct Page {
+    std::shared_ptr<const Layout> layout;
+    std::unique_ptr<PageScreen> screen;
+    std::unique_ptr<PageAudio> audio;
+    PageGallery gallery;
+    Random random;
+    std::unique_ptr<Runtime> runtime;
+    std::unique_ptr<PointerInput> input;
+    std::unique_ptr<CanvasRenderer> renderer;
+    std::unique_ptr<CommandRunner> commands;
+    FrameClock clock{60};
+    RedrawGate redraw;
+    std::string answer;  // the last text handed to the page
+};
+
+Page* page = nullptr;
+
+const char* Answer(std::string text) {
+    page->answer = std::move(text);
+    return page->answer.c_str();
+}
+
+}  // namespace
+
+}  // namespace duelboard::web
+
+using duelboard::web::page;
+
+extern "C" {
+
+// Starts the app on a canvas of `width` x `height` device pixels. 0, or 2
+// after the reason went to the page's notice.
+EMSCRIPTEN_KEEPALIVE int duelboard_start(int width, int height) {
+    using namespace duelboard;
+    using namespace duelboard::web;
+    if (page != nullptr) return 0;
+    auto p = std::make_unique<Page>();
+    std::string error;
+    std::shared_ptr<const Layout> layout = Layout::Load(kLayoutPath, &error);
+    if (!layout) {
+        Notice(("The board cannot be shown: " + error).c_str());
+        return 2;
+    }
+    p->layout = layout;
+    p->screen = std::make_unique<PageScreen>(width > 0 ? width : 1, height > 0 ? height : 1);
+    p->audio = std::make_unique<PageAudio>(*layout);
+    Runtime::Config config;
+    config.layout = layout;
+    config.classes = AppClasses();
+    // One storage for the run; a restart opens it again, and the page says
+    // what is wrong with it only once.
+    auto storage = std::make_shared<PageStorage>();
+    auto said = std::make_shared<bool>(false);
+    config.openStore = [storage, said] {
+        return OpenEntryStore(storage, [said](const std::string& text) {
+            if (*said) return;
+            *said = true;
+            Notice(text.c_str());
+        });
+    };
+    // The ad network's identifiers, as the other programs read them; the
+    // page has no ads SDK, so no ad is asked for.
+    if (!LoadDeploymentSettings(kDeploymentPath, &config.settings, &error)) {
+        Notice(("The board cannot be shown: " + error).c_str());
+        return 2;
+    }
+    config.screen = p->screen.get();
+    config.random = &p->random;
+    config.audio = p->audio.get();
+    config.gallery = &p->gallery;
+    config.pictures = &p->gallery;
+    auto runtime = Runtime::Start(std::move(config), &error);
+    if (!runtime) {
+        Notice(("The board cannot be shown: " + error).c_str());
+        return 2;
+    }
+    p->runtime = std::move(runtime);
+    p->input = std::make_unique<PointerInput>(*p->runtime);
+    p->input->SetGeometry(p->screen->Width(), p->screen->Height(), p->screen->Width(), p->screen->Height());
+    p->renderer = std::make_unique<CanvasRenderer>(*layout);
+    p->commands = std::make_unique<CommandRunner>(*p->runtime);
+    page = p.release();
+    return 0;
+}
+
+// The canvas took a new size (device pixels).
+EMSCRIPTEN_KEEPALIVE void duelboard_resize(int width, int height) {
+    if (page == nullptr || width <= 0 || height <= 0) return;
+    page->screen->Resize(width, height);
+    page->input->SetGeometry(width, height, width, height);
+    page->redraw.Invalidate();
+}
+
+// One animation frame at `now` seconds. Draws when something changed, or
+// always when `lost` (the page's picture was lost or a picture arrived).
+// Bit 1 while frames should keep coming at full rate (else the page may
+// idle), bit 2 when this frame drew.
+EMSCRIPTEN_KEEPALIVE int duelboard_frame(double now, int lost, int soundPlaying) {
+    if (page == nullptr) return 0;
+    page->clock.BeginFrame(now);
+    const float elapsed = page->clock.Elapsed(now);
+    // A scroll let go of while moving coasts on.
+    if (page->input->Coast(elapsed)) page->clock.Changed(now);
+    page->runtime->Tick(elapsed);
+    if (lost != 0) page->redraw.Invalidate();
+    const duelboard::Scene& scene = page->runtime->CurrentScene();
+    int drew = 0;
+    if (page->redraw.Due(scene)) {
+        page->renderer->Draw(scene, page->screen->Width(), page->screen->Height());
+        page->redraw.Drawn(scene);
+        page->clock.Changed(now);
+        drew = 2;
+    }
+    return (page->clock.Busy(soundPlaying != 0) ? 1 : 0) | drew;
+}
+
+// A pointer (touch, pen or mouse) at canvas pixels: 0 down, 1 move, 2 up,
+// 3 cancelled; `ms` is the event's time, by which a scroll's speed is measured.
+EMSCRIPTEN_KEEPALIVE void duelboard_pointer(int phase, int id, float x, float y, double ms) {
+    if (page == nullptr) return;
+    page->input->SetTime(static_cast<std::uint32_t>(static_cast<std::uint64_t>(ms > 0 ? ms : 0) & 0xFFFFFFFFu));
+    switch (phase) {
+        case 0: page->input->Down(id, x, y); break;
+        case 1: page->input->Move(id, x, y); break;
+        case 2: page->input->Up(id, x, y); page->redraw.Invalidate(); break;
+        default: page->input->CancelAll(); break;
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void duelboard_wheel(float x, float y, float notches) {
+    if (page != nullptr) page->input->Wheel(x, y, notches);
+}
+
+// One line of the automation protocol, for tests: "ok " and the answer (or
+// nothing for an action), or "error " and the reason.
+EMSCRIPTEN_KEEPALIVE const char* duelboard_command(const char* line) {
+    if (page == nullptr) return "error the app has not started";
+    std::ostringstream out;
+    std::string error;
+    if (!page->commands->RunLine(line != nullptr ? line : "", out, &error)) {
+        return duelboard::web::Answer("error " + error);
+    }
+    page->runtime->Settle();
+    std::string text = out.str();
+    if (!text.empty() && text.back() == '\n') text.pop_back();
+    return duelboard::web::Answer("ok " + text);
+}
+
+// The canvas pixel (x y, y downward) at the scene position `x y` that the
+// protocol's `pos` answers, for tests that tap where a control is.
+EMSCRIPTEN_KEEPALIVE const char* duelboard_pixel_of(float x, float y) {
+    if (page == nullptr) return "";
+    const duelboard::ScreenView view(page->runtime->CurrentScene(), page->screen->Width(), page->screen->Height());
+    const duelboard::Vec2 p = view.ToPixels({x, y});
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f %.2f", static_cast<double>(p.x), static_cast<double>(p.y));
+    return duelboard::web::Answer(text);
+}
+
+// The largest file the page reads for a picture; larger ones are refused
+// unread, as in the window program.
+EMSCRIPTEN_KEEPALIVE double duelboard_max_picture_bytes() { return static_cast<double>(duelboard::kMaxPictureFileBytes); }
+
+// Empty when a picked file may be decoded; otherwise the reason to show.
+// The checks and limits are the window program's: a PNG or JPEG whose header
+// gives a size within the limits and whose whole structure is there.
+EMSCRIPTEN_KEEPALIVE const char* duelboard_check_picture(const unsigned char* bytes, int count) {
+    using namespace duelboard;
+    if (page == nullptr) return "";
+    const std::string_view file(reinterpret_cast<const char*>(bytes), count > 0 ? static_cast<std::size_t>(count) : 0);
+    PictureHeader header;
+    if (!ReadPictureHeader(file, &header)) return web::Answer("The file is not a PNG or JPEG picture.");
+    if (!WithinPictureLimits(header)) return web::Answer("The picture has too many pixels to show.");
+    if (!PictureLooksComplete(file, header.format)) return web::Answer("The picture is damaged or cut short.");
+    return web::Answer("");
+}
+
+// The file chooser's answer: the kept name, or `has` 0 when cancelled or
+// refused.
+EMSCRIPTEN_KEEPALIVE void duelboard_picked(const char* path, int has) {
+    if (page == nullptr) return;
+    if (has != 0 && path != nullptr) page->runtime->CompletePick(std::string(path));
+    else page->runtime->CompletePick(std::nullopt);
+    page->redraw.Invalidate();
+}
+
+}  // extern "C"
+
+int main() { return 0; }

@@ -1,0 +1,558 @@
+// The page around the program: the canvas and its drawing calls, pointer
+// input, Web Audio, the wake lock, localStorage, the gallery (a file chooser
+// and IndexedDB), portrait handling, the frame loop and a hook for tests.
+'use strict';
+
+(function () {
+  const canvas = document.getElementById('board');
+  const ctx = canvas.getContext('2d', { alpha: false });
+  const noticeBox = document.getElementById('notice');
+  const chooser = document.getElementById('gallery');
+  const BACKDROP = 'rgb(12,12,16)';
+  // The window program sets CJK text in Noto Sans CJK; a phone has its own.
+  const FALLBACK = '"DejaVu Sans", "Noto Sans CJK JP", "Noto Sans CJK SC", "Noto Sans CJK TC", ' +
+                   '"Hiragino Sans", "PingFang SC", "Microsoft YaHei", sans-serif';
+
+  let started = false;
+  let lost = true;          // the picture on the canvas is stale
+  let rotated = false;      // a phone held upright shows the board turned
+  let dpr = 1;
+  let soundUntil = 0;       // ms: until then a clip is sounding
+
+  function rgba(v, i) {
+    const c = (k) => Math.round(Math.min(Math.max(v[i + k], 0), 1) * 255);
+    return `rgba(${c(0)},${c(1)},${c(2)},${Math.min(Math.max(v[i + 3], 0), 1)})`;
+  }
+
+  // The program's paths are absolute in its own file system (/assets/...);
+  // the site holds the same files below its root.
+  function urlOf(path) { return new URL(path.replace(/^\/+/, ''), document.baseURI).href; }
+
+  // ---- pictures -------------------------------------------------------
+  const pictures = new Map();  // path -> {ready, source, tints}
+
+  function pictureEntry(path) {
+    let e = pictures.get(path);
+    if (e) return e;
+    e = { ready: false, failed: false, source: null, tints: new Map() };
+    pictures.set(path, e);
+    if (path.startsWith('/gallery/')) {
+      gallery.decode(path, Math.max(canvas.width, canvas.height));
+    } else {
+      const img = new Image();
+      img.onload = () => { e.source = img; e.ready = true; redrawSoon(); };
+      img.onerror = () => { e.failed = true; console.warn('duelboard: cannot show the picture ' + path); };
+      img.src = urlOf(path);
+    }
+    return e;
+  }
+
+  function tinted(e, v) {
+    const r = Math.round(v[10] * 255), g = Math.round(v[11] * 255), b = Math.round(v[12] * 255);
+    if (r >= 255 && g >= 255 && b >= 255) return e.source;
+    const key = `${r},${g},${b}`;
+    let t = e.tints.get(key);
+    if (t) return t;
+    const w = e.source.width, h = e.source.height;
+    t = document.createElement('canvas');
+    t.width = w; t.height = h;
+    const c = t.getContext('2d');
+    c.drawImage(e.source, 0, 0);
+    c.globalCompositeOperation = 'multiply';
+    c.fillStyle = `rgb(${r},${g},${b})`;
+    c.fillRect(0, 0, w, h);
+    c.globalCompositeOperation = 'destination-in';
+    c.drawImage(e.source, 0, 0);
+    if (e.tints.size > 16) e.tints.clear();
+    e.tints.set(key, t);
+    return t;
+  }
+
+  // ---- text -----------------------------------------------------------
+  const fits = new Map();
+  const MAX_PIXELS = 1024, MAX_BOX = 8192, KEEP = 512, MAX_LINES = 200;
+
+  function fontOf(family, bold, px) {
+    return `${bold ? 'bold ' : ''}${px}px "${family.replace(/"/g, '')}", ${FALLBACK}`;
+  }
+
+  function lineHeight(font) {
+    ctx.font = font;
+    const m = ctx.measureText('Mg');
+    return { ascent: m.fontBoundingBoxAscent, height: Math.ceil(m.fontBoundingBoxAscent + m.fontBoundingBoxDescent) };
+  }
+
+  // The largest size up to the label's own at which every line fits the
+  // width and all of them the height, as the window program fits its text.
+  function fit(family, bold, text, boxW, boxH, maxPx) {
+    const key = `${family}\0${bold}\0${boxW}x${boxH}@${maxPx}\0${text}`;
+    let f = fits.get(key);
+    if (f) return f;
+    const lines = text.split('\n').slice(0, MAX_LINES).map((l) => l.replace(/\r$/, ''));
+    const fitsAt = (px) => {
+      const font = fontOf(family, bold, px);
+      const lh = lineHeight(font);
+      if (lines.length * lh.height > boxH) return false;
+      return lines.every((l) => l === '' || ctx.measureText(l).width <= boxW);
+    };
+    let lo = 1, hi = maxPx;
+    while (lo < hi) {
+      const mid = lo + Math.floor((hi - lo + 1) / 2);
+      if (fitsAt(mid)) lo = mid; else hi = mid - 1;
+    }
+    const font = fontOf(family, bold, lo);
+    const lh = lineHeight(font);
+    f = { font, ascent: lh.ascent, skip: lh.height, lines: lines.map((l) => ({ text: l, width: ctx.measureText(l).width })) };
+    if (fits.size > KEEP) fits.clear();
+    fits.set(key, f);
+    return f;
+  }
+
+  // ---- the canvas calls of the program ------------------------------------
+  let clipped = false;
+  const canvasCalls = {
+    begin(width, height, x, y, w, h) {
+      if (clipped) { ctx.restore(); clipped = false; }
+      ctx.setTransform(1, 0, 0, 1, 0, 0);
+      ctx.globalAlpha = 1;
+      ctx.fillStyle = BACKDROP;
+      ctx.fillRect(0, 0, width, height);
+      this.clip(x, y, w, h);
+    },
+    clip(x, y, w, h) {
+      if (clipped) ctx.restore();
+      ctx.save();
+      clipped = true;
+      ctx.setTransform(1, 0, 0, 1, 0, 0);
+      ctx.beginPath();
+      ctx.rect(x, y, w, h);
+      ctx.clip();
+    },
+    shape(kind, v) {
+      const lx = v[6], ly = v[7], hx = v[8], hy = v[9], radius = v[14] > 0 ? v[14] : 0;
+      if (!(hx > lx) || !(hy > ly)) return;
+      ctx.setTransform(v[0], v[1], v[2], v[3], v[4], v[5]);
+      ctx.fillStyle = rgba(v, 10);
+      const cx = (lx + hx) / 2, cy = (ly + hy) / 2, rx = (hx - lx) / 2, ry = (hy - ly) / 2;
+      const shortest = Math.min(rx, ry);
+      ctx.beginPath();
+      if (kind === 1 && radius > 0) {  // rounded
+        const r = Math.min(radius, shortest);
+        ctx.moveTo(lx + r, ly);
+        ctx.arcTo(hx, ly, hx, hy, r);
+        ctx.arcTo(hx, hy, lx, hy, r);
+        ctx.arcTo(lx, hy, lx, ly, r);
+        ctx.arcTo(lx, ly, hx, ly, r);
+        ctx.closePath();
+        ctx.fill();
+      } else if (kind === 2) {  // circle
+        ctx.ellipse(cx, cy, rx, ry, 0, 0, 2 * Math.PI);
+        ctx.fill();
+      } else if (kind === 3) {  // ring: without a width a tenth of its size thick
+        const width = Math.min(radius > 0 ? radius : shortest * 0.2, shortest);
+        ctx.ellipse(cx, cy, rx, ry, 0, 0, 2 * Math.PI);
+        if (rx - width > 0 && ry - width > 0) {
+          ctx.moveTo(cx + rx - width, cy);
+          ctx.ellipse(cx, cy, rx - width, ry - width, 0, 0, 2 * Math.PI, true);
+        }
+        ctx.fill('evenodd');
+      } else {
+        ctx.fillRect(lx, ly, hx - lx, hy - ly);
+      }
+    },
+    picture(path, v) {
+      const e = pictureEntry(path);
+      if (!e.ready) return;
+      let lx = v[6], ly = v[7], hx = v[8], hy = v[9];
+      const ox = v[14], oy = v[15], tx = Math.abs(v[16]), ty = Math.abs(v[17]);
+      if (v[18] && e.source.width > 0 && e.source.height > 0) {
+        // The largest rectangle of the picture's proportions inside this one.
+        const k = Math.min((hx - lx) / e.source.width, (hy - ly) / e.source.height);
+        const mx = (lx + hx) / 2, my = (ly + hy) / 2, w = e.source.width * k / 2, h = e.source.height * k / 2;
+        lx = mx - w; hx = mx + w; ly = my - h; hy = my + h;
+      }
+      if (!(hx > lx) || !(hy > ly) || !(tx > 0) || !(ty > 0)) return;
+      const src = tinted(e, v);
+      const iw = src.width, ih = src.height;
+      if (!iw || !ih) return;
+      ctx.setTransform(v[0], v[1], v[2], v[3], v[4], v[5]);
+      ctx.globalAlpha = Math.min(Math.max(v[13], 0), 1);
+      // Pictures have v upward: the top row lies at hi.y.
+      if (tx === 1 && ty === 1 && ox === 0 && oy === 0) {
+        ctx.transform((hx - lx) / iw, 0, 0, -(hy - ly) / ih, lx, hy);
+        ctx.drawImage(src, 0, 0);
+      } else {
+        ctx.transform((hx - lx) / (iw * tx), 0, 0, -(hy - ly) / (ih * ty), lx, hy);
+        const pattern = ctx.createPattern(src, 'repeat');
+        pattern.setTransform(new DOMMatrix([1, 0, 0, 1, -ox * iw, oy * ih]));
+        ctx.fillStyle = pattern;
+        ctx.fillRect(0, 0, iw * tx, ih * ty);
+      }
+      ctx.globalAlpha = 1;
+    },
+    label(family, bold, text, v) {
+      const [a, b, c, d, e, f] = v;
+      const sx = Math.hypot(a, b), sy = Math.hypot(c, d);
+      if (!(sx > 1e-4) || !(sy > 1e-4)) return;
+      const lx = v[6], ly = v[7], hx = v[8], hy = v[9];
+      const px = (x) => (x > 0 ? Math.floor(x + 0.001) : 0);
+      const boxW = Math.min(px((hx - lx) * sx), MAX_BOX), boxH = Math.min(px((hy - ly) * sy), MAX_BOX);
+      const maxPx = Math.min(px(v[14] * sy), MAX_PIXELS);
+      if (boxW < 1 || boxH < 1 || maxPx < 1) return;
+      const block = fit(family, bold, text, boxW, boxH, maxPx);
+      const align = v[15] | 0, column = align % 3, row = Math.floor(align / 3);
+      const blockH = ((block.lines.length - 1) * block.skip + block.skip) / sy;
+      let top = hy;
+      if (row === 1) top = (ly + hy + blockH) / 2;
+      if (row === 2) top = ly + blockH;
+      ctx.font = block.font;
+      ctx.fillStyle = rgba(v, 10);
+      ctx.textBaseline = 'alphabetic';
+      block.lines.forEach((line, i) => {
+        if (line.text === '') return;
+        const lineTop = top - (i * block.skip) / sy;
+        const w = line.width / sx;
+        let left = lx;
+        if (column === 1) left = (lx + hx - w) / 2;
+        if (column === 2) left = hx - w;
+        ctx.setTransform(a, b, c, d, e, f);
+        ctx.translate(left, lineTop);
+        ctx.scale(1 / sx, -1 / sy);
+        ctx.fillText(line.text, 0, block.ascent);
+      });
+    },
+  };
+
+  // ---- sound ------------------------------------------------------------
+  const AudioContextClass = window.AudioContext || window.webkitAudioContext;
+  const audio = {
+    context: null, buffers: new Map(), playing: new Map(), started: [],
+    clip(name, path) {
+      if (!AudioContextClass) return;
+      if (!this.context) this.context = new AudioContextClass();
+      fetch(urlOf(path)).then((r) => r.arrayBuffer())
+        .then((data) => this.context.decodeAudioData(data))
+        .then((buffer) => this.buffers.set(name, buffer))
+        .catch(() => console.warn('duelboard: cannot play the clip ' + name));
+    },
+    play(name) {
+      const buffer = this.buffers.get(name);
+      if (!this.context || !buffer || this.context.state !== 'running') return;
+      // A clip asked for again while it sounds starts over.
+      const before = this.playing.get(name);
+      if (before) { try { before.stop(); } catch (e) { /* already ended */ } }
+      const source = this.context.createBufferSource();
+      source.buffer = buffer;
+      source.connect(this.context.destination);
+      source.onended = () => { if (this.playing.get(name) === source) this.playing.delete(name); };
+      source.start();
+      this.playing.set(name, source);
+      this.started.push(name);
+      if (this.started.length > 100) this.started.shift();
+      soundUntil = Math.max(soundUntil, performance.now() + buffer.duration * 1000);
+    },
+    // Browsers keep audio silent until the user touches the page.
+    unlock() {
+      if (this.context && this.context.state !== 'running') this.context.resume().catch(() => {});
+    },
+  };
+
+  // ---- keeping the screen awake -------------------------------------------
+  const wakeLock = {
+    wanted: false, sentinel: null,
+    set(on) {
+      this.wanted = on;
+      if (on) this.take();
+      else if (this.sentinel) { this.sentinel.release().catch(() => {}); this.sentinel = null; }
+    },
+    take() {
+      if (!this.wanted || this.sentinel || !navigator.wakeLock || document.visibilityState !== 'visible') return;
+      navigator.wakeLock.request('screen').then((s) => {
+        if (!this.wanted) { s.release().catch(() => {}); return; }
+        this.sentinel = s;
+        s.addEventListener('release', () => { if (this.sentinel === s) this.sentinel = null; });
+      }).catch(() => {});
+    },
+  };
+  // The browser drops the lock whenever the page hides.
+  document.addEventListener('visibilitychange', () => {
+    if (document.visibilityState === 'visible') { wakeLock.take(); lost = true; wake(); }
+  });
+
+  // ---- the preference store -------------------------------------------------
+  const storage = {
+    available() {
+      try {
+        const probe = 'duelboard/probe';
+        window.localStorage.setItem(probe, '1');
+        window.localStorage.removeItem(probe);
+        return true;
+      } catch (e) { return false; }
+    },
+    get(name) { try { return window.localStorage.getItem(name); } catch (e) { return null; } },
+    set(name, value) { try { window.localStorage.setItem(name, value); return true; } catch (e) { return false; } },
+  };
+
+  // ---- notices --------------------------------------------------------------
+  const notices = [];
+  function notice(text) {
+    notices.push(text);
+    noticeBox.textContent = text;
+    noticeBox.classList.add('shown');
+    setTimeout(() => noticeBox.classList.remove('shown'), 10000);
+  }
+  noticeBox.addEventListener('pointerdown', () => noticeBox.classList.remove('shown'));
+
+  // ---- the gallery ------------------------------------------------------------
+  // Picked pictures are kept in IndexedDB under "/gallery/<name>"; each name
+  // is also an empty file in the program's file system, so that the app finds
+  // the stored name at the next start.
+  const gallery = {
+    db: null,
+    open() {
+      if (this.db) return this.db;
+      this.db = new Promise((resolve, reject) => {
+        if (!window.indexedDB) { reject(new Error('no IndexedDB')); return; }
+        const request = indexedDB.open('duelboard', 1);
+        request.onupgradeneeded = () => request.result.createObjectStore('pictures');
+        request.onsuccess = () => resolve(request.result);
+        request.onerror = () => reject(request.error);
+      });
+      return this.db;
+    },
+    transact(mode, work) {
+      return this.open().then((db) => new Promise((resolve, reject) => {
+        const t = db.transaction('pictures', mode);
+        const result = work(t.objectStore('pictures'));
+        t.oncomplete = () => resolve(result.result);
+        t.onerror = () => reject(t.error);
+        t.onabort = () => reject(t.error);
+      }));
+    },
+    // Before the app starts: the names kept, as files.
+    restore() {
+      return this.transact('readonly', (s) => s.getAllKeys()).then((names) => {
+        if (!Module.FS.analyzePath('/gallery').exists) Module.FS.mkdir('/gallery');
+        for (const name of names) Module.FS.writeFile(String(name), '');
+      }).catch(() => {});
+    },
+    pick(maxSize) {
+      chooser.value = '';
+      let answered = false;
+      const answer = (name) => {
+        if (answered) return;
+        answered = true;
+        if (name) Module.ccall('duelboard_picked', null, ['string', 'number'], [name, 1]);
+        else Module.ccall('duelboard_picked', null, ['string', 'number'], ['', 0]);
+        wake();
+      };
+      chooser.oncancel = () => answer(null);
+      // Browsers without the cancel event only give the page its focus back;
+      // a chooser closed with no file then counts as cancelled.
+      window.addEventListener('focus', () => setTimeout(() => {
+        if (!chooser.files || chooser.files.length === 0) answer(null);
+      }, 1000), { once: true });
+      chooser.onchange = () => {
+        const file = chooser.files && chooser.files[0];
+        if (!file) { answer(null); return; }
+        // Checked before anything decodes it, as the window program checks.
+        if (file.size > Module._duelboard_max_picture_bytes()) {
+          notice('The picture is too large a file to show.');
+          answer(null);
+          return;
+        }
+        file.arrayBuffer().then((data) => {
+          const bytes = new Uint8Array(data);
+          const at = Module._malloc(Math.max(1, bytes.length));
+          let why;
+          try {
+            Module.HEAPU8.set(bytes, at);
+            why = Module.ccall('duelboard_check_picture', 'string', ['number', 'number'], [at, bytes.length]);
+          } finally {
+            Module._free(at);
+          }
+          if (why) { notice(why); answer(null); return; }
+          const name = '/gallery/' + Date.now().toString(36) + Math.floor(Math.random() * 1e6).toString(36);
+          return this.transact('readwrite', (s) => s.put(file, name)).then(() => {
+            if (!Module.FS.analyzePath('/gallery').exists) Module.FS.mkdir('/gallery');
+            Module.FS.writeFile(name, '');
+            pictures.delete(name);
+            answer(name);
+          });
+        }).catch(() => { notice('The picture could not be kept in this browser.'); answer(null); });
+      };
+      chooser.click();
+    },
+    load(path, maxSize) {
+      if (!path.startsWith('/gallery/') || !Module.FS.analyzePath(path).exists) return false;
+      pictures.delete(path);
+      this.decode(path, maxSize);
+      return true;
+    },
+    // Decodes at no more than `maxSize` on the longer side.
+    decode(path, maxSize) {
+      let e = pictures.get(path);
+      if (!e) { e = { ready: false, failed: false, source: null, tints: new Map() }; pictures.set(path, e); }
+      this.transact('readonly', (s) => s.get(path)).then((blob) => {
+        if (!blob) throw new Error('gone');
+        // Stood upright as the camera recorded it, as the window program does.
+        return createImageBitmap(blob, { imageOrientation: 'from-image' }).then((full) => {
+          const k = maxSize > 0 ? Math.min(1, maxSize / Math.max(full.width, full.height)) : 1;
+          if (k >= 1) return full;
+          return createImageBitmap(full, { resizeWidth: Math.max(1, Math.round(full.width * k)),
+                                           resizeHeight: Math.max(1, Math.round(full.height * k)),
+                                           resizeQuality: 'high' });
+        });
+      }).then((bitmap) => { e.source = bitmap; e.ready = true; redrawSoon(); })
+        .catch(() => { e.failed = true; });
+    },
+  };
+
+  // ---- size and orientation ---------------------------------------------------
+  function fitCanvas() {
+    const vw = window.innerWidth, vh = window.innerHeight;
+    dpr = window.devicePixelRatio || 1;
+    // Upright, the board is shown turned a quarter, as if the phone lay on
+    // its side: the players still sit left and right of it.
+    rotated = vh > vw;
+    const cssW = rotated ? vh : vw, cssH = rotated ? vw : vh;
+    canvas.style.width = cssW + 'px';
+    canvas.style.height = cssH + 'px';
+    canvas.style.transform = rotated ? `translate(${vw}px, 0) rotate(90deg)` : 'none';
+    const w = Math.max(1, Math.round(cssW * dpr)), h = Math.max(1, Math.round(cssH * dpr));
+    if (canvas.width !== w || canvas.height !== h) {
+      canvas.width = w;
+      canvas.height = h;
+      clipped = false;
+    }
+    if (started) Module._duelboard_resize(w, h);
+    lost = true;
+    wake();
+  }
+  window.addEventListener('resize', fitCanvas);
+  if (window.screen && screen.orientation) screen.orientation.addEventListener('change', fitCanvas);
+
+  // A page point to canvas pixels, and back.
+  function toCanvas(clientX, clientY) {
+    const vw = window.innerWidth;
+    const x = rotated ? clientY : clientX, y = rotated ? vw - clientX : clientY;
+    return [x * dpr, y * dpr];
+  }
+  function toPage(x, y) {
+    const cx = x / dpr, cy = y / dpr;
+    return rotated ? [window.innerWidth - cy, cx] : [cx, cy];
+  }
+
+  // ---- input ----------------------------------------------------------------
+  function pointer(phase, e) {
+    if (!started) return;
+    const [x, y] = toCanvas(e.clientX, e.clientY);
+    Module._duelboard_pointer(phase, e.pointerId | 0, x, y, e.timeStamp);
+    wake();
+  }
+  canvas.addEventListener('pointerdown', (e) => {
+    if (e.pointerType === 'mouse' && e.button !== 0) return;
+    e.preventDefault();
+    audio.unlock();
+    try { canvas.setPointerCapture(e.pointerId); } catch (err) { /* gone already */ }
+    pointer(0, e);
+  });
+  canvas.addEventListener('pointermove', (e) => { if (e.buttons || e.pointerType !== 'mouse') pointer(1, e); });
+  canvas.addEventListener('pointerup', (e) => {
+    audio.unlock();  // some browsers unlock audio only at the end of a touch
+    pointer(2, e);
+    // Installed and full screen, the board may hold landscape by itself.
+    if (document.fullscreenElement && screen.orientation && screen.orientation.lock) {
+      screen.orientation.lock('landscape').catch(() => {});
+    }
+  });
+  canvas.addEventListener('pointercancel', (e) => { if (started) Module._duelboard_pointer(3, 0, 0, 0, e.timeStamp); });
+  canvas.addEventListener('wheel', (e) => {
+    e.preventDefault();
+    if (!started) return;
+    const [x, y] = toCanvas(e.clientX, e.clientY);
+    const unit = e.deltaMode === 1 ? 3 : e.deltaMode === 2 ? 0.2 : 100;
+    Module._duelboard_wheel(x, y, -e.deltaY / unit);
+    wake();
+  }, { passive: false });
+  for (const type of ['contextmenu', 'gesturestart', 'dblclick', 'selectstart']) {
+    document.addEventListener(type, (e) => e.preventDefault());
+  }
+  document.addEventListener('touchmove', (e) => e.preventDefault(), { passive: false });
+
+  // ---- frames -----------------------------------------------------------------
+  let idleTimer = 0, framePending = false;
+  const stats = { firstFrameMs: 0, drawn: [], idle: [] };
+  function frame() {
+    framePending = false;
+    const t0 = performance.now();
+    const flags = Module._duelboard_frame(t0 / 1000, lost ? 1 : 0, t0 < soundUntil ? 1 : 0);
+    const spent = performance.now() - t0;
+    lost = false;
+    const list = (flags & 2) ? stats.drawn : stats.idle;
+    list.push(spent);
+    if (list.length > 600) list.shift();
+    if ((flags & 2) && !stats.firstFrameMs) stats.firstFrameMs = performance.now();
+    // Idle, the loop wakes a dozen times a second so clocks keep real time.
+    if (flags & 1) schedule(); else idleTimer = setTimeout(() => { idleTimer = 0; schedule(); }, 80);
+  }
+  function schedule() {
+    if (framePending) return;
+    framePending = true;
+    requestAnimationFrame(frame);
+  }
+  // A picture arrived: the screen did not change, but what it shows did.
+  function redrawSoon() {
+    lost = true;
+    wake();
+  }
+  function wake() {
+    if (!started) return;
+    if (idleTimer) { clearTimeout(idleTimer); idleTimer = 0; }
+    schedule();
+  }
+
+  function boot() {
+    gallery.restore().then(() => {
+      fitCanvas();
+      if (Module._duelboard_start(canvas.width, canvas.height) !== 0) return;
+      started = true;
+      wake();
+      if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+        navigator.serviceWorker.register('sw.js').catch(() => {});
+      }
+    });
+  }
+
+  window.duelboardPage = { canvas: canvasCalls, audio, wake: wakeLock, storage, notice, gallery };
+
+  // What the browser tests use: the driver protocol's lines, where on the
+  // page an object lies, and the page's own figures.
+  window.duelboardTest = {
+    run(line) { return Module.ccall('duelboard_command', 'string', ['string'], [line]); },
+    pageXY(ref) {
+      const pos = this.run('pos ' + ref);
+      if (!pos.startsWith('ok ')) throw new Error(pos);
+      const [sx, sy] = pos.slice(3).split(' ').map(Number);
+      const px = Module.ccall('duelboard_pixel_of', 'string', ['number', 'number'], [sx, sy]).split(' ').map(Number);
+      return toPage(px[0], px[1]);
+    },
+    pictureSize(name) {
+      const e = pictures.get(name);
+      return e && e.ready ? [e.source.width, e.source.height] : null;
+    },
+    started: () => started,
+    stats,
+    notices,
+    wakeHeld: () => wakeLock.sentinel !== null,
+    wakeWanted: () => wakeLock.wanted,
+    soundsStarted: () => audio.started.slice(),
+    rotated: () => rotated,
+  };
+
+  window.Module = {
+    print: () => {},
+    printErr: (text) => console.warn(text),
+    onRuntimeInitialized: boot,
+  };
+})();

@@ -1,0 +1,40 @@
+#pragma once
+// The page's side of the web host: what the C++ code asks of the browser
+// (drawing on the canvas, sound, the wake lock, storage, the file chooser).
+// Each is a few lines of the page's script, defined in page_calls.cpp; the
+// numbers travel in small float arrays to keep the calls few and short.
+namespace duelboard::web {
+
+// A frame: the whole canvas `width` x `height` in the backdrop colour, then
+// drawing clipped to the layout's area.
+void CanvasBegin(int width, int height, int x, int y, int w, int h);
+// Clips what follows to a rectangle of pixels.
+void CanvasClip(int x, int y, int w, int h);
+// v: the object-to-pixels map (a b c d tx ty), lo x y, hi x y, colour r g b a,
+// then the shape's radius.
+void CanvasShape(int shape, const float* v);
+// v: as a shape, then the texture offset x y, tiling x y and 1 when the
+// picture keeps its proportions (the largest such rectangle inside).
+void CanvasPicture(const char* path, const float* v);
+// v: as a shape, then the largest size (pixels of the object's frame) and
+// the alignment 0 ... 8.
+void CanvasLabel(const char* family, int bold, const char* text, const float* v);
+
+void AudioClip(const char* name, const char* path);
+void AudioPlay(const char* name);
+
+void WakeLock(int on);
+
+int StorageAvailable();
+// A copy on the heap the caller frees, or null when there is no entry.
+char* StorageGet(const char* name);
+int StorageSet(const char* name, const char* value);
+
+// A sentence shown once on the page.
+void Notice(const char* text);
+
+void GalleryPick(int maxSize);
+// Whether a picture kept under `path` exists; its decoding starts.
+int GalleryLoad(const char* path, int maxSize);
+
+}  // namespace duelboard::web

@@ -1,0 +1,253 @@
+// The web build in headless Chromium (the system's), over a static server on
+// 127.0.0.1: taps, the stored settings, the offline start and the picture
+// of the board beside the window program's.
+'use strict';
+
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { execFileSync } = require('node:child_process');
+const { serve, launch, openBoard, tap, settle } = require('./page_fixture');
+
+
+const site = process.env.DUELBOARD_WEB_SITE || path.resolve(__dirname, '../../build/web');
+// The pad's keys in the order the layout lists them under P1BNumber.
+const keyIndex = { 7: 0, 8: 1, 9: 2, 4: 3, 5: 4, 6: 5, 1: 6, 2: 7, 3: 8, 0: 9 };
+const windowExe = process.env.DUELBOARD_WINDOW_EXE || '';
+
+test('the web build', async (t) => {
+  assert.ok(fs.existsSync(path.join(site, 'index.html')),
+            `no web build in ${site}: build it with cmake --preset web && cmake --build --preset web`);
+  const server = await serve(site);
+  const browser = await launch();
+  t.after(async () => { await browser.close(); server.close(); });
+  const phone = { width: 844, height: 390, deviceScaleFactor: 3 };
+
+  await t.test('the site holds every picture and clip the layout names', () => {
+    const layoutDir = path.resolve(__dirname, '../../assets/layout');
+    const layout = JSON.parse(fs.readFileSync(path.join(layoutDir, 'Main01.json'), 'utf8'));
+    const clipsFile = path.resolve(layoutDir, layout.clips);
+    const clips = JSON.parse(fs.readFileSync(clipsFile, 'utf8'));
+    const files = [
+      ...Object.values(layout.pictures).filter((p) => p.file).map((p) => path.resolve(layoutDir, p.file)),
+      ...Object.values(clips).map((c) => path.resolve(path.dirname(clipsFile), c.file)),
+    ];
+    assert.ok(files.length > 10);
+    const assets = path.resolve(__dirname, '../../assets');
+    const missing = files.filter((f) => !fs.existsSync(path.join(site, 'assets', path.relative(assets, f))));
+    assert.deepEqual(missing, []);
+  });
+
+  await t.test('taps on the pad keys change the life points', async () => {
+    const page = await openBoard(browser, server.url, phone);
+    // A first run greets the players over the board; its button lets them in.
+    await tap(page, '#FirstPan/0/5');  // FirstPan/Card/OK
+    assert.equal(await page.evaluate(() => duelboardTest.run('exists #FirstPan')), 'ok 0');
+    await tap(page, '#P1LPArea');
+    assert.equal(await page.evaluate(() => duelboardTest.run('shown #P1Cal')), 'ok 1');
+    for (const key of ['1', '2', '0', '0']) await tap(page, `#P1BNumber/${keyIndex[key]}`);
+    assert.equal(await page.evaluate(() => duelboardTest.run('text Manager.P1FormulaText')), 'ok 1200');
+    await tap(page, '#P1BM');
+    assert.equal(await page.evaluate(() => duelboardTest.run('text Manager.P1CLP')), 'ok 6800');
+    assert.equal(await page.evaluate(() => duelboardTest.run('shown #P1Cal')), 'ok 0');
+    // The life-point cue went to Web Audio (this browser lets audio start
+    // without a gesture; a phone's starts at the first touch).
+    assert.ok((await page.evaluate(() => duelboardTest.soundsStarted())).includes('lifepoint'));
+    // The board keeps the screen awake unless the setting says otherwise.
+    assert.equal(await page.evaluate(() => duelboardTest.run('awake')), 'ok 1');
+    assert.equal(await page.evaluate(() => duelboardTest.wakeWanted()), true);
+    await page.close();
+  });
+
+  await t.test('a press needs the release on the same key', async () => {
+    const page = await openBoard(browser, server.url, phone);
+    await page.evaluate(() => duelboardTest.run('call AdCS.FirstB'));
+    await tap(page, '#P1LPArea');
+    const [x0, y0] = await page.evaluate((r) => duelboardTest.pageXY(r), `#P1BNumber/${keyIndex['5']}`);
+    const [x1, y1] = await page.evaluate((r) => duelboardTest.pageXY(r), `#P1BNumber/${keyIndex['6']}`);
+    await page.mouse.move(x0, y0);
+    await page.mouse.down();
+    await page.mouse.move(x1, y1, { steps: 4 });
+    await page.mouse.up();
+    await settle(page);
+    assert.equal(await page.evaluate(() => duelboardTest.run('text Manager.P1FormulaText')), 'ok ');
+    await page.close();
+  });
+
+  await t.test('a phone held upright shows the board turned, and taps still land', async () => {
+    const page = await openBoard(browser, server.url, { width: 390, height: 844, deviceScaleFactor: 3 });
+    assert.equal(await page.evaluate(() => duelboardTest.rotated()), true);
+    await page.evaluate(() => duelboardTest.run('call AdCS.FirstB'));
+    await tap(page, '#P2LPArea');
+    await tap(page, '#P2BM500');
+    assert.equal(await page.evaluate(() => duelboardTest.run('text Manager.P2CLP')), 'ok 7500');
+    await page.close();
+  });
+
+  await t.test('a stored setting is kept across a reload, one entry per key and type', async () => {
+    const page = await openBoard(browser, server.url, phone);
+    await page.evaluate(() => duelboardTest.run('setpref float LP1Size 0.75'));
+    await page.evaluate(() => duelboardTest.run('setpref int Language 2'));
+    await page.reload();
+    await page.waitForFunction(() => window.duelboardTest && duelboardTest.started());
+    assert.equal(await page.evaluate(() => duelboardTest.run('pref int Language')), 'ok 2');
+    assert.equal(await page.evaluate(() => duelboardTest.run('pref float LP1Size')), 'ok 0.75');
+    assert.equal(await page.evaluate(() => localStorage.getItem('duelboard/int/Language')), '2');
+    assert.deepEqual(await page.evaluate(() => duelboardTest.notices), []);
+    await page.close();
+  });
+
+  await t.test('without storage the app runs on memory and says so once', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.evaluateOnNewDocument(() => {
+      Object.defineProperty(window, 'localStorage', { get() { throw new DOMException('denied', 'SecurityError'); } });
+    });
+    await openBoard(browser, server.url, phone, page);
+    await page.evaluate(() => duelboardTest.run('restart'));
+    await page.evaluate(() => duelboardTest.run('setpref int Language 3'));
+    assert.equal(await page.evaluate(() => duelboardTest.run('pref int Language')), 'ok 3');
+    assert.equal(await page.evaluate(() => duelboardTest.run('text Manager.P1CLP')), 'ok 8000');
+    const notices = await page.evaluate(() => duelboardTest.notices);
+    assert.equal(notices.length, 1);
+    assert.match(notices[0], /keeps no settings/);
+    await context.close();
+  });
+
+  await t.test('a gallery picture is checked, kept in IndexedDB and found again at the next start', async (st) => {
+    const context = await browser.createBrowserContext();
+    st.after(() => context.close());
+    const page = await openBoard(browser, server.url, phone, await context.newPage());
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'duelboard-pick-'));
+    st.after(() => fs.rmSync(dir, { recursive: true, force: true }));
+    const notPicture = path.join(dir, 'notes.png');
+    fs.writeFileSync(notPicture, 'these are not the pixels you are looking for');
+    const cutShort = path.join(dir, 'cut.png');
+    fs.writeFileSync(cutShort, fs.readFileSync(path.resolve(__dirname, '../../assets/pictures/die_3.png')).subarray(0, 200));
+    const run = (line) => page.evaluate((l) => duelboardTest.run(l), line);
+    // Picture slot 1's import, as its button in the background panel calls it.
+    const pick = async (file) => {
+      const [chooser] = await Promise.all([page.waitForFileChooser(), run('call BackGroundCS.SetBG1')]);
+      await chooser.accept([file]);
+      await page.waitForFunction(() => duelboardTest.run('picker') === 'ok 0');
+    };
+    for (const [file, why] of [[notPicture, /not a PNG or JPEG/], [cutShort, /damaged or cut short/]]) {
+      await pick(file);
+      assert.equal(await run('pref string BG1PATH'), 'ok ', file);
+      assert.match((await page.evaluate(() => duelboardTest.notices)).at(-1), why);
+    }
+    await pick(path.resolve(__dirname, '../../assets/pictures/die_3.png'));
+    const stored = (await run('pref string BG1PATH')).slice(3);
+    assert.match(stored, /^\/gallery\/[0-9a-z]+$/);
+    assert.equal(await run('pref int BG1FIRST'), 'ok 1');
+    assert.equal(await run('picture BackGroundCS.BG1'), 'ok ' + stored);
+    await page.waitForFunction((n) => duelboardTest.pictureSize(n) !== null, {}, stored);
+    // The next start finds the kept name and shows the picture again.
+    await page.reload();
+    await page.waitForFunction(() => window.duelboardTest && duelboardTest.started());
+    assert.equal(await run('picture BackGroundCS.BG1'), 'ok ' + stored);
+    await page.waitForFunction((n) => duelboardTest.pictureSize(n) !== null, {}, stored);
+    assert.deepEqual(await page.evaluate((n) => duelboardTest.pictureSize(n), stored), [256, 256]);
+  });
+
+  await t.test('with the network off the page starts from its service worker', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await openBoard(browser, server.url, phone, page);
+    await page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      if (!navigator.serviceWorker.controller) {
+        await new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r, { once: true }));
+      }
+    });
+    await page.setOfflineMode(true);
+    server.refuse = true;
+    try {
+      await page.reload();
+      await page.waitForFunction(() => window.duelboardTest && duelboardTest.started(), { timeout: 15000 });
+      assert.equal(await page.evaluate(() => duelboardTest.run('text Manager.P1CLP')), 'ok 8000');
+      assert.equal(server.servedWhileRefusing, 0);
+    } finally {
+      server.refuse = false;
+      await context.close();
+    }
+  });
+
+  // The same state in both programs, set up by the same driver lines; the
+  // coin screen and the background hold picture files, which arrive after
+  // the first frame.
+  const states = [
+    { what: 'the welcome over the board', lines: [] },
+    { what: 'the board', lines: ['call AdCS.FirstB'] },
+    { what: 'the coin screen', lines: ['call AdCS.FirstB', 'press #CoinBTool'] },
+    // A tinted picture, turned, behind the board.
+    { what: 'the icon background', lines: ['call AdCS.FirstB', 'call MenuCS.MBG0B'] },
+    // Rows made at run time in a clipped scroll view, with its scroll bar.
+    { what: 'the log with its rows', lines: ['call AdCS.FirstB',
+      ...[500, 1200, 300, 800, 100, 2000].flatMap((n) => ['call Manager.SwitchmaintoP1cal', `call Manager.InputP1Number "${n}"`, 'call Manager.InputP1Minus']),
+      'call Manager.LogB'] },
+  ];
+  for (const state of states) {
+    await t.test(`${state.what} looks as the window program draws it`, { skip: !windowExe && 'no window program' }, async (st) => {
+      const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'duelboard-web-'));
+      st.after(() => fs.rmSync(dir, { recursive: true, force: true }));
+      const shot = path.join(dir, 'window.png'), script = path.join(dir, 'state.drive');
+      fs.writeFileSync(script, state.lines.join('\n') + '\n');
+      execFileSync(windowExe, ['--script', script, '--screenshot', shot, '--after', '3', '--size', '2532x1170'],
+                   { env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' }, stdio: 'ignore' });
+      server.extra.set('/window.png', fs.readFileSync(shot));
+      // A profile of its own: nothing stored by the other tests.
+      const context = await browser.createBrowserContext();
+      try {
+        const page = await openBoard(browser, server.url, phone, await context.newPage());
+        for (const line of state.lines) assert.equal(await page.evaluate((l) => duelboardTest.run(l), line), 'ok ');
+        await new Promise((r) => setTimeout(r, 2000));  // both displays have counted up, pictures are in
+        const diff = await page.evaluate(compareWithWindowShot);
+        assert.ok(!diff.size, `sizes differ: ${JSON.stringify(diff.size)}`);
+        assert.ok(diff.off / diff.blocks < 0.02, `${diff.off} of ${diff.blocks} blocks differ (worst ${diff.worst})`);
+      } finally {
+        await context.close();
+      }
+    });
+  }
+});
+
+// Runs in the page: the canvas beside window.png, in blocks. Fonts are set
+// by different engines, so single pixels along glyph edges differ; blocks of
+// 24 x 24 pixels average that away, while a missing panel, a wrong colour or
+// a shifted key shows in many blocks.
+async function compareWithWindowShot() {
+  const img = new Image();
+  img.src = 'window.png?' + Math.random();
+  await img.decode();
+  const board = document.getElementById('board');
+  const w = board.width, h = board.height;
+  if (img.width !== w || img.height !== h) return { size: [img.width, img.height, w, h] };
+  const other = document.createElement('canvas');
+  other.width = w;
+  other.height = h;
+  const oc = other.getContext('2d');
+  oc.drawImage(img, 0, 0);
+  const a = board.getContext('2d').getImageData(0, 0, w, h).data;
+  const b = oc.getImageData(0, 0, w, h).data;
+  const B = 24;
+  let blocks = 0, off = 0, worst = 0;
+  for (let by = 0; by + B <= h; by += B) {
+    for (let bx = 0; bx + B <= w; bx += B) {
+      const sum = [0, 0, 0];
+      for (let y = by; y < by + B; ++y) {
+        for (let x = bx; x < bx + B; ++x) {
+          const i = (y * w + x) * 4;
+          for (let k = 0; k < 3; ++k) sum[k] += a[i + k] - b[i + k];
+        }
+      }
+      const d = Math.max(...sum.map((v) => Math.abs(v) / (B * B)));
+      worst = Math.max(worst, d);
+      ++blocks;
+      if (d > 12) ++off;
+    }
+  }
+  return { blocks, off, worst };
+}
