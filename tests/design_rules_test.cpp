@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app_fixture.h"
+#include "settings/menu.h"
 
 namespace duelboard::testing {
 namespace {
@@ -30,11 +31,15 @@ const std::regex kPlayTime(
 // Pictures that mark a state; other pictures are faces of controls or surfaces.
 const std::set<std::string> kMarkPictures = {"ring", "disc", "mark", "pill"};
 const std::regex kWinMarks("MatchP[12]S[1-5]|Ring[0-4]");
+// Labels that preview a player's chosen life-point colour at its chosen
+// opacity: they show that colour as it is, so they are held to the 3 : 1 of
+// a mark in the colour they start with, not to the 4.5 : 1 of text.
+const std::regex kColourPreviews("MLP[12]Text2?");
 
 // Screens (top-level objects) whose design pass is still to come; each
 // leaves this list when its owner brings it to the rules, and every other
 // screen, a new one included, is held to them now.
-const std::set<std::string> kNotYetDesigned = {"MenuCan", "FirstPan", "ADMSGPan", "ManualPan"};
+const std::set<std::string> kNotYetDesigned = {};
 
 // The top-level object the object belongs to (itself for one).
 const Object* ScreenOf(const Object& o) {
@@ -94,6 +99,8 @@ protected:
         manager().SwitchmaintoP1cal();
         manager().InputP1Number(Named("Key5")->GetLabel());
         manager().InputP1Minus();
+        // A copy of the manual in the menu, for its pages to be judged there.
+        scene().Find<MenuCS>()->MM1B();
         scene().ForEachObject([this](Object* o) { order_.push_back(o); });
     }
 
@@ -164,7 +171,7 @@ TEST_F(DesignRules, TextStandsOutFromWhatLiesBehindIt) {
         if (l == nullptr || !Checked(*o)) continue;
         const Colour behind = Behind(*o, true);
         const double c = Contrast(Over(behind, l->Color()), behind);
-        EXPECT_GE(c, kTextContrast) << o->Path();
+        EXPECT_GE(c, std::regex_match(o->Name(), kColourPreviews) ? kEdgeContrast : kTextContrast) << o->Path();
     }
     // The change column of the log, in each of its tones.
     Label& change = *Named("logp1in")->GetLabel();
