@@ -104,8 +104,8 @@ TEST_F(Languages, EverySwitchWritesAllSlotsItsFontAndCodeAndHidesThePhaseControl
         std::size_t slot;
         std::string text[5];  // by code 0 to 4
     } samples[] = {
-        {31, {"\xE2\x80\x93" "1 Min", "\xE2\x80\x93" "1 Min", "-1 分鐘", "-1 分钟", "- 1分"}},
-        {36, {"\xE2\x80\x93" "30 Sec", "\xE2\x80\x93" "30 Sec", "-30 秒", "-30 秒", "-30 秒"}},
+        {31, {"–1 Min", "–1 Min", "-1 分鐘", "-1 分钟", "- 1分"}},
+        {36, {"–30 Sec", "–30 Sec", "-30 秒", "-30 秒", "-30 秒"}},
         {21, {"No", "No", "否", "否", "いいえ"}},
     };
     Start(0, false);

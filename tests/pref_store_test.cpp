@@ -342,7 +342,7 @@ void MakeCorruptPage(const std::string& path) {
     }
     std::string bytes = ReadFile(path);
     ASSERT_GT(bytes.size(), 3u * 4096);
-    for (std::size_t i = 4096; i < 3 * 4096; ++i) bytes[i] = static_cast<char>(0xA5);
+    for (std::size_t i = 4096; i < std::size_t{3} * 4096; ++i) bytes[i] = static_cast<char>(0xA5);
     WriteFile(path, bytes);
 }
 

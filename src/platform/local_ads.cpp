@@ -17,7 +17,7 @@ std::shared_ptr<F> Register(std::vector<std::weak_ptr<F>>& list, F handler) {
 // may register others or end the ad while the event is being handed on.
 template <class F, class... Args>
 void Call(const std::vector<std::weak_ptr<F>>& list, const Args&... args) {
-    const std::vector<std::weak_ptr<F>> now = list;
+    const std::vector<std::weak_ptr<F>> now = list;  // NOLINT(performance-unnecessary-copy-initialization): see above
     for (const auto& weak : now) {
         if (auto handler = weak.lock(); handler && *handler) (*handler)(args...);
     }

@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdlib>
 
 namespace duelboard::sdl::testing {
@@ -77,7 +78,7 @@ void Canvas::Draw(const Scene& scene) {
 }
 
 SDL_Color Canvas::At(int x, int y) const {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch);
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * surface_->pitch);
     const Uint32 p = row[x];
     return {static_cast<Uint8>(p >> 16), static_cast<Uint8>(p >> 8), static_cast<Uint8>(p), 255};
 }
@@ -85,7 +86,7 @@ SDL_Color Canvas::At(int x, int y) const {
 std::vector<Uint32> Canvas::Region(int x, int y, int w, int h) const {
     std::vector<Uint32> out;
     for (int j = y; j < y + h; ++j) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) + j * surface_->pitch);
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) + static_cast<std::ptrdiff_t>(j) * surface_->pitch);
         for (int i = x; i < x + w; ++i) out.push_back(row[i] & 0xFFFFFFu);
     }
     return out;

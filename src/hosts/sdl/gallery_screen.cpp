@@ -265,7 +265,7 @@ void GalleryScreen::Draw(SDL_Renderer* r, TextCache& text, int width, int height
                                  g.grid.y + static_cast<float>(i / kColumns) * g.cellH + gap / 2, g.cellW - gap,
                                  g.cellH - gap};
             Fill(r, cell, kCell);
-            const std::string& path = files_[static_cast<std::size_t>(from + i)];
+            const std::string& path = files_[static_cast<std::size_t>(from) + static_cast<std::size_t>(i)];
             auto t = thumbs_.find(path);
             if (t == thumbs_.end()) continue;  // still being made: an empty cell
             if (t->second.texture == nullptr) {

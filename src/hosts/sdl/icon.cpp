@@ -2,6 +2,7 @@
 
 #include "hosts/common/icon_shape.h"
 
+#include <cstddef>
 #include <algorithm>
 #include <cmath>
 
@@ -13,7 +14,7 @@ SDL_Surface* MakeIcon(int size) {
     constexpr int kSub = 4;  // 4x4 samples a pixel smooth the edges
     SDL_LockSurface(s);
     for (int y = 0; y < size; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
         for (int x = 0; x < size; ++x) {
             float r = 0, g = 0, b = 0, a = 0;
             for (int j = 0; j < kSub; ++j) {
