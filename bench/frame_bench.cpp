@@ -28,6 +28,22 @@ void BM_CountingFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_CountingFrame);
 
+// The same with a long duel behind it: every frame that changes the screen
+// also looks whether the duel kept in the store needs writing.
+void BM_CountingFrameLongDuel(benchmark::State& state) {
+    Board board;
+    Manager* m = board.app->CurrentScene().Find<Manager>();
+    for (std::int64_t i = 0; i < state.range(0); ++i) m->InputP1Times2();
+    board.app->Tick(1.0f / 60);
+    bool odd = false;
+    for (auto _ : state) {
+        // A display that shows another number every frame.
+        m->p1lpcurrent = (odd = !odd) ? 0.0f : 5000.0f;
+        board.app->Tick(1.0f / 60);
+    }
+}
+BENCHMARK(BM_CountingFrameLongDuel)->Arg(20)->Arg(200);
+
 // Building the screen from its layout and delivering the start-up calls,
 // as every start and every reboot does.
 void BM_StartScreen(benchmark::State& state) {

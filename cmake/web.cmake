@@ -33,6 +33,11 @@ target_link_options(duelboard_web PRIVATE
   "--embed-file=${CMAKE_SOURCE_DIR}/assets/layout/Main01.json@/assets/layout/Main01.json"
   "--embed-file=${CMAKE_SOURCE_DIR}/assets/sounds/clips.json@/assets/sounds/clips.json"
   "--embed-file=${CMAKE_SOURCE_DIR}/assets/deployment.conf@/assets/deployment.conf")
+# The embedded files are no sources of the program: without this a changed
+# layout would leave the site running the one it was linked with.
+set_property(TARGET duelboard_web APPEND PROPERTY LINK_DEPENDS
+  "${CMAKE_SOURCE_DIR}/assets/layout/Main01.json" "${CMAKE_SOURCE_DIR}/assets/sounds/clips.json"
+  "${CMAKE_SOURCE_DIR}/assets/deployment.conf")
 
 # The page around the program; the service worker's file list and version
 # are made from what the site holds once everything is in place.

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/app_classes.h"
 #include "hosts/drive/commands.h"
 #include "hosts/drive/drive_app.h"
 #include "hosts/drive/words.h"
@@ -436,6 +437,26 @@ TEST(Drive, ReloadKeepsProcessWideValues) {
                       {"value Board.starts", "3"},
                       {"text Board.Title", "Hello"},
                   });
+}
+
+// The duel board's undo, preview, warnings, across-the-table and resume
+// objects, by their fields, on the app's own screen.
+TEST(Drive, ReachesTheBoardsNewObjectsByName) {
+    const std::string board = std::string(DUELBOARD_ASSET_DIR) + "/layout/Main01.json";
+    const Outcome r = Drive(
+        "enabled Manager.UndoBTool\n"
+        "call Manager.SwitchmaintoP2cal\ncall Manager.InputP2Number \"300\"\n"
+        "text Manager.P2PreviewMText\ncall Manager.InputP2Minus\n"
+        "enabled Manager.UndoBTool\n"
+        "call Manager.TimerMatchB\nsetpref int TimerWarn 0\ncall Manager.TimerStartB\ntick 60 36\n"
+        "plays Manager.AudioTimerWarn\nvalue Manager.TimerWarnQty\n"
+        "call MenuCS.MAcrossB\nangle MenuCS.P2HalfGroup[0]\npref int Across\n"
+        "tick 0.1\nrestart\nshown Manager.ResumeBTool\ncall Manager.ResumeB\ntext Manager.P2CLP\n"
+        "text Manager.TimerStartBText\nangle #P2Cal\nactive #MAcrossSImage\n",
+        {"--layout", board}, AppClasses());
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "0\n8000 \xE2\x88\x92 300 \xE2\x86\x92 7700\n1\n1\n1\n180\n1\n1\n7700\nPlay\n180\n0\n");
 }
 
 // ---- errors ----------------------------------------------------------------

@@ -26,6 +26,8 @@ public:
     }
     void SetFloat(std::string_view k, float v) override { inner_->SetFloat(k, v); }
     void SetString(std::string_view k, std::string_view v) override { inner_->SetString(k, v); }
+    std::string GetRecord(std::string_view n) override { return inner_->GetRecord(n); }
+    void SetRecord(std::string_view n, std::string_view v) override { inner_->SetRecord(n, v); }
 
     int WritesOf(std::string_view k) const {
         int n = 0;

@@ -19,7 +19,7 @@ const std::map<std::string_view, KeyType>& ExpectedKeys() {
         for (std::string_view name :
              {"Language", "Sound", "Sound2", "Sound3", "Sound4", "Sound5", "ScreenKeep", "AutoHide", "BGID",
               "BG1FIRST", "BG2FIRST", "BG3FIRST", "BG4FIRST", "LPSize1", "LPSize2", "LP1AliA", "LP2AliA",
-              "LP1AliB", "LP2AliB", "AD", "First"}) {
+              "LP1AliB", "LP2AliB", "AD", "First", "Across", "TimerWarn"}) {
             out[name] = KeyType::Int;
         }
         for (std::string_view name :
@@ -45,8 +45,8 @@ TEST(PrefKeys, TableHoldsEachKeyOnceWithItsType) {
         ASSERT_NE(expected, ExpectedKeys().end()) << "unknown key " << info.name;
         EXPECT_EQ(info.type, expected->second) << info.name;
     }
-    EXPECT_EQ(AllKeys().size(), 41u);
-    EXPECT_EQ(per_type[KeyType::Int], 21);
+    EXPECT_EQ(AllKeys().size(), 43u);
+    EXPECT_EQ(per_type[KeyType::Int], 23);
     EXPECT_EQ(per_type[KeyType::Float], 16);
     EXPECT_EQ(per_type[KeyType::String], 4);
 }

@@ -114,6 +114,20 @@ TEST_P(EveryStore, TypedSpacesAreSeparate) {
     });
 }
 
+TEST_P(EveryStore, RecordsLiveApartFromTheKeysAndComeBackWhole) {
+    const std::string duel = std::string("duelboard duel 1\nrow\t1\t\xC3\x97\n") + std::string(5000, 'x');
+    store_->SetString("Duel", "a setting");
+    store_->SetRecord("Duel", duel);
+    store_->SetRecord("Other", "kept");
+    store_->SetRecord("Other", "");
+    BeforeAndAfterReopen([&](PrefStore& store) {
+        EXPECT_EQ(store.GetRecord("Duel"), duel);
+        EXPECT_EQ(store.GetString("Duel"), "a setting");
+        EXPECT_EQ(store.GetRecord("Other"), "") << "the empty text clears a record";
+        EXPECT_EQ(store.GetRecord("Absent"), "");
+    });
+}
+
 TEST_P(EveryStore, AbsentKeysGiveTheCallersValueAndAStoredZeroDoesNot) {
     store_->SetInt("Zero", 0);
     store_->SetFloat("Zero", 0.0f);

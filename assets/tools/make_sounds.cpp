@@ -3,7 +3,7 @@
 //
 //   make_sounds <output-directory>
 //
-// Writes eight 44100 Hz mono 16-bit PCM WAV files plus clips.json (file name
+// Writes ten 44100 Hz mono 16-bit PCM WAV files plus clips.json (file name
 // and exact length of each clip). Output is byte-for-byte reproducible: the
 // noise comes from a fixed-seed generator of our own rather than <random>,
 // whose distributions are allowed to differ between standard libraries.
@@ -336,6 +336,33 @@ Buffer make_chime() {
     return buf;
 }
 
+// Two short square-ish beeps at the same pitch, like a watch alarm: the
+// match clock has five minutes (or one) left.
+Buffer make_timer_warn() {
+    Buffer buf(samples_for(0.32));
+    for (double start : {0.0, 0.16}) {
+        add_tone(buf, {.start = start, .freq = 1568.0, .amp = 0.8, .attack = 0.003, .decay = 0.05,
+                       .wave = Wave::Triangle});
+        add_tone(buf, {.start = start, .freq = 3136.0, .amp = 0.2, .attack = 0.003, .decay = 0.03});
+    }
+    return buf;
+}
+
+// Three long falling notes, lower than every other cue: time is over.
+Buffer make_timer_over() {
+    Buffer buf(samples_for(1.2));
+    const double notes[] = {880.0, 698.46, 523.25};
+    double start = 0.0;
+    for (double freq : notes) {
+        add_tone(buf, {.start = start, .freq = freq, .amp = 0.8, .attack = 0.006, .decay = 0.22,
+                       .wave = Wave::Triangle});
+        add_tone(buf, {.start = start, .freq = freq * 0.5, .amp = 0.35, .attack = 0.006,
+                       .decay = 0.3});
+        start += 0.25;
+    }
+    return buf;
+}
+
 // --- output -----------------------------------------------------------------
 
 void put_u16(std::string& out, std::uint16_t v) {
@@ -422,6 +449,7 @@ int main(int argc, char** argv) {
         {"match_add", make_match_add}, {"match_remove", make_match_remove},
         {"coin", make_coin},           {"dice", make_dice},
         {"counter", make_counter},     {"chime", make_chime},
+        {"timer_warn", make_timer_warn}, {"timer_over", make_timer_over},
     };
 
     std::string manifest = "{\n";

@@ -17,16 +17,15 @@ const ClassInfo& LogPan::Info() {
     return info;
 }
 
-// The change as the acting player's label shows it; empty for an unknown side.
-static bool ChangeText(std::int32_t side, std::int32_t amount, std::string* text) {
+std::string LogPan::ChangeText(std::int32_t side, std::int32_t amount) {
     const std::string n = IntText(amount);
     switch (side) {
-        case 0: *text = "-" + n; return true;
-        case 1: *text = "+" + n; return true;
-        case 2: *text = "(\xC3\x97" "2)" + n; return true;   // (×2)
-        case 3: *text = "(\xC3\xB7" "2)" + n; return true;   // (÷2)
-        case 4: *text = n; return true;
-        default: return false;
+        case 0: return "-" + n;
+        case 1: return "+" + n;
+        case 2: return "(\xC3\x97" "2)" + n;   // (×2)
+        case 3: return "(\xC3\xB7" "2)" + n;   // (÷2)
+        case 4: return n;
+        default: return "";
     }
 }
 
@@ -34,13 +33,18 @@ void LogPan::LogLPUpdate(std::int32_t player, std::int32_t side, std::int32_t am
     logp1lp->SetText(IntText(Manager::p1lp));
     logp2lp->SetText(IntText(Manager::p2lp));
     logno->SetText(IntText(Manager::logno));
-    std::string change;
-    if (!ChangeText(side, amount, &change)) return;
+    const std::string change = ChangeText(side, amount);
+    if (change.empty()) return;
     if (player == 2) {
         logp2in->SetText(change);
     } else if (player == 1) {
         logp1in->SetText(change);
     }
+}
+
+void LogPan::LogUndoUpdate(std::int32_t player, const std::string& undone) {
+    LogLPUpdate(player, -1, 0);
+    (player == 2 ? logp2in : logp1in)->SetText("Undo " + undone);
 }
 
 }  // namespace duelboard

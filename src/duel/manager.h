@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "duel/duel_record.h"
 #include "platform/behaviour.h"
+#include "platform/services.h"
 
 namespace duelboard {
 
@@ -60,6 +62,12 @@ public:
     void LogAdd(std::int32_t logplayer, std::int32_t logside, std::int32_t logp1m);
     void LogB();
     void LogReset();
+
+    // Taking back life-point changes.
+    void UndoB();
+
+    // Putting back a duel that a closed app cut short.
+    void ResumeB();
 
     // Navigation, hiding and resets.
     void OffUpToolCan();
@@ -312,6 +320,21 @@ public:
     Sound* AudioD5 = nullptr;
     Sound* AudioMatch1 = nullptr;
     Sound* AudioMatch2 = nullptr;
+    // The undo control; enabled while there is a change to take back.
+    Button* UndoBTool = nullptr;
+    // What a typed amount would make of the total, as damage and as gain.
+    Label* P1PreviewMText = nullptr;
+    Label* P1PreviewPText = nullptr;
+    Label* P2PreviewMText = nullptr;
+    Label* P2PreviewPText = nullptr;
+    // The match clock's warnings: the cue at five minutes and at one minute
+    // left, the cue when time is over, and the last of them reached (0 none,
+    // 1 five minutes, 2 one minute, 3 over).
+    Sound* AudioTimerWarn = nullptr;
+    Sound* AudioTimerOver = nullptr;
+    std::int32_t TimerWarnQty = 0;
+    // Offers "Resume duel" while a kept duel waits to be put back.
+    Object* ResumeBTool = nullptr;
 
 private:
     // What a pad works on; the two players' pads differ only in these.
@@ -323,6 +346,16 @@ private:
         Object* screen;
         Object* plusGroup;
         Object* minusGroup;
+        Label* previewMinus;
+        Label* previewPlus;
+    };
+    // One change that undo can take back: both totals before it, and the
+    // change as its log row shows it.
+    struct UndoStep {
+        int player;
+        std::int32_t p1before;
+        std::int32_t p2before;
+        std::string change;
     };
     Pad PadOf(int player);
     void TypeDigits(const Pad& pad, const Label* number);
@@ -337,11 +370,45 @@ private:
     void ClosePad(const Pad& pad);
     void SwitchPad(const Pad& from, const Pad& to);
     // Clamp, empty the typed amount, close the pad, log the row, sound.
-    void FinishChange(const Pad& pad, std::int32_t side, std::int32_t amount);
+    void FinishChange(const Pad& pad, std::int32_t side, std::int32_t amount, std::int32_t before);
+    // Writes what the typed amount would give, or empties the preview.
+    void Preview(const Pad& pad);
+    // Adds a log row that names the change taken back.
+    void LogUndo(const UndoStep& step);
+    void UndoCheck();
+    std::vector<UndoStep> undo_;
     void UpdateLP(std::int32_t* total, Label* exact);
     static void StepDisplay(float* current, std::int32_t total, Label* display, float elapsed);
     // The timer part of the frame tick.
     void AdvanceTimers(float elapsed);
+    // Brings the match clock's warning and colour in line with its time;
+    // with `cue`, a warning newly reached sounds.
+    void MatchWarning(bool cue);
+    Rgba matchTextColour_;
+
+    // The kept duel (manager_resume.cpp). The duel is written to the store
+    // whenever it differs from what was last written; a kept one from an
+    // earlier run is offered until the first change of the new duel.
+    void FullRestart();
+    // A reset by a player: the kept duel is dropped and nothing is offered.
+    void ForgetDuel();
+    void KeepDuel(float elapsed);
+    // Offers a kept duel from the store; one that cannot be read is set
+    // aside under a name of its own and nothing is offered.
+    void OfferKeptDuel(const std::string& kept);
+    // The duel as the record keeps it; the log's lines are written again only
+    // when rows came or went.
+    std::string DuelText();
+    DuelRecord CaptureDuel(bool withLog);
+    void ApplyDuel(const DuelRecord& duel);
+    std::string kept_;
+    std::string saved_;
+    std::uint64_t seenChanges_ = 0;
+    float sinceWrite_ = 0;  // seconds since the kept duel was last written
+    bool clockPending_ = false;  // a clock moved that is not written yet
+    std::string logLines_;
+    std::uint64_t logLinesTree_ = 0;
+    bool logLinesKnown_ = false;
 };
 
 }  // namespace duelboard

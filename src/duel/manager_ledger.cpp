@@ -2,6 +2,7 @@
 // large displays, the full restart, the start-up call and the two cues.
 #include "duel/manager.h"
 #include "duel/menu2_cs.h"
+#include "platform/pref_store.h"
 #include "platform/scene.h"
 #include "platform/services.h"
 #include "settings/pref_keys.h"
@@ -14,7 +15,11 @@ constexpr std::int32_t kMaxLife = 999999;
 }  // namespace
 
 void Manager::Start() {
-    ResetRestartAllB();
+    // The match clock's own colour, which the warnings come back to.
+    matchTextColour_ = TimerMatch1BText->Color();
+    // The full restart every start runs leaves a kept duel where it is.
+    const std::string kept = Store().GetRecord(kDuelRecordName);
+    FullRestart();
     if (Read(Store(), key::ScreenKeep) == 0) ScreenInfo().SetKeepAwake(true);
     const IntKey soundKeys[] = {key::Sound, key::Sound2, key::Sound3, key::Sound4, key::Sound5};
     Object* holders[] = {Audio1, Audio2, Audio3, Audio4, Audio5};
@@ -28,12 +33,14 @@ void Manager::Start() {
         styling->LP1Sizecheck();
         styling->LP2Sizecheck();
     }
+    OfferKeptDuel(kept);
 }
 
 void Manager::Update(float elapsed) {
     StepDisplay(&p1lpcurrent, p1lp, P1LP, elapsed);
     StepDisplay(&p2lpcurrent, p2lp, P2LP, elapsed);
     AdvanceTimers(elapsed);
+    KeepDuel(elapsed);
 }
 
 void Manager::StepDisplay(float* current, std::int32_t total, Label* display, float elapsed) {
@@ -63,6 +70,11 @@ void Manager::UpdateP1LP() { UpdateLP(&p1lp, P1CLP); }
 void Manager::UpdateP2LP() { UpdateLP(&p2lp, P2CLP); }
 
 void Manager::ResetRestartAllB() {
+    FullRestart();
+    ForgetDuel();
+}
+
+void Manager::FullRestart() {
     p2lp = kStartingLife;
     p1lp = kStartingLife;
     UpdateP1LP();

@@ -78,6 +78,7 @@ void Manager::Reset8000B() {
     UpdateP1LP();
     UpdateP2LP();
     ResetBase();
+    ForgetDuel();
 }
 
 void Manager::ResetBase() {
@@ -113,6 +114,7 @@ void Manager::ResetBase() {
 void Manager::RebootB() {
     AdCS::adq = AddSaturating(AdCS::adq, 1);
     Write(Store(), key::AD, AdCS::adq);
+    ForgetDuel();
     GetScene().RequestReload("Main01");
 }
 

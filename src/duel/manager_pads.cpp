@@ -1,5 +1,8 @@
 // The two entry pads: typing an amount, damage and gain, quick amounts,
 // halving, doubling, clearing, and moving between the pads and the board.
+#include <algorithm>
+
+#include "duel/log_pan.h"
 #include "duel/manager.h"
 #include "platform/saturating.h"
 #include "platform/services.h"
@@ -10,6 +13,7 @@ namespace duelboard {
 namespace {
 
 constexpr std::int64_t kMaxTyped = 999999;
+constexpr std::int32_t kMaxLife = 999999;
 
 // The typed amount as a number; the pad keeps it empty or 1 ... 999999.
 std::int32_t TypedAmount(const Label* typed) {
@@ -29,8 +33,10 @@ bool AllDigits(const std::string& s) {
 }  // namespace
 
 Manager::Pad Manager::PadOf(int player) {
-    if (player == 1) return {1, &p1lp, P1CLP, P1FormulaText, P1Cal, P1BPGroup, P1BMGroup};
-    return {2, &p2lp, P2CLP, P2FormulaText, P2Cal, P2BPGroup, P2BMGroup};
+    if (player == 1) {
+        return {1, &p1lp, P1CLP, P1FormulaText, P1Cal, P1BPGroup, P1BMGroup, P1PreviewMText, P1PreviewPText};
+    }
+    return {2, &p2lp, P2CLP, P2FormulaText, P2Cal, P2BPGroup, P2BMGroup, P2PreviewMText, P2PreviewPText};
 }
 
 void Manager::TypeDigits(const Pad& pad, const Label* number) {
@@ -48,6 +54,7 @@ void Manager::TypeDigits(const Pad& pad, const Label* number) {
             pad.typed->SetText(text);
         }
     }
+    Preview(pad);
     Audioc();
 }
 
@@ -57,8 +64,9 @@ void Manager::ApplyTyped(const Pad& pad, int sign, std::int32_t side) {
         return;
     }
     const std::int32_t amount = TypedAmount(pad.typed);
-    *pad.total = AddSaturating(*pad.total, sign * amount);
-    FinishChange(pad, side, amount);
+    const std::int32_t before = *pad.total;
+    *pad.total = AddSaturating(before, sign * amount);
+    FinishChange(pad, side, amount, before);
 }
 
 void Manager::ApplyQuick(const Pad& pad, const Label* number, std::int32_t side) {
@@ -66,23 +74,26 @@ void Manager::ApplyQuick(const Pad& pad, const Label* number, std::int32_t side)
     std::int64_t v = 0;
     if (!ParseInt(number->Text(), &v)) return;
     const std::int32_t amount = SaturateToInt32(v);
-    *pad.total = AddSaturating(*pad.total, amount);
-    FinishChange(pad, side, amount);
+    const std::int32_t before = *pad.total;
+    *pad.total = AddSaturating(before, amount);
+    FinishChange(pad, side, amount, before);
 }
 
 void Manager::Halve(const Pad& pad) {
     std::int64_t shown = 0;
     const std::int32_t total = ParseInt(pad.exact->Text(), &shown) ? SaturateToInt32(shown) : *pad.total;
     const std::int32_t half = total / 2;
+    const std::int32_t before = *pad.total;
     *pad.total = total - half;
-    FinishChange(pad, 3, half);
+    FinishChange(pad, 3, half, before);
 }
 
 void Manager::Double(const Pad& pad) {
     std::int64_t shown = 0;
     const std::int32_t total = ParseInt(pad.exact->Text(), &shown) ? SaturateToInt32(shown) : *pad.total;
+    const std::int32_t before = *pad.total;
     *pad.total = AddSaturating(total, total);
-    FinishChange(pad, 2, total);
+    FinishChange(pad, 2, total, before);
 }
 
 void Manager::Clear(const Pad& pad) {
@@ -90,16 +101,38 @@ void Manager::Clear(const Pad& pad) {
         ClosePad(pad);
     } else {
         pad.typed->SetText("");
+        Preview(pad);
     }
     Audioc();
 }
 
-void Manager::FinishChange(const Pad& pad, std::int32_t side, std::int32_t amount) {
+void Manager::FinishChange(const Pad& pad, std::int32_t side, std::int32_t amount, std::int32_t before) {
     UpdateLP(pad.total, pad.exact);
     pad.typed->SetText("");
+    Preview(pad);
     ClosePad(pad);
     LogAdd(pad.player, side, amount);
+    undo_.push_back({pad.player, pad.player == 1 ? before : p1lp, pad.player == 2 ? before : p2lp,
+                     LogPan::ChangeText(side, amount)});
+    UndoCheck();
     Audiod();
+}
+
+void Manager::Preview(const Pad& pad) {
+    if (pad.typed->Text().empty()) {
+        pad.previewMinus->SetText("");
+        pad.previewPlus->SetText("");
+        return;
+    }
+    // The same clamp the ledger applies, so the preview is what lands.
+    const std::int32_t total = *pad.total;
+    const std::int32_t amount = TypedAmount(pad.typed);
+    const std::int32_t down = std::max(AddSaturating(total, -amount), 0);
+    const std::int32_t up = std::min(AddSaturating(total, amount), kMaxLife);
+    const std::string from = IntText(total) + " ";
+    const std::string by = " " + pad.typed->Text() + " \xE2\x86\x92 ";  // →
+    pad.previewMinus->SetText(from + "\xE2\x88\x92" + by + IntText(down));  // −
+    pad.previewPlus->SetText(from + "+" + by + IntText(up));
 }
 
 void Manager::ShowMinusKeys(const Pad& pad) {
@@ -117,6 +150,8 @@ void Manager::ShowPlusKeys(const Pad& pad) {
 void Manager::OpenPad(const Pad& pad) {
     MainCan->SetActive(false);
     pad.screen->SetActive(true);
+    // The total may have moved since the amount was typed (an undo, say).
+    Preview(pad);
     OffUpToolCan();
     OffDownToolCan();
     ShowMinusKeys(pad);
@@ -130,7 +165,9 @@ void Manager::ClosePad(const Pad& pad) {
 
 void Manager::SwitchPad(const Pad& from, const Pad& to) {
     from.typed->SetText("");
+    Preview(from);
     from.screen->SetActive(false);
+    Preview(to);
     to.screen->SetActive(true);
     ShowMinusKeys(to);
 }

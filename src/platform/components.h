@@ -115,6 +115,11 @@ public:
     using Part::Part;
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool on);
+    // A control that is at times unavailable (undo with nothing to undo) is
+    // drawn faded while disabled; any other disabled button is the current
+    // choice of its row.
+    bool Dims() const { return dims_; }
+    void SetDims(bool on) { dims_ = on; }
     // A finger is down on the control and would press it if lifted now;
     // hosts set it so the control can look pressed. Not a behaviour state.
     bool Held() const { return held_; }
@@ -128,6 +133,7 @@ public:
 
 private:
     bool enabled_ = true;
+    bool dims_ = false;
     bool held_ = false;
     std::vector<Binding> bindings_;
     Object* pressSound_ = nullptr;

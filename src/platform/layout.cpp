@@ -375,13 +375,17 @@ bool ReadNode(json& e, bool templ, NodeSpec* n, Problems& p) {
     }
     if (e.contains("button")) {
         const json& b = e["button"];
-        if (!CheckKeys(b, {"on", "enabled", "sound"}, w + ": button", p)) return false;
+        if (!CheckKeys(b, {"on", "enabled", "dims", "sound"}, w + ": button", p)) return false;
         ButtonSpec bs;
         if (b.contains("sound") && !ReadString(b["sound"], &bs.sound, w + ": button: sound", p)) return false;
         if (b.contains("on") && !ReadBindingList(b["on"], &bs.on, w + ": button", p)) return false;
         if (b.contains("enabled")) {
             if (!b["enabled"].is_boolean()) return p.Fail(w + ": button", "\"enabled\" is true or false");
             bs.enabled = b["enabled"].get<bool>();
+        }
+        if (b.contains("dims")) {
+            if (!b["dims"].is_boolean()) return p.Fail(w + ": button", "\"dims\" is true or false");
+            bs.dims = b["dims"].get<bool>();
         }
         n->button = bs;
     }

@@ -74,7 +74,11 @@ private:
                 im.SetTiling(n.image->tiling);
                 im.SetKeepsAspect(n.image->keepAspect);
             }
-            if (n.button) o->AddButton().SetEnabled(n.button->enabled);
+            if (n.button) {
+                Button& b = o->AddButton();
+                b.SetEnabled(n.button->enabled);
+                b.SetDims(n.button->dims);
+            }
             if (n.slider) o->AddSlider().SetValue(n.slider->value);
             if (n.sound) o->AddSound().SetClip(n.sound->clip, layout_.clips.at(n.sound->clip).length);
             if (n.animator) {

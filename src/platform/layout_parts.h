@@ -33,6 +33,7 @@ struct ImageSpec {
 struct ButtonSpec {
     std::vector<std::string> on;
     bool enabled = true;
+    bool dims = false;  // drawn faded while disabled, instead of as the current choice
     std::string sound;  // path of a sound cue played on every press
 };
 

@@ -46,10 +46,19 @@ public:
         Put(strings_, key, std::string(value));
     }
 
+    std::string GetRecord(std::string_view name) override {
+        auto it = records_.find(name);
+        return it == records_.end() ? std::string() : it->second;
+    }
+    void SetRecord(std::string_view name, std::string_view value) override {
+        Put(records_, name, std::string(value));
+    }
+
 private:
     Space<std::int32_t> ints_;
     Space<float> floats_;
     Space<std::string> strings_;
+    Space<std::string> records_;
 };
 
 }  // namespace

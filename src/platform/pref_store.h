@@ -22,6 +22,12 @@ public:
     virtual void SetInt(std::string_view key, std::int32_t value) = 0;
     virtual void SetFloat(std::string_view key, float value) = 0;
     virtual void SetString(std::string_view key, std::string_view value) = 0;
+
+    // Records: texts by name in a space of their own, apart from the settings
+    // keys (the duel in progress). An absent record reads empty; writing the
+    // empty text clears one. Written at once, as the keys are.
+    virtual std::string GetRecord(std::string_view name) = 0;
+    virtual void SetRecord(std::string_view name, std::string_view value) = 0;
 };
 
 // A store that lives as long as the object: the tests' and the driver's default.

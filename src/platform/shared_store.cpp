@@ -13,6 +13,8 @@ public:
     void SetInt(std::string_view key, std::int32_t value) override { store_->SetInt(key, value); }
     void SetFloat(std::string_view key, float value) override { store_->SetFloat(key, value); }
     void SetString(std::string_view key, std::string_view value) override { store_->SetString(key, value); }
+    std::string GetRecord(std::string_view name) override { return store_->GetRecord(name); }
+    void SetRecord(std::string_view name, std::string_view value) override { store_->SetRecord(name, value); }
 
 private:
     std::shared_ptr<PrefStore> store_;

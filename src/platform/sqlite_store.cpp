@@ -37,6 +37,7 @@ namespace {
 constexpr const char* kIntSpace = "int";
 constexpr const char* kFloatSpace = "float";
 constexpr const char* kStringSpace = "string";
+constexpr const char* kRecordSpace = "record";
 
 struct DbCloser {
     void operator()(sqlite3* db) const { sqlite3_close(db); }
@@ -486,6 +487,25 @@ public:
     void SetString(std::string_view key, std::string_view value) override {
         Remember(strings_, key, std::optional<std::string>(std::string(value)));
         Save(kStringSpace, key, [&](sqlite3_stmt* stmt) {
+            return sqlite3_bind_text64(stmt, 3, TextPointer(value), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+        });
+    }
+
+    // Records share the table in a space of their own; they are read once
+    // and written whole, so they skip the cache.
+    std::string GetRecord(std::string_view name) override {
+        std::string value;
+        Load(kRecordSpace, name, [&](sqlite3_stmt* row) {
+            const unsigned char* text = sqlite3_column_text(row, 0);
+            if (text != nullptr) {
+                value.assign(reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(row, 0)));
+            }
+        });
+        return value;
+    }
+
+    void SetRecord(std::string_view name, std::string_view value) override {
+        Save(kRecordSpace, name, [&](sqlite3_stmt* stmt) {
             return sqlite3_bind_text64(stmt, 3, TextPointer(value), value.size(), SQLITE_STATIC, SQLITE_UTF8);
         });
     }

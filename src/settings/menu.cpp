@@ -104,6 +104,9 @@ const ClassInfo& MenuCS::Info() {
         .Field("P2AB2", &MenuCS::P2AB2)
         .Field("P2AB3", &MenuCS::P2AB3)
         .Field("ParentCan", &MenuCS::ParentCan)
+        .Field("MAcrossSImage", &MenuCS::MAcrossSImage)
+        .Field("MWarnSImage", &MenuCS::MWarnSImage)
+        .Field("P2HalfGroup", &MenuCS::P2HalfGroup)
         .Static("bgno", &MenuCS::bgno)
         .Handler("OffMenuGroup2", &MenuCS::OffMenuGroup2)
         .Handler("OffMenuGroup3", &MenuCS::OffMenuGroup3)
@@ -136,6 +139,8 @@ const ClassInfo& MenuCS::Info() {
         .Handler("MP1NameB", &MenuCS::MP1NameB)
         .Handler("MP2NameB", &MenuCS::MP2NameB)
         .Handler("MLPSizeB", &MenuCS::MLPSizeB)
+        .Handler("MAcrossB", &MenuCS::MAcrossB)
+        .Handler("MWarnB", &MenuCS::MWarnB)
         .Handler("MDisableADB", &MenuCS::MDisableADB)
         .Handler("MADEarnPan", &MenuCS::MADEarnPan)
         .Handler("MM1B", &MenuCS::MM1B)
@@ -200,6 +205,9 @@ void MenuCS::Start() {
     P1A = 0.8f;
     P2A = 0.8f;
     bgno = Read(Store(), key::BGID);
+    if (Read(Store(), key::Across) == 1) TurnP2Half(true);
+    MAcrossSImage->SetActive(!across_);
+    MWarnSImage->SetActive(Read(Store(), key::TimerWarn) == 1);
     MBGtextUpdate();
     MBArrowRotate();
     MBGALLTextReset();

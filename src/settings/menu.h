@@ -4,6 +4,7 @@
 // order the layout binds them, including those that the background, manual,
 // styling and ads handlers use.
 #include <cstdint>
+#include <vector>
 
 #include "platform/behaviour.h"
 #include "settings/pref_keys.h"
@@ -43,6 +44,10 @@ public:
     void MAutoHideSecondB(std::int32_t ahsq);
     void MAutoHideON();
     void MAutoHideOff();
+
+    // Switches of the duel board (menu_board.cpp).
+    void MAcrossB();
+    void MWarnB();
 
     // Styling the life-point displays (menu_styling.cpp).
     void MColorB();
@@ -199,6 +204,13 @@ public:
     Button* P2AB2 = nullptr;
     Button* P2AB3 = nullptr;
     Object* ParentCan = nullptr;
+    // Off-marks of the across-the-table and timer-warning switches: shown
+    // while that switch is off.
+    Object* MAcrossSImage = nullptr;
+    Object* MWarnSImage = nullptr;
+    // Player 2's half of the board: the objects turned to face across the
+    // table, each about its own centre.
+    std::vector<Object*> P2HalfGroup;
 
     // The chosen background id, the mirror of "BGID".
     static std::int32_t bgno;
@@ -251,6 +263,8 @@ private:
     void SliderMoved(int player, bool hueSlider);
     void SetOpacity(const Styling& s, std::int32_t percent);
     void StepPreset(const Styling& s);
+    void TurnP2Half(bool across);
+    bool across_ = false;
 };
 
 }  // namespace duelboard

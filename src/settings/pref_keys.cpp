@@ -54,6 +54,9 @@ constexpr std::array kKeys{
     Info(key::LP1AliB, "vertical alignment of player 1's life points: 0 middle, 1 upper, other lower"),
     Info(key::LP2AliB, "vertical alignment of player 2's life points: 0 middle, 1 upper, other lower"),
 
+    Info(key::Across, "player 2's half of the board turned to face across the table: 0 off, 1 on"),
+    Info(key::TimerWarn, "match clock warnings at 5:00, 1:00 and time over: 0 on, 1 off"),
+
     Info(key::AD, "ad-free rounds left; at or below 0 none"),
     Info(key::First, "1 once the first-run panel has been acknowledged"),
 };

@@ -76,6 +76,10 @@ inline constexpr IntKey LP2AliA{"LP2AliA"};
 inline constexpr IntKey LP1AliB{"LP1AliB"};
 inline constexpr IntKey LP2AliB{"LP2AliB"};
 
+// The duel board's own switches.
+inline constexpr IntKey Across{"Across"};
+inline constexpr IntKey TimerWarn{"TimerWarn"};
+
 // Ads.
 inline constexpr IntKey AD{"AD"};
 inline constexpr IntKey First{"First"};

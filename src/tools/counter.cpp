@@ -120,6 +120,15 @@ void Counter::TintPanel2(std::int32_t bank) {
     Counter2BMBG->SetColor(c);
 }
 
+void Counter::RestoreCounts(const std::array<std::int32_t, kCounts>& counts, std::int32_t bank1,
+                            std::int32_t bank2) {
+    for (int i = 0; i < kCounts; ++i) Set(i, counts[static_cast<std::size_t>(i)]);
+    counter1switchqty = bank1;
+    counter2switchqty = bank2;
+    TintPanel1(bank1);
+    TintPanel2(bank2);
+}
+
 void Counter::CounterResetB() {
     counter1switchqty = kFirstBank1;
     counterall = 0;

@@ -28,6 +28,8 @@ public:
     void Counter1SwitchB();
     void Counter2SwitchB();
     void CounterResetB();
+    // Puts back kept counts and the banks both panels were on.
+    void RestoreCounts(const std::array<std::int32_t, kCounts>& counts, std::int32_t bank1, std::int32_t bank2);
 
     Image* Counter1SwitchBG = nullptr;
     Image* Counter1BPBG = nullptr;

@@ -122,6 +122,7 @@ void Manager::AdvanceTimers(float elapsed) {
     if (TimerMatchbool) {
         timermatchtimer -= elapsed;
         TimerMatchUpdate();
+        MatchWarning(true);
     }
     if (Timer1Accumbool) {
         timer1accumtimer += elapsed;
@@ -174,6 +175,7 @@ void Manager::TimerMatchB() {
         timermatchtimer = kMatchStart;
         TimerMatch1BText->SetText(kMatchStartText);
         TimerMatch2BText->SetText(kMatchStartText);
+        MatchWarning(false);
         TimerMatchGroup->SetActive(true);
         TimerStartGroup->SetActive(true);
     }
@@ -235,6 +237,7 @@ void Manager::TimerMatchPB() {
         timermatchtimer += 59;
         TimerMatchUpdate();
         timermatchtimer += 1;
+        MatchWarning(false);
     }
     AutoHideCS::RestartCountdown();
     Audioc();
@@ -246,6 +249,7 @@ void Manager::TimerMatchMB() {
         timermatchtimer -= 61;
         TimerMatchUpdate();
         timermatchtimer += 1;
+        MatchWarning(false);
     }
     AutoHideCS::RestartCountdown();
     Audioc();
@@ -393,6 +397,7 @@ void Manager::TimerResetB() {
     timermatchtimer = kMatchStart;
     TimerMatch1BText->SetText(kMatchStartText);
     TimerMatch2BText->SetText(kMatchStartText);
+    MatchWarning(false);
     timer1accumtimer = 0;
     timer2accumtimer = 0;
     TimerAccum1BText->SetText(kAccumStartText);

@@ -298,6 +298,22 @@ TEST(Render, DisabledButtonShowsAsTheCurrentChoice) {
                                                    kChosenAccent.b * 0.5f, 1.0f), 2));
 }
 
+TEST(Render, AnUnavailableButtonIsDrawnFaded) {
+    Board board;
+    Sheet sheet;
+    Object* under = sheet.Add("plain", {0, 0}, {100, 100}, Rgba8(0, 0, 0, 255));
+    Object* undo = sheet.Add("plain", {0, 0}, {40, 40}, Rgba8(255, 255, 255, 255), under);
+    Button& button = undo->AddButton();
+    button.SetDims(true);
+    button.SetEnabled(false);
+    Canvas canvas(*board.layout, 100, 100);
+    canvas.Draw(sheet.scene);
+    EXPECT_TRUE(Near(canvas.At(50, 50), Hex(0x595959), 3)) << "a third of white over black, not the accent";
+    button.SetEnabled(true);
+    canvas.Draw(sheet.scene);
+    EXPECT_TRUE(Near(canvas.At(50, 50), Hex(0xffffff)));
+}
+
 TEST(Render, TurnedObjectsTurnOnScreen) {
     Board board;
     for (float angle : {0.0f, 90.0f}) {

@@ -117,7 +117,7 @@ std::vector<DrawnItem> SceneRenderer::Collect(const Scene& scene, const ScreenVi
             item.imageShown = InState(im->Color(), o->GetButton());
             item.texture = PictureOf(*im);
         }
-        if (const Label* l = o->GetLabel()) item.textShown = Tint(l->ShownColor());
+        if (const Label* l = o->GetLabel()) item.textShown = Tint(CaptionLook(l->ShownColor(), o->GetButton()));
         const SDL_Rect box = Reach(*o, toPixels);
         if (SDL_IntersectRect(&box, &clip, &item.box) == SDL_FALSE) item.box = {0, 0, 0, 0};
         items.push_back(std::move(item));

@@ -29,7 +29,9 @@ void CanvasRenderer::Draw(const Scene& scene, int width, int height) {
                 DrawImage(*im, ButtonLook(im->Color(), d.object.GetButton()), d.toPixels, d.lo, d.hi);
             }
             if (d.object.ScrollbarOf() != nullptr) DrawThumb(d.object, d.toPixels, d.lo, d.hi);
-            if (const Label* l = d.object.GetLabel()) DrawLabel(*l, d.toPixels, d.lo, d.hi);
+            if (const Label* l = d.object.GetLabel()) {
+                DrawLabel(*l, CaptionLook(l->ShownColor(), d.object.GetButton()), d.toPixels, d.lo, d.hi);
+            }
             if (const Slider* s = d.object.GetSlider()) DrawKnob(*s, d.toPixels, d.lo, d.hi);
         });
 }
@@ -62,8 +64,7 @@ void CanvasRenderer::DrawImage(const Image& image, const Rgba& color, const Affi
     CanvasPicture(it != pictures.end() ? it->second.file.c_str() : name.c_str(), v);
 }
 
-void CanvasRenderer::DrawLabel(const Label& label, const Affine& toPixels, Vec2 lo, Vec2 hi) {
-    const Rgba& color = label.ShownColor();
+void CanvasRenderer::DrawLabel(const Label& label, const Rgba& color, const Affine& toPixels, Vec2 lo, Vec2 hi) {
     if (!(color.a > 0) || label.Text().empty()) return;
     float v[16];
     const int n = Frame(v, toPixels, lo, hi, color);

@@ -17,7 +17,7 @@ private:
     // `color` is the image's own in its button's state.
     void DrawImage(const Image& image, const Rgba& color, const Affine& toPixels, Vec2 lo, Vec2 hi);
     void DrawThumb(const Object& track, const Affine& toPixels, Vec2 lo, Vec2 hi);
-    void DrawLabel(const Label& label, const Affine& toPixels, Vec2 lo, Vec2 hi);
+    void DrawLabel(const Label& label, const Rgba& color, const Affine& toPixels, Vec2 lo, Vec2 hi);
     void DrawKnob(const Slider& slider, const Affine& toPixels, Vec2 lo, Vec2 hi);
 
     const Layout& layout_;

@@ -49,6 +49,13 @@ public:
     void SetString(std::string_view key, std::string_view value) override {
         Write(EntryName("string", key), std::string(value));
     }
+    // Records are entries of a space of their own, beside the keys'.
+    std::string GetRecord(std::string_view name) override {
+        return Read(EntryName("record", name)).value_or(std::string());
+    }
+    void SetRecord(std::string_view name, std::string_view value) override {
+        Write(EntryName("record", name), std::string(value));
+    }
 
 private:
     // A write that did not land is kept here for the run, so the app reads
