@@ -258,11 +258,14 @@ void Object::Translate(Vec2 step) {
     SetPosition(Position() + turn.ApplyLinear(step));
 }
 
+// The arguments are a type and a member name, which take no parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define DUELBOARD_ADD_PART(Type, member)              \
     Type& Object::Add##Type() {                        \
         if (!member) member = std::make_unique<Type>(this); \
         return *member;                                \
     }
+// NOLINTEND(bugprone-macro-parentheses)
 DUELBOARD_ADD_PART(Label, label_)
 DUELBOARD_ADD_PART(Image, image_)
 DUELBOARD_ADD_PART(Button, button_)

@@ -59,7 +59,7 @@ PixelRect DisplayRect(const std::string& field) {
 }
 
 bool Bright(const SDL_Surface* s, int x, int y) {
-    const auto* p = static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch + x * 4;
+    const auto* p = static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch + static_cast<std::ptrdiff_t>(x) * 4;
     return p[0] > 200 && p[1] > 200 && p[2] > 200;
 }
 

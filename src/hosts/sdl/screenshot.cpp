@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <thread>
+#include <utility>
 
 #include "hosts/sdl/ad_network.h"
 #include "hosts/sdl/ad_overlay.h"
@@ -54,7 +55,7 @@ int RunScreenshot(const Options& options, std::shared_ptr<const Layout> layout, 
     SimulatedAdNetwork network(ads, options.adsFail);
     GalleryPictures pictures;
     GalleryScreen gallery(GalleryFolder(options));
-    StartParts parts{layout, StoreAt(options.store), &screen, &random, nullptr, &ads, &gallery, &pictures};
+    StartParts parts{std::move(layout), StoreAt(options.store), &screen, &random, nullptr, &ads, &gallery, &pictures};
     int rc = 0;
     auto runtime = StartApp(parts, options.script, &rc);
     if (!runtime) return rc;
