@@ -40,8 +40,8 @@ BENCHMARK(BM_SpaceScrollingFrame);
 // The structure check on a photo-sized JPEG cut short: with no end marker it
 // looks through every byte of the scan, its worst case.
 void BM_JpegStructureCheck(benchmark::State& state) {
-    std::string bytes = std::string("\xFF\xD8\xFF\xC0\x00\x11\x08\x0b\xb8\x0f\xa0\x03", 12) +
-                        std::string(9, '\x11') + std::string("\xFF\xDA\x00\x0c", 4) + std::string(10, '\x01');
+    std::string bytes = std::string("\xFF\xD8\xFF\xC0\x00\x11\x08\x0b\xb8\x0f\xa0\x03", 12) + std::string(9, '\x11') +
+                        std::string("\xFF\xDA\x00\x0c", 4) + std::string(10, '\x01');
     bytes += std::string(static_cast<std::size_t>(state.range(0)), '\x55');
     for (auto _ : state) benchmark::DoNotOptimize(PictureLooksComplete(bytes, PictureFormat::Jpeg));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));

@@ -63,8 +63,7 @@ void BM_LogMemoryPerRow(benchmark::State& state) {
         const auto before = mallinfo2().uordblks;
         Fill(board, m, state.range(0));
         const auto after = mallinfo2().uordblks;
-        state.counters["bytes_per_row"] =
-            static_cast<double>(after - before) / static_cast<double>(state.range(0));
+        state.counters["bytes_per_row"] = static_cast<double>(after - before) / static_cast<double>(state.range(0));
     }
 }
 BENCHMARK(BM_LogMemoryPerRow)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -66,10 +66,17 @@ TEST_F(Across, EveryControlOfTheTurnedHalfTakesItsOwnPress) {
     const std::function<void(Manager&)> states[] = {
         [](Manager&) {},
         [](Manager& m) { m.SwitchmaintoP2cal(); },
-        [](Manager& m) { m.SwitchmaintoP2cal(); m.InputP2SwitchMToP(); },
+        [](Manager& m) {
+            m.SwitchmaintoP2cal();
+            m.InputP2SwitchMToP();
+        },
         [](Manager& m) { m.Cal2B(); },
         [](Manager& m) { m.Counter2B(); },
-        [](Manager& m) { m.TimerMatchB(); m.TimerAccumB(); m.PhaseP2(); },
+        [](Manager& m) {
+            m.TimerMatchB();
+            m.TimerAccumB();
+            m.PhaseP2();
+        },
     };
     int checked = 0;
     for (std::size_t s = 0; s < std::size(states); ++s) {

@@ -150,12 +150,9 @@ TEST_F(Ads, EachGainAndWhetherItIsStored) {
         std::int32_t gain;
         bool stored;
     } cases[] = {
-        {AdKind::Interstitial, AdEvent::Opened, 10, true},
-        {AdKind::Reward, AdEvent::Rewarded, 100, true},
-        {AdKind::Banner, AdEvent::Opened, 2, false},
-        {AdKind::Interstitial, AdEvent::Failed, 1, false},
-        {AdKind::Reward, AdEvent::Failed, 1, false},
-        {AdKind::Reward, AdEvent::Closed, 0, false},
+        {AdKind::Interstitial, AdEvent::Opened, 10, true}, {AdKind::Reward, AdEvent::Rewarded, 100, true},
+        {AdKind::Banner, AdEvent::Opened, 2, false},       {AdKind::Interstitial, AdEvent::Failed, 1, false},
+        {AdKind::Reward, AdEvent::Failed, 1, false},       {AdKind::Reward, AdEvent::Closed, 0, false},
     };
     for (const auto& c : cases) {
         LaunchWith(-4);  // -5 after the start-up restart

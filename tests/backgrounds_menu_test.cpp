@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "app_fixture.h"
+#include "backgrounds/background_effects.h"
 #include "hosts/drive/commands.h"
 #include "picture_fixtures.h"
-#include "backgrounds/background_effects.h"
 #include "settings/menu.h"
 #include "settings/pref_keys.h"
 
@@ -35,8 +35,8 @@ protected:
     // Background objects shown right now, of those a choice can show.
     std::vector<std::string> Showing() {
         std::vector<std::string> on;
-        for (const char* o : {"BG0Can", "BG1Can", "BG2Can", "BG3Can", "BGD1Can", "BGD1SPCan", "BGD2Can", "BGD3Can",
-                              "BGSP1", "BGSP2"}) {
+        for (const char* o :
+             {"BG0Can", "BG1Can", "BG2Can", "BG3Can", "BGD1Can", "BGD1SPCan", "BGD2Can", "BGD3Can", "BGSP1", "BGSP2"}) {
             if (Named(o)->ActiveSelf()) on.push_back(o);
         }
         return on;
@@ -320,11 +320,11 @@ TEST_F(BackgroundMenu, TheDriverAnswersTheGalleryThroughPick) {
     CommandRunner driver(*app);
     std::ostringstream out;
     std::string error;
-    for (const std::string& line : {std::string("call Manager.MenuB"), std::string("call MenuCS.MBackgroundB"),
-                                    std::string("picker"), std::string("press #BG1Pick"), std::string("picker"),
-                                    "pick " + photo, std::string("picker"), std::string("picture MenuCS.BG1Can"),
-                                    std::string("press #BG2Pick"), std::string("pick cancel"),
-                                    std::string("picture MenuCS.BG2Can")}) {
+    for (const std::string& line :
+         {std::string("call Manager.MenuB"), std::string("call MenuCS.MBackgroundB"), std::string("picker"),
+          std::string("press #BG1Pick"), std::string("picker"), "pick " + photo, std::string("picker"),
+          std::string("picture MenuCS.BG1Can"), std::string("press #BG2Pick"), std::string("pick cancel"),
+          std::string("picture MenuCS.BG2Can")}) {
         ASSERT_TRUE(driver.RunLine(line, out, &error)) << line << ": " << error;
     }
     EXPECT_EQ(out.str(), "0\n1\n0\n" + photo + "\nbg_slot\n");

@@ -32,7 +32,8 @@ class BackgroundStart : public ::testing::Test {
 protected:
     void Launch() {
         std::string error;
-        std::shared_ptr<const Layout> layout = Layout::Load(std::string(DUELBOARD_TEST_DIR) + "/layouts/backgrounds.json", &error);
+        std::shared_ptr<const Layout> layout =
+            Layout::Load(std::string(DUELBOARD_TEST_DIR) + "/layouts/backgrounds.json", &error);
         ASSERT_TRUE(layout) << error;
         Runtime::Config config;
         config.layout = layout;
@@ -106,9 +107,9 @@ TEST_F(BackgroundStart, StoredPlacementsAndTheirSafeReadings) {
     struct Case {
         const char* what;
         float x, y, z, angle;
-        Vec2 pos;       // where slot 1 stands after the start
+        Vec2 pos;  // where slot 1 stands after the start
         float scale;
-        float turned;   // its angle
+        float turned;  // its angle
         bool rewritesXY, rewritesZ;
     };
     const Case cases[] = {
@@ -161,9 +162,9 @@ TEST_F(BackgroundStart, StoredBackgroundShowsItsObject) {
         std::int32_t bgno;
     };
     const Case cases[] = {
-        {-1, nullptr, false, 0}, {0, nullptr, false, 0}, {1, nullptr, true, 1},      {2, "BGD1Can", true, 2},
-        {3, "BGD2Can", true, 3}, {4, "BGD3Can", true, 4}, {5, "BG0Can", true, 5},    {6, "BG1Can", true, 6},
-        {7, "BG2Can", true, 7},  {8, "BG3Can", true, 8},  {9, "BG3Can", true, 9},    {10, nullptr, false, 0},
+        {-1, nullptr, false, 0}, {0, nullptr, false, 0},  {1, nullptr, true, 1},  {2, "BGD1Can", true, 2},
+        {3, "BGD2Can", true, 3}, {4, "BGD3Can", true, 4}, {5, "BG0Can", true, 5}, {6, "BG1Can", true, 6},
+        {7, "BG2Can", true, 7},  {8, "BG3Can", true, 8},  {9, "BG3Can", true, 9}, {10, nullptr, false, 0},
     };
     for (const Case& c : cases) {
         store = MakeMemoryStore();

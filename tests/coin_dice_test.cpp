@@ -26,8 +26,7 @@ protected:
         return Named(object)->GetAnimator()->GetBool(name);
     }
     // Frames until `done` holds, at most `limit` seconds of them; the frames used.
-    template <class F>
-    int TickUntil(F done, float limit = 5) {
+    template <class F> int TickUntil(F done, float limit = 5) {
         int frames = 0;
         while (!done() && static_cast<float>(frames) * kFrame < limit) {
             Tick(kFrame);
@@ -49,16 +48,28 @@ struct Tool {
     const char* run;
 };
 
-const Tool kCoin{"CoinBTool", "CoinCan", {"Coin1", "Coin2", "Coin3"}, {"", "", ""},
-                 {"CoinAB", "CoinMB", "CoinRB", "CoinT1", "CoinT2"}, "CoinAB", "CoinMB", "CoinT1"};
-const Tool kDice{"DiceBTool", "DiceCan", {"Dice1", "Dice2", "Dice3"}, {"Dice1BG", "Dice2BG", "Dice3BG"},
-                 {"DiceAB", "DiceMB", "DiceRB", "DiceRollB1", "DiceRollB2"}, "DiceAB", "DiceMB", "DiceRollB1"};
+const Tool kCoin{"CoinBTool",
+                 "CoinCan",
+                 {"Coin1", "Coin2", "Coin3"},
+                 {"", "", ""},
+                 {"CoinAB", "CoinMB", "CoinRB", "CoinT1", "CoinT2"},
+                 "CoinAB",
+                 "CoinMB",
+                 "CoinT1"};
+const Tool kDice{"DiceBTool",
+                 "DiceCan",
+                 {"Dice1", "Dice2", "Dice3"},
+                 {"Dice1BG", "Dice2BG", "Dice3BG"},
+                 {"DiceAB", "DiceMB", "DiceRB", "DiceRollB1", "DiceRollB2"},
+                 "DiceAB",
+                 "DiceMB",
+                 "DiceRollB1"};
 
 TEST_F(CoinDiceTest, ToolButtonsOpenTheirScreensAndBackReturns) {
     for (const Tool* t : {&kCoin, &kDice}) {
         SCOPED_TRACE(t->screen);
         Press("LogBTool");  // a lower tool that opening a screen closes
-        Tick(0.1f);          // its click has sounded out
+        Tick(0.1f);         // its click has sounded out
         const int clicks = Named("AudioClick")->GetSound()->Plays();
         Press(t->open);
         EXPECT_FALSE(Shown("MainCan"));
@@ -83,13 +94,11 @@ TEST_F(CoinDiceTest, AddAndRemoveLayOutOneTwoOrThree) {
         std::array<bool, 3> shown;
     };
     const std::vector<Step> steps = {
-        {nullptr, {true, false, false}},  // start-up
+        {nullptr, {true, false, false}},   // start-up
         {"remove", {true, false, false}},  // nothing below one
-        {"add", {false, true, true}},
-        {"add", {true, true, true}},
+        {"add", {false, true, true}},     {"add", {true, true, true}},
         {"add", {true, true, true}},  // nothing above three
-        {"remove", {false, true, true}},
-        {"remove", {true, false, false}},
+        {"remove", {false, true, true}},  {"remove", {true, false, false}},
     };
     for (const Tool* t : {&kCoin, &kDice}) {
         SCOPED_TRACE(t->screen);
@@ -263,7 +272,7 @@ TEST_F(CoinDiceTest, EachRunSoundsOnceUnlessTheSoundGroupIsOff) {
         int plays;
     };
     const Case cases[] = {
-        {&kCoin, "AudioCoin", 0, true, 1}, {&kCoin, "AudioCoin", 2, true, 1}, {&kCoin, "AudioCoin", 0, false, 0},
+        {&kCoin, "AudioCoin", 0, true, 1}, {&kCoin, "AudioCoin", 2, true, 1},  {&kCoin, "AudioCoin", 0, false, 0},
         {&kDice, "AudioDice", 1, true, 1}, {&kDice, "AudioDice", 2, false, 0},
     };
     for (const Case& c : cases) {

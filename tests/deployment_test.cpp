@@ -16,10 +16,10 @@ public:
     static constexpr std::string_view kClassName = "Shop";
     static const ClassInfo& Info() {
         static const ClassInfo info = ClassBuilder<Shop>("Shop")
-            .Field("unit", &Shop::unit)
-            .Field("count", &Shop::count)
-            .Static("owner", &Shop::owner)
-            .Build();
+                                          .Field("unit", &Shop::unit)
+                                          .Field("count", &Shop::count)
+                                          .Static("owner", &Shop::owner)
+                                          .Build();
         return info;
     }
     const ClassInfo& Class() const override { return Info(); }
@@ -35,8 +35,8 @@ std::string Shop::owner;
 TEST(Deployment, ReadsNamesAndValuesAndSkipsCommentsAndBlankLines) {
     DeploymentSettings s;
     std::string error;
-    ASSERT_TRUE(ParseDeploymentSettings("# ids\n\n  Shop.unit =  ca-app-pub-1~2 \r\nOther.id=x=y\n", "d.conf", &s,
-                                        &error))
+    ASSERT_TRUE(
+        ParseDeploymentSettings("# ids\n\n  Shop.unit =  ca-app-pub-1~2 \r\nOther.id=x=y\n", "d.conf", &s, &error))
         << error;
     ASSERT_EQ(s.size(), 2u);
     EXPECT_EQ(s[0].className, "Shop");
@@ -64,10 +64,8 @@ TEST(Deployment, OnlyTextSettingsOfKnownClassesAreTaken) {
         const char* line;
         bool ok;
     } cases[] = {
-        {"Shop.unit = a", true},
-        {"Elsewhere.unit = a", true},  // a class of another program
-        {"Shop.price = a", false},
-        {"Shop.count = 3", false},
+        {"Shop.unit = a", true},    {"Elsewhere.unit = a", true},  // a class of another program
+        {"Shop.price = a", false},  {"Shop.count = 3", false},
         {"Shop.owner = me", false},  // process-wide values are the app's own
     };
     for (const auto& c : cases) {

@@ -177,8 +177,7 @@ struct Query {
 };
 
 // Runs the queries as one script and checks each answer.
-void ExpectAnswers(const std::string& prologue, const std::vector<Query>& queries,
-                   std::vector<std::string> args = {}) {
+void ExpectAnswers(const std::string& prologue, const std::vector<Query>& queries, std::vector<std::string> args = {}) {
     std::string script = prologue;
     for (const Query& q : queries) script += std::string(q.line) + "\n";
     const Outcome r = Drive(script, std::move(args));
@@ -225,12 +224,21 @@ TEST(DriveWords, FloatTextIsTheShortestFormThatReadsBack) {
         float value;
         const char* text;
     } cases[] = {
-        {0.1f, "0.1"},          {8000.0f, "8000"},       {-2.5f, "-2.5"},
-        {1.0f / 3.0f, "0.33333334"},  {128.0f / 255.0f, "0.5019608"},
-        {-0.0f, "0"},           {16777216.0f, "16777216"}, {1e20f, "100000000000000000000"},
-        {1e21f, "1e+21"},       {1e-7f, "0.0000001"},    {1.5e-8f, "1.5e-8"},
-        {FLT_MAX, "3.4028235e+38"}, {FLT_TRUE_MIN, "1e-45"},
-        {HUGE_VALF, "inf"},     {-HUGE_VALF, "-inf"},
+        {0.1f, "0.1"},
+        {8000.0f, "8000"},
+        {-2.5f, "-2.5"},
+        {1.0f / 3.0f, "0.33333334"},
+        {128.0f / 255.0f, "0.5019608"},
+        {-0.0f, "0"},
+        {16777216.0f, "16777216"},
+        {1e20f, "100000000000000000000"},
+        {1e21f, "1e+21"},
+        {1e-7f, "0.0000001"},
+        {1.5e-8f, "1.5e-8"},
+        {FLT_MAX, "3.4028235e+38"},
+        {FLT_TRUE_MIN, "1e-45"},
+        {HUGE_VALF, "inf"},
+        {-HUGE_VALF, "-inf"},
     };
     for (const auto& c : cases) EXPECT_EQ(FloatText(c.value), c.text) << c.text;
     EXPECT_EQ(FloatText(std::nanf("")), "nan");
@@ -275,74 +283,72 @@ TEST(DriveWords, ParsesNumbersWithAPointOnly) {
 // ---- references and queries ------------------------------------------------
 
 TEST(Drive, EveryReferenceFormNamesItsObject) {
-    ExpectAnswers("",
-                  {
-                      {"text Board.Title", "Hello"},
-                      {"text #Title", "Hello"},
-                      {"text Board.Slots[1]", "s1"},       // entry of a list of labels
-                      {"text #Slots/2", "s2"},             // child, hidden ones included
-                      {"text #Go/0", "Go"},
-                      {"text Board.Go/0", "Go"},           // a button field names its object
-                      {"text #Board:Board.Title", "Hello"},
-                      {"\"text\" \"#Board:Board.Title\"", "Hello"},
-                      {"value #Board:Board.note", "hi"},
-                      {"value Board.Slots[0]", "Slot0"},
-                      {"value Board.Panel", "Panel"},
-                      {"value Board.self", "Board"},       // a behaviour by the object it sits on
-                      {"value Board.RowTemplate", "Row"},  // a field may name a template
-                      {"shown Board.RowTemplate", "0"},
-                      {"children Board.RowTemplate", "1"},
-                      {"text #Cell", "row"},            // by name, templates after the screen
-                      {"value Board.LastRow", ""},         // unset
-                  });
+    ExpectAnswers("", {
+                          {"text Board.Title", "Hello"},
+                          {"text #Title", "Hello"},
+                          {"text Board.Slots[1]", "s1"},  // entry of a list of labels
+                          {"text #Slots/2", "s2"},        // child, hidden ones included
+                          {"text #Go/0", "Go"},
+                          {"text Board.Go/0", "Go"},  // a button field names its object
+                          {"text #Board:Board.Title", "Hello"},
+                          {"\"text\" \"#Board:Board.Title\"", "Hello"},
+                          {"value #Board:Board.note", "hi"},
+                          {"value Board.Slots[0]", "Slot0"},
+                          {"value Board.Panel", "Panel"},
+                          {"value Board.self", "Board"},       // a behaviour by the object it sits on
+                          {"value Board.RowTemplate", "Row"},  // a field may name a template
+                          {"shown Board.RowTemplate", "0"},
+                          {"children Board.RowTemplate", "1"},
+                          {"text #Cell", "row"},        // by name, templates after the screen
+                          {"value Board.LastRow", ""},  // unset
+                      });
 }
 
 TEST(Drive, QueriesFormatTheirAnswers) {
-    ExpectAnswers("",
-                  {
-                      {"color Board.Title", "1 0 0 0.5019608"},
-                      {"color #Face", "0 1 0 1"},
-                      {"tint #Face", "0 1 0 1"},
-                      {"color #Key", "1 1 1 1"},  // the label's colour where both are carried
-                      {"tint #Key", "0 0 1 1"},
-                      {"font #Title", "Bold"},
-                      {"font #Note", ""},
-                      {"fontsize #Title", "60"},
-                      {"align #Title", "upper-right"},
-                      {"align #Note", "middle-center"},
-                      {"text #Note", "two\\nlines"},
-                      {"picture Board.Face", "dot"},
-                      {"offset #Face", "0.25 -0.5"},
-                      {"pos #Turned", "1060 590"},
-                      {"angle #Turned", "270"},  // -90
-                      {"angle #Tip", "0"},       // 450 under -90
-                      {"scale #Turned", "2 3 1"},
-                      {"corner #Turned", "120 60"},
-                      {"children #Slots", "3"},
-                      {"enabled #Go", "1"},
-                      {"enabled #Off", "0"},
-                      {"shown #Inner", "0"},
-                      {"active #Inner", "1"},
-                      {"exists #Inner", "1"},
-                      {"exists #Nothing", "0"},  // a removed object can no longer be found by name
-                      {"anim #Anim Spin", "1"},
-                      {"anim Board.Anim Face", "3"},
-                      {"plays #Beep", "0"},
-                      {"playing #Beep", "0"},
-                      {"value Board.count", "0"},
-                      {"value Board.level", "0.1"},
-                      {"value Board.flag", "1"},
-                      {"value Board.note", "hi"},
-                      {"value Board.total", "0"},
-                      {"pref int Missing", "0"},
-                      {"pref float Missing", "0"},
-                      {"pref string Missing", ""},
-                      {"awake", "0"},
-                      {"tagged Mark", "2"},  // one slot and the panel's child are hidden
-                      {"tagged Nobody", "0"},
-                      {"adlog", "-"},
-                      {"picker", "0"},
-                  });
+    ExpectAnswers("", {
+                          {"color Board.Title", "1 0 0 0.5019608"},
+                          {"color #Face", "0 1 0 1"},
+                          {"tint #Face", "0 1 0 1"},
+                          {"color #Key", "1 1 1 1"},  // the label's colour where both are carried
+                          {"tint #Key", "0 0 1 1"},
+                          {"font #Title", "Bold"},
+                          {"font #Note", ""},
+                          {"fontsize #Title", "60"},
+                          {"align #Title", "upper-right"},
+                          {"align #Note", "middle-center"},
+                          {"text #Note", "two\\nlines"},
+                          {"picture Board.Face", "dot"},
+                          {"offset #Face", "0.25 -0.5"},
+                          {"pos #Turned", "1060 590"},
+                          {"angle #Turned", "270"},  // -90
+                          {"angle #Tip", "0"},       // 450 under -90
+                          {"scale #Turned", "2 3 1"},
+                          {"corner #Turned", "120 60"},
+                          {"children #Slots", "3"},
+                          {"enabled #Go", "1"},
+                          {"enabled #Off", "0"},
+                          {"shown #Inner", "0"},
+                          {"active #Inner", "1"},
+                          {"exists #Inner", "1"},
+                          {"exists #Nothing", "0"},  // a removed object can no longer be found by name
+                          {"anim #Anim Spin", "1"},
+                          {"anim Board.Anim Face", "3"},
+                          {"plays #Beep", "0"},
+                          {"playing #Beep", "0"},
+                          {"value Board.count", "0"},
+                          {"value Board.level", "0.1"},
+                          {"value Board.flag", "1"},
+                          {"value Board.note", "hi"},
+                          {"value Board.total", "0"},
+                          {"pref int Missing", "0"},
+                          {"pref float Missing", "0"},
+                          {"pref string Missing", ""},
+                          {"awake", "0"},
+                          {"tagged Mark", "2"},  // one slot and the panel's child are hidden
+                          {"tagged Nobody", "0"},
+                          {"adlog", "-"},
+                          {"picker", "0"},
+                      });
 }
 
 TEST(Drive, ActionsWorkTheScreenAsAPersonWould) {
@@ -377,14 +383,13 @@ setpref string Stored "two words"
 }
 
 TEST(Drive, TicksDeliverFramesAndLetSoundsPlayOut) {
-    ExpectAnswers("call Board.Bump\ntick 0.125 3\n",
-                  {
-                      {"value Board.elapsed", "0.375"},
-                      {"playing #Beep", "1"},
-                      {"tick 0.125", nullptr},
-                      {"playing #Beep", "0"},
-                      {"plays #Beep", "1"},
-                  });
+    ExpectAnswers("call Board.Bump\ntick 0.125 3\n", {
+                                                         {"value Board.elapsed", "0.375"},
+                                                         {"playing #Beep", "1"},
+                                                         {"tick 0.125", nullptr},
+                                                         {"playing #Beep", "0"},
+                                                         {"plays #Beep", "1"},
+                                                     });
 }
 
 TEST(Drive, CopiesOfTemplatesAreFoundAndRemovedOnesOnlyExist) {
@@ -455,8 +460,7 @@ TEST(Drive, ReachesTheBoardsNewObjectsByName) {
         "text Manager.TimerStartBText\nangle #P2Cal\nactive #MAcrossSImage\n",
         {"--layout", board}, AppClasses());
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(r.out,
-              "0\n8000 \xE2\x88\x92 300 \xE2\x86\x92 7700\n1\n1\n1\n180\n1\n1\n7700\nPlay\n180\n0\n");
+    EXPECT_EQ(r.out, "0\n8000 \xE2\x88\x92 300 \xE2\x86\x92 7700\n1\n1\n1\n180\n1\n1\n7700\nPlay\n180\n0\n");
 }
 
 // ---- errors ----------------------------------------------------------------
@@ -531,11 +535,52 @@ TEST(Drive, ABadLineStopsTheRunWithItsNumberAndReason) {
 // No line brings the driver down: every one either runs or gives one reason.
 TEST(Drive, GarbageLinesOnlyEverFail) {
     const char* const pieces[] = {
-        "call", "press", "slide", "tick", "text", "value", "exists", "children", "anim", "pref", "setpref",
-        "restart", "reload", "pick", "ad", "color", "angle", "tagged", "Board.Title", "Board.Slots[",
-        "Board.Slots[2]", "#Board", "#", "/", ":", "/0", "/99", ":Row.Cell", "Board.AddRow",
-        "Board.LastRow:Row.Drop", "Board.List/0:Row.Drop", "Board.Say", "\"", "\"x y\"", "\\", "-1", "1e38",
-        "0.5", "99999999999", "int", "string", "\t", "Row.number", ".", "[]", "#Board:Board.List/0",
+        "call",
+        "press",
+        "slide",
+        "tick",
+        "text",
+        "value",
+        "exists",
+        "children",
+        "anim",
+        "pref",
+        "setpref",
+        "restart",
+        "reload",
+        "pick",
+        "ad",
+        "color",
+        "angle",
+        "tagged",
+        "Board.Title",
+        "Board.Slots[",
+        "Board.Slots[2]",
+        "#Board",
+        "#",
+        "/",
+        ":",
+        "/0",
+        "/99",
+        ":Row.Cell",
+        "Board.AddRow",
+        "Board.LastRow:Row.Drop",
+        "Board.List/0:Row.Drop",
+        "Board.Say",
+        "\"",
+        "\"x y\"",
+        "\\",
+        "-1",
+        "1e38",
+        "0.5",
+        "99999999999",
+        "int",
+        "string",
+        "\t",
+        "Row.number",
+        ".",
+        "[]",
+        "#Board:Board.List/0",
     };
     std::mt19937 pick(11);
     std::string error;
@@ -657,7 +702,8 @@ TEST(DriveOptions, StoreNoticesCarryTheDriversName) {
     while (std::getline(lines, line)) notices.push_back(line);
     EXPECT_EQ(out, (std::vector<std::string>{"4", "5"}));
     ASSERT_EQ(notices.size(), 2u) << err;
-    for (const std::string& notice : notices) EXPECT_EQ(notice.rfind("duelboard-drive: preference store ", 0), 0u) << notice;
+    for (const std::string& notice : notices)
+        EXPECT_EQ(notice.rfind("duelboard-drive: preference store ", 0), 0u) << notice;
     EXPECT_NE(notices[1].find("could not save \"Count\""), std::string::npos) << notices[1];
 }
 
@@ -670,8 +716,7 @@ TEST(DriveOptions, TheExecutableExitsWithTheDriversStatus) {
     const std::string exe = DUELBOARD_DRIVE_EXE;
     EXPECT_EQ(status(exe + " --help >/dev/null 2>&1"), 0);
     EXPECT_EQ(status(exe + " --bogus >/dev/null 2>&1"), 2);
-    EXPECT_EQ(status("printf 'exists #Board\\nnonsense\\n' | " + exe + " --layout " + kLayout +
-                     " >/dev/null 2>&1"),
+    EXPECT_EQ(status("printf 'exists #Board\\nnonsense\\n' | " + exe + " --layout " + kLayout + " >/dev/null 2>&1"),
               2);  // the app's own classes do not fit the test layout
 }
 

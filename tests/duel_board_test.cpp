@@ -79,7 +79,9 @@ TEST_F(DuelBoard, AResetClearsEveryRowAlsoWhileTheBoardIsHidden) {
 
 TEST_F(DuelBoard, RowsShowEachSideCodeAndTheClampedTotal) {
     manager().InputP2Divide2();
-    EXPECT_EQ(RowText(NewestRow(), "logp2in"), "(\xC3\xB7" "2)4000");
+    EXPECT_EQ(RowText(NewestRow(), "logp2in"),
+              "(\xC3\xB7"
+              "2)4000");
     EXPECT_EQ(RowText(NewestRow(), "logp2lp"), "4000");
     Damage1("999999");
     EXPECT_EQ(RowText(NewestRow(), "logp1in"), "-999999");
@@ -365,7 +367,7 @@ TEST_F(AutoHide, StandsStillWhileOff) {
 
 TEST(AutoHideDelay, ByStoredValue) {
     const std::pair<std::int32_t, std::int32_t> cases[] = {{0, 20}, {1, 10}, {2, 15}, {3, 30},
-                                                          {4, 45}, {5, 60}, {6, 20}, {-1, 20}};
+                                                           {4, 45}, {5, 60}, {6, 20}, {-1, 20}};
     for (auto [stored, seconds] : cases) EXPECT_EQ(AutoHideCS::DelayFor(stored), seconds) << stored;
 }
 

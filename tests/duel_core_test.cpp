@@ -99,12 +99,24 @@ TEST_F(DuelCore, HalvingAndDoubling) {
         std::int32_t after;
         std::string change;
     } cases[] = {
-        {7, true, 4, "(\xC3\xB7" "2)3"},
-        {1, true, 1, "(\xC3\xB7" "2)0"},
-        {0, true, 0, "(\xC3\xB7" "2)0"},
-        {8000, false, 16000, "(\xC3\x97" "2)8000"},
-        {600000, false, 999999, "(\xC3\x97" "2)600000"},
-        {999999, false, 999999, "(\xC3\x97" "2)999999"},
+        {7, true, 4,
+         "(\xC3\xB7"
+         "2)3"},
+        {1, true, 1,
+         "(\xC3\xB7"
+         "2)0"},
+        {0, true, 0,
+         "(\xC3\xB7"
+         "2)0"},
+        {8000, false, 16000,
+         "(\xC3\x97"
+         "2)8000"},
+        {600000, false, 999999,
+         "(\xC3\x97"
+         "2)600000"},
+        {999999, false, 999999,
+         "(\xC3\x97"
+         "2)999999"},
     };
     for (const Case& c : cases) {
         SetP1(c.before);

@@ -91,15 +91,22 @@ protected:
         float timers[7];
         std::array<std::int32_t, Counter::kCounts> counts;
         bool operator==(const Values& o) const {
-            return p1 == o.p1 && p2 == o.p2 && cal1 == o.cal1 && cal2 == o.cal2 && logno == o.logno &&
-                   turn == o.turn && phase == o.phase && marks1 == o.marks1 && marks2 == o.marks2 &&
+            return p1 == o.p1 && p2 == o.p2 && cal1 == o.cal1 && cal2 == o.cal2 && logno == o.logno && turn == o.turn &&
+                   phase == o.phase && marks1 == o.marks1 && marks2 == o.marks2 &&
                    std::equal(std::begin(timers), std::end(timers), std::begin(o.timers)) && counts == o.counts;
         }
     };
     Values Now() {
         Manager& m = manager();
-        return {Manager::p1lp, Manager::p2lp, Manager::cal1int, Manager::cal2int, Manager::logno, m.TurnQty,
-                m.PhaseQty, m.MatchP1Qty, m.MatchP2Qty,
+        return {Manager::p1lp,
+                Manager::p2lp,
+                Manager::cal1int,
+                Manager::cal2int,
+                Manager::logno,
+                m.TurnQty,
+                m.PhaseQty,
+                m.MatchP1Qty,
+                m.MatchP2Qty,
                 {m.timermatchtimer, m.timer1accumtimer, m.timer2accumtimer, m.timer1turntimer, m.timer2turntimer,
                  m.timer1turnMaxtimer, m.timer2turnMaxtimer},
                 counter().counterqty};
@@ -218,11 +225,11 @@ TEST_F(Resume, ADamagedOrForeignRecordIsSetAsideAndNeverOffered) {
     std::string wrongLife = good;
     wrongLife.replace(wrongLife.find("life\t8250"), 9, "life\t1000000");
     const std::string cases[] = {
-        good.substr(0, good.size() / 2),                         // cut short
-        "duelboard duel 2" + good.substr(good.find('\n')),       // another version
-        wrongLife,                                               // a value out of range
-        good.substr(0, good.rfind("end")),                       // no end line
-        good + "row\t1\n",                                       // lines after the end
+        good.substr(0, good.size() / 2),                    // cut short
+        "duelboard duel 2" + good.substr(good.find('\n')),  // another version
+        wrongLife,                                          // a value out of range
+        good.substr(0, good.rfind("end")),                  // no end line
+        good + "row\t1\n",                                  // lines after the end
         std::string("\x00\xff garbage", 10),
     };
     for (const std::string& record : cases) {
@@ -240,7 +247,9 @@ TEST(DuelRecord, ReadsBackWhatItWroteToTheLastBit) {
     d.p1lp = 950;
     d.p2lp = 13900;
     d.rows.push_back({"1", "950", "tab\there", "13900", "line\nbreak \\ slash"});
-    d.undo.push_back({2, 8000, 12000, "(\xC3\x97" "2)6950"});
+    d.undo.push_back({2, 8000, 12000,
+                      "(\xC3\x97"
+                      "2)6950"});
     d.timers = {2400.1f, 0.1f, -3.25e-5f, 181, 1e-38f, 181, 211};
     d.timerTexts = {"Time's Over", "00:00", "12:34", "03:00", ""};
     d.counts[83] = -7;

@@ -46,12 +46,31 @@ TEST_F(Undo, TakesBackEachKindOfChangeWithARowNamingIt) {
         const char* undone;
     };
     const Case cases[] = {
-        {"typed damage", [&] { Type(1, "1200"); manager().InputP1Minus(); }, 1, "Undo -1200"},
-        {"typed gain", [&] { Type(2, "300"); manager().InputP2Plus(); }, 2, "Undo +300"},
-        {"quick damage", [&] { Label c = Caption("-500"); manager().InputP2MinusNumber(&c); }, 2, "Undo -500"},
+        {"typed damage",
+         [&] {
+             Type(1, "1200");
+             manager().InputP1Minus();
+         },
+         1, "Undo -1200"},
+        {"typed gain",
+         [&] {
+             Type(2, "300");
+             manager().InputP2Plus();
+         },
+         2, "Undo +300"},
+        {"quick damage",
+         [&] {
+             Label c = Caption("-500");
+             manager().InputP2MinusNumber(&c);
+         },
+         2, "Undo -500"},
         {"quick gain", [&] { Quick1("1000"); }, 1, "Undo +1000"},
-        {"halve", [&] { manager().InputP2Divide2(); }, 2, "Undo (\xC3\xB7" "2)3400"},
-        {"double", [&] { manager().InputP1Times2(); }, 1, "Undo (\xC3\x97" "2)6800"},
+        {"halve", [&] { manager().InputP2Divide2(); }, 2,
+         "Undo (\xC3\xB7"
+         "2)3400"},
+        {"double", [&] { manager().InputP1Times2(); }, 1,
+         "Undo (\xC3\x97"
+         "2)6800"},
     };
     manager().InputP1Divide2();  // 4000 : 8000, so no case starts from the same totals
     Type(2, "1000");
@@ -88,7 +107,7 @@ TEST_F(Undo, ClampedChangesComeBackToTheExactEarlierTotal) {
     EXPECT_EQ(Manager::p1lp, 6000);
 
     Type(2, "600000");
-    manager().InputP2Plus();  // 608000
+    manager().InputP2Plus();    // 608000
     manager().InputP2Times2();  // clamped to 999999
     ASSERT_EQ(Manager::p2lp, 999999);
     manager().UndoB();
@@ -113,8 +132,7 @@ TEST_F(Undo, WalksBackThroughTheWholeLogThenIsDisabled) {
 }
 
 TEST_F(Undo, ResetsClearTheHistoryWithTheLog) {
-    const std::function<void()> resets[] = {[&] { manager().Reset8000B(); },
-                                            [&] { manager().ResetRestartAllB(); }};
+    const std::function<void()> resets[] = {[&] { manager().Reset8000B(); }, [&] { manager().ResetRestartAllB(); }};
     for (const auto& reset : resets) {
         Quick1("500");
         manager().InputP1Times2();

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <limits>
 #include <cstdio>
+#include <limits>
 #include <random>
 #include <set>
 #include <string>
@@ -75,17 +75,28 @@ protected:
     }
 
     std::int32_t IntArgument(std::mt19937& rng) {
-        static const std::int32_t kEdges[] = {0,  1,       2,       3,        4,       5,
-                                              6,  7,       8,       13,       -1,      999999,
-                                              1000000, std::numeric_limits<std::int32_t>::max(),
+        static const std::int32_t kEdges[] = {0,
+                                              1,
+                                              2,
+                                              3,
+                                              4,
+                                              5,
+                                              6,
+                                              7,
+                                              8,
+                                              13,
+                                              -1,
+                                              999999,
+                                              1000000,
+                                              std::numeric_limits<std::int32_t>::max(),
                                               std::numeric_limits<std::int32_t>::min()};
         if (rng() % 4 == 0) return static_cast<std::int32_t>(rng());
         return kEdges[rng() % std::size(kEdges)];
     }
 
     Label* LabelArgument(std::mt19937& rng) {
-        static const char* kTexts[] = {"",     "0",       "7",       "00",   "999999", "1000000", "-5",
-                                       "abc",  "99999999999", "2147483648", " 12", "１２", "1e5", "+3"};
+        static const char* kTexts[] = {"",    "0",           "7",          "00",  "999999", "1000000", "-5",
+                                       "abc", "99999999999", "2147483648", " 12", "１２",   "1e5",     "+3"};
         if (!labels_.empty() && rng() % 2 == 0) return labels_[rng() % labels_.size()];
         caption_.SetText(kTexts[rng() % std::size(kTexts)]);
         return &caption_;
@@ -126,8 +137,10 @@ protected:
         EXPECT_TRUE(Manager::p2lp >= 0 && Manager::p2lp <= 999999) << where << ": p2lp " << Manager::p2lp;
         EXPECT_TRUE(IsTypedAmount(m.P1FormulaText->Text())) << where << ": \"" << m.P1FormulaText->Text() << "\"";
         EXPECT_TRUE(IsTypedAmount(m.P2FormulaText->Text())) << where << ": \"" << m.P2FormulaText->Text() << "\"";
-        EXPECT_TRUE(IsCalculatorEntry(m.Cal1CurrentText->Text())) << where << ": \"" << m.Cal1CurrentText->Text() << "\"";
-        EXPECT_TRUE(IsCalculatorEntry(m.Cal2CurrentText->Text())) << where << ": \"" << m.Cal2CurrentText->Text() << "\"";
+        EXPECT_TRUE(IsCalculatorEntry(m.Cal1CurrentText->Text()))
+            << where << ": \"" << m.Cal1CurrentText->Text() << "\"";
+        EXPECT_TRUE(IsCalculatorEntry(m.Cal2CurrentText->Text()))
+            << where << ": \"" << m.Cal2CurrentText->Text() << "\"";
         EXPECT_GE(m.TurnQty, 0) << where;
         EXPECT_GE(m.MatchP1Qty, 0) << where;
         EXPECT_GE(m.MatchP2Qty, 0) << where;

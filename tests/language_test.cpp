@@ -47,8 +47,8 @@ struct Language {
 };
 
 const Language kLanguages[] = {
-    {&LanguageChange::LanguageENUpdate, 0, "UI"},  {&LanguageChange::LanguageEN2Update, 1, "EN2"},
-    {&LanguageChange::LanguageCTUpdate, 2, "CT"},  {&LanguageChange::LanguageCSUpdate, 3, "CS"},
+    {&LanguageChange::LanguageENUpdate, 0, "UI"}, {&LanguageChange::LanguageEN2Update, 1, "EN2"},
+    {&LanguageChange::LanguageCTUpdate, 2, "CT"}, {&LanguageChange::LanguageCSUpdate, 3, "CS"},
     {&LanguageChange::LanguageJPUpdate, 4, "JP"},
 };
 
@@ -157,9 +157,8 @@ TEST_F(Languages, AtStartAStoredOneToFourAppliesAndIsWrittenAgainAndAnythingElse
         std::string font;
         std::string menuKey;  // slot 3
     } cases[] = {
-        {0, false, "UI", "Menu"}, {1, true, "EN2", "Menu"},   {2, true, "CT", "目錄"},
-        {3, true, "CS", "目录"},  {4, true, "JP", "メニュー"}, {7, false, "UI", "Menu"},
-        {-1, false, "UI", "Menu"},
+        {0, false, "UI", "Menu"},    {1, true, "EN2", "Menu"}, {2, true, "CT", "目錄"},   {3, true, "CS", "目录"},
+        {4, true, "JP", "メニュー"}, {7, false, "UI", "Menu"}, {-1, false, "UI", "Menu"},
     };
     for (const Case& c : cases) {
         Start(c.stored);

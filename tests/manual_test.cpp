@@ -53,8 +53,7 @@ protected:
             return "a mix: " + std::to_string(texts) + " texts, " + std::to_string(parts.size()) + " page parts, " +
                    std::to_string(shared.size()) + " shared parts";
         }
-        return "page " + std::to_string(page) + " in " + languages + " with shared part " +
-               std::to_string(shared[0]);
+        return "page " + std::to_string(page) + " in " + languages + " with shared part " + std::to_string(shared[0]);
     }
 };
 
@@ -94,8 +93,8 @@ TEST_F(ManualPages, BackWalksIntoEarlierSectionsAndClosesFromTheFirstPage) {
     const int expected[] = {5, 4, 3, 2, 1, 0};
     for (int p : expected) {
         m.ManualBack();
-        EXPECT_EQ(Showing(m), "page " + std::to_string(p) + " in EN with shared part " +
-                                  std::to_string(p == 0 || p >= 4 ? 0 : 1));
+        EXPECT_EQ(Showing(m),
+                  "page " + std::to_string(p) + " in EN with shared part " + std::to_string(p == 0 || p >= 4 ? 0 : 1));
     }
     Object& copy = m.GameObject();
     m.ManualBack();
@@ -145,8 +144,8 @@ TEST_F(ManualPages, ASectionButtonOpensOneFreshCopyAtItsFirstPage) {
         const char* button;
         int page;
         int shared;
-    } cases[] = {{"Section1B", 0, 0}, {"Section2B", 4, 0}, {"Section3B", 5, 0},
-                 {"Section4B", 9, 3},  {"Section5B", 10, 4}, {"Section6B", 11, 5}};
+    } cases[] = {{"Section1B", 0, 0}, {"Section2B", 4, 0},  {"Section3B", 5, 0},
+                 {"Section4B", 9, 3}, {"Section5B", 10, 4}, {"Section6B", 11, 5}};
     MenuCS& menu = *scene().Find<MenuCS>();
     manager().MenuB();
     menu.MManualB();

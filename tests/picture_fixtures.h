@@ -45,8 +45,8 @@ inline std::string ExifSegment(std::uint16_t orientation, bool littleEndian) {
         return littleEndian ? std::string{static_cast<char>(v), static_cast<char>(v >> 8)} : Big16(v);
     };
     auto u32 = [&](std::uint32_t v) { return littleEndian ? u16(v & 0xffff) + u16(v >> 16) : Big32(v); };
-    const std::string tiff = std::string(littleEndian ? "II" : "MM") + u16(42) + u32(8) + u16(2) +
-                             u16(0x010f) + u16(2) + u32(4) + "Cam" + std::string(1, '\0') +  // Make, ASCII
+    const std::string tiff = std::string(littleEndian ? "II" : "MM") + u16(42) + u32(8) + u16(2) + u16(0x010f) +
+                             u16(2) + u32(4) + "Cam" + std::string(1, '\0') +  // Make, ASCII
                              u16(0x0112) + u16(3) + u32(1) + u16(orientation) + u16(0) + u32(0);
     const std::string body = std::string("Exif\0\0", 6) + tiff;
     return std::string("\xFF\xE1", 2) + Big16(static_cast<std::uint32_t>(body.size() + 2)) + body;

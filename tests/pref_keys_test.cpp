@@ -17,15 +17,14 @@ const std::map<std::string_view, KeyType>& ExpectedKeys() {
     static const std::map<std::string_view, KeyType> keys = [] {
         std::map<std::string_view, KeyType> out;
         for (std::string_view name :
-             {"Language", "Sound", "Sound2", "Sound3", "Sound4", "Sound5", "ScreenKeep", "AutoHide", "BGID",
-              "BG1FIRST", "BG2FIRST", "BG3FIRST", "BG4FIRST", "LPSize1", "LPSize2", "LP1AliA", "LP2AliA",
-              "LP1AliB", "LP2AliB", "AD", "First", "Across", "TimerWarn"}) {
+             {"Language", "Sound",    "Sound2",   "Sound3",   "Sound4",   "Sound5",  "ScreenKeep", "AutoHide",
+              "BGID",     "BG1FIRST", "BG2FIRST", "BG3FIRST", "BG4FIRST", "LPSize1", "LPSize2",    "LP1AliA",
+              "LP2AliA",  "LP1AliB",  "LP2AliB",  "AD",       "First",    "Across",  "TimerWarn"}) {
             out[name] = KeyType::Int;
         }
-        for (std::string_view name :
-             {"StartBG1X", "StartBG1Y", "StartBG2X", "StartBG2Y", "StartBG3X", "StartBG3Y", "StartBG3BX",
-              "StartBG3BY", "StartBG1Z", "StartBG2Z", "StartBG3Z", "StartBG3BZ", "StartBG1R", "StartBG2R",
-              "StartBG3R", "StartBG3BR"}) {
+        for (std::string_view name : {"StartBG1X", "StartBG1Y", "StartBG2X", "StartBG2Y", "StartBG3X", "StartBG3Y",
+                                      "StartBG3BX", "StartBG3BY", "StartBG1Z", "StartBG2Z", "StartBG3Z", "StartBG3BZ",
+                                      "StartBG1R", "StartBG2R", "StartBG3R", "StartBG3BR"}) {
             out[name] = KeyType::Float;
         }
         for (std::string_view name : {"BG1PATH", "BG2PATH", "BG3PATH", "BG3BPATH"}) out[name] = KeyType::String;

@@ -6,8 +6,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cfloat>
+#include <chrono>
 #include <cmath>
 #include <ctime>
 #include <filesystem>
@@ -83,8 +83,7 @@ protected:
     }
 
     // Runs the checks on the store as written, then again after a reopen.
-    template <typename Checks>
-    void BeforeAndAfterReopen(Checks checks) {
+    template <typename Checks> void BeforeAndAfterReopen(Checks checks) {
         {
             SCOPED_TRACE("as written");
             checks(*store_);
@@ -169,8 +168,14 @@ TEST_P(EveryStore, KeysAreCaseSensitive) {
 TEST_P(EveryStore, ValuesComeBackExactly) {
     const std::int32_t ints[] = {std::numeric_limits<std::int32_t>::min(), -1,
                                  std::numeric_limits<std::int32_t>::max()};
-    const float floats[] = {0.1f, -2.5f, 1920.75f, FLT_MAX, -FLT_MAX, std::numeric_limits<float>::denorm_min(),
-                            std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
+    const float floats[] = {0.1f,
+                            -2.5f,
+                            1920.75f,
+                            FLT_MAX,
+                            -FLT_MAX,
+                            std::numeric_limits<float>::denorm_min(),
+                            std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity()};
     const std::string strings[] = {
         "",
         "/storage/emulated/0/DCIM/Camera/IMG_0001.jpg",
@@ -299,9 +304,9 @@ TEST_F(SqliteStoreFile, AWriteWaitsOutAnotherWritersLock) {
 
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; INSERT INTO prefs VALUES ('int', 'Other', 5)", nullptr, nullptr,
-                           nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(other, "BEGIN IMMEDIATE; INSERT INTO prefs VALUES ('int', 'Other', 5)", nullptr, nullptr, nullptr),
+        SQLITE_OK);
     std::thread holder([other] {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
@@ -526,8 +531,9 @@ INSTANTIATE_TEST_SUITE_P(
                                        }},
                       UnreachablePlace{"JournalIsAFifo",
                                        [](const TempDir& dir) {
-                                           RunSql(dir.File("prefs.db"), "CREATE TABLE prefs (space TEXT, name TEXT, "
-                                                                        "value, PRIMARY KEY (space, name))");
+                                           RunSql(dir.File("prefs.db"),
+                                                  "CREATE TABLE prefs (space TEXT, name TEXT, "
+                                                  "value, PRIMARY KEY (space, name))");
                                            mkfifo(dir.File("prefs.db-journal").c_str(), 0600);
                                            return dir.File("prefs.db");
                                        }},

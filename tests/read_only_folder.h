@@ -37,7 +37,8 @@ inline std::string InReadOnlyFolder(const std::string& dir, const std::function<
     close(out[1]);
     std::string answer;
     char chunk[512];
-    for (ssize_t got; (got = read(out[0], chunk, sizeof chunk)) > 0;) answer.append(chunk, static_cast<std::size_t>(got));
+    for (ssize_t got; (got = read(out[0], chunk, sizeof chunk)) > 0;)
+        answer.append(chunk, static_cast<std::size_t>(got));
     close(out[0]);
     int status = 0;
     waitpid(child, &status, 0);

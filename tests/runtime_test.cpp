@@ -26,9 +26,9 @@ public:
     static constexpr std::string_view kClassName = "RowProbe";
     static const ClassInfo& Info() {
         static const ClassInfo info = ClassBuilder<RowProbe>("RowProbe")
-            .Field("Caption", &RowProbe::Caption)
-            .Handler("Hit", &RowProbe::Hit)
-            .Build();
+                                          .Field("Caption", &RowProbe::Caption)
+                                          .Handler("Hit", &RowProbe::Hit)
+                                          .Build();
         return info;
     }
     const ClassInfo& Class() const override { return Info(); }
@@ -42,15 +42,15 @@ public:
     static constexpr std::string_view kClassName = "Probe";
     static const ClassInfo& Info() {
         static const ClassInfo info = ClassBuilder<Probe>("Probe")
-            .Field("title", &Probe::title)
-            .Field("Row", &Probe::Row)
-            .Field("count", &Probe::count)
-            .Static("shared", &Probe::shared)
-            .Handler("Bump", &Probe::Bump)
-            .Handler("Add", &Probe::Add)
-            .Handler("Say", &Probe::Say)
-            .ResetProcessWide([] { shared = 0; })
-            .Build();
+                                          .Field("title", &Probe::title)
+                                          .Field("Row", &Probe::Row)
+                                          .Field("count", &Probe::count)
+                                          .Static("shared", &Probe::shared)
+                                          .Handler("Bump", &Probe::Bump)
+                                          .Handler("Add", &Probe::Add)
+                                          .Handler("Say", &Probe::Say)
+                                          .ResetProcessWide([] { shared = 0; })
+                                          .Build();
         return info;
     }
     const ClassInfo& Class() const override { return Info(); }
@@ -263,7 +263,8 @@ TEST(LayoutErrors, NameTheFileThePathAndTheProblem) {
         {"\"color\": \"#ff000080\"", "\"color\": [255, 0, 4294967303, 255]",
          "Panel: image: color[2]: colour channels are integers 0 to 255"},
         {"\"count\": 3", "\"shared\": 3", "process-wide"},
-        {"\"title\": \"Panel/Title\"}}]},\n    {\"path\": \"Panel\"", "\"title\": \"Panel/Nope\"}}]},\n    {\"path\": \"Panel\"", "no object \"Panel/Nope\""},
+        {"\"title\": \"Panel/Title\"}}]},\n    {\"path\": \"Panel\"",
+         "\"title\": \"Panel/Nope\"}}]},\n    {\"path\": \"Panel\"", "no object \"Panel/Nope\""},
         {"\"Probe.Say(label:Panel/Title)\"", "\"Probe.Say(label:Turned)\"", "needs a label"},
         {"{\"path\": \"Panel/Title\"", "{\"path\": \"Pan/Title\"", "Pan/Title: its parent \"Pan\" is not declared"},
         {"\"font\": \"Plain\"", "\"font\": \"Fancy\"", "unknown font \"Fancy\""},
@@ -272,11 +273,13 @@ TEST(LayoutErrors, NameTheFileThePathAndTheProblem) {
         {"\"shown\": false", "\"shown\": \"no\"", "Panel/Hidden: \"shown\" is true or false"},
         {"\"size\": [100, 40]", "\"size\": [100]", "expected [x, y]"},
         {"\"color\": \"#ff000080\"", "\"color\": \"red\"", "colour must be"},
-        {"\"color\": \"#ff000080\"", "\"color\": \"#ff000080\", \"fit\": \"cover\"", "Panel: image: fit is \"stretch\" or \"whole\""},
+        {"\"color\": \"#ff000080\"", "\"color\": \"#ff000080\", \"fit\": \"cover\"",
+         "Panel: image: fit is \"stretch\" or \"whole\""},
         {"\"screen\": \"Test01\",", "", "the screen's name"},
         {"\"path\": \"Turned\"", "\"path\": \"Go\"", "Go: declared twice"},
         {"\"path\": \"Sounds\"", "\"path\": \"Sounds\", \"wobble\": 1", "unknown key \"wobble\""},
-        {"\"class\": \"RowProbe\"", "\"class\": \"RowProbe\", \"fields\": {\"Caption\": \"Nowhere\"}", "no object \"Nowhere\""},
+        {"\"class\": \"RowProbe\"", "\"class\": \"RowProbe\", \"fields\": {\"Caption\": \"Nowhere\"}",
+         "no object \"Nowhere\""},
     };
     const std::string good = LayoutText();
     for (const Case& c : cases) {

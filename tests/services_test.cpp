@@ -27,15 +27,27 @@ TEST(FixedF0, RoundsHalvesAwayFromZeroAndNeverPrintsMinusZero) {
         float value;
         const char* text;
     } cases[] = {
-        {0.0f, "0"},        {0.5f, "1"},          {1.5f, "2"},        {2.5f, "3"},
-        {-0.5f, "-1"},      {-1.5f, "-2"},        {-2.5f, "-3"},      {0.4f, "0"},
-        {-0.4f, "0"},       {-0.0f, "0"},         {kBelowHalf, "0"},  {-kBelowHalf, "0"},
-        {123.456f, "123"},  {-999999.5f, "-1000000"},
+        {0.0f, "0"},
+        {0.5f, "1"},
+        {1.5f, "2"},
+        {2.5f, "3"},
+        {-0.5f, "-1"},
+        {-1.5f, "-2"},
+        {-2.5f, "-3"},
+        {0.4f, "0"},
+        {-0.4f, "0"},
+        {-0.0f, "0"},
+        {kBelowHalf, "0"},
+        {-kBelowHalf, "0"},
+        {123.456f, "123"},
+        {-999999.5f, "-1000000"},
         {8388609.0f, "8388609"},  // odd and past 2^23: x + 0.5f would round to the next even
         {std::numeric_limits<float>::denorm_min(), "0"},
         {FLT_MAX, "340282346638528859811704183484516925440"},
         {-FLT_MAX, "-340282346638528859811704183484516925440"},
-        {kInf, "Infinity"},  {-kInf, "-Infinity"},  {kNaN, "NaN"},
+        {kInf, "Infinity"},
+        {-kInf, "-Infinity"},
+        {kNaN, "NaN"},
     };
     for (const auto& c : cases) EXPECT_EQ(FixedF0(c.value), c.text) << "value " << c.value;
 }
@@ -117,8 +129,14 @@ TEST(NumberText, PadsTwoDigitFieldsAndKeepsSigns) {
         int value;
         const char* text;
     } two_digits[] = {
-        {0, "00"}, {7, "07"}, {99, "99"}, {100, "100"}, {-1, "-01"}, {-123, "-123"},
-        {INT_MIN, "-2147483648"}, {INT_MAX, "2147483647"},
+        {0, "00"},
+        {7, "07"},
+        {99, "99"},
+        {100, "100"},
+        {-1, "-01"},
+        {-123, "-123"},
+        {INT_MIN, "-2147483648"},
+        {INT_MAX, "2147483647"},
     };
     for (const auto& c : two_digits) EXPECT_EQ(TwoDigits(c.value), c.text);
 
@@ -170,7 +188,10 @@ TEST(ParseInt, TakesOnlyWholeSignedDecimalsThatFit) {
         EXPECT_EQ(ParseInt(c.text, &out), c.ok) << '"' << c.text << '"';
         EXPECT_EQ(out, c.ok ? c.value : 12345) << '"' << c.text << '"';  // untouched on failure
     }
-    EXPECT_FALSE(ParseInt(std::string("1\0" "2", 3), nullptr));
+    EXPECT_FALSE(ParseInt(std::string("1\0"
+                                      "2",
+                                      3),
+                          nullptr));
 }
 
 TEST(Random, AnEmptyRangeGivesItsLowEnd) {

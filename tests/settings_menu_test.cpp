@@ -82,10 +82,7 @@ TEST_F(Menu, SwitchedOffSoundSilencesItsWholeGroupAtOnce) {
         int group;
         std::vector<std::string> cues;
     } cases[] = {
-        {1, {"AudioClick", "AudioSP"}},
-        {2, {"AudioD5"}},
-        {3, {"AudioCoin", "AudioDice"}},
-        {4, {"AudioCounter"}},
+        {1, {"AudioClick", "AudioSP"}},      {2, {"AudioD5"}}, {3, {"AudioCoin", "AudioDice"}}, {4, {"AudioCounter"}},
         {5, {"AudioMatch1", "AudioMatch2"}},
     };
     OpenSoundPanel();

@@ -32,8 +32,8 @@ const char* const kObjects = R"(
     {"path": "List/Content", "rect": {"size": [100, 400]}})";
 
 std::string LayoutWith(const std::string& objects, const std::string& templates = "") {
-    return R"({"screen": "Looks", "size": [400, 400], "pictures": {"box": {"shape": "rect"}}, "objects": [)" +
-           objects + R"(], "templates": [)" + templates + "]}";
+    return R"({"screen": "Looks", "size": [400, 400], "pictures": {"box": {"shape": "rect"}}, "objects": [)" + objects +
+           R"(], "templates": [)" + templates + "]}";
 }
 
 struct Looks {
@@ -87,8 +87,10 @@ TEST(StateLooks, LabelsCopyTextAndToneByIt) {
     const struct {
         const char* text;
         Rgba color;
-    } cases[] = {{"-500", Rgba8(255, 0, 0, 255)}, {"+500", Rgba8(0, 255, 0, 255)},
-                 {"(×2)8000", Rgba8(0, 255, 0, 255)}, {"(÷2)4000", Rgba8(255, 255, 255, 255)},
+    } cases[] = {{"-500", Rgba8(255, 0, 0, 255)},
+                 {"+500", Rgba8(0, 255, 0, 255)},
+                 {"(×2)8000", Rgba8(0, 255, 0, 255)},
+                 {"(÷2)4000", Rgba8(255, 255, 255, 255)},
                  {"", Rgba8(255, 255, 255, 255)}};
     for (const auto& c : cases) {
         change.SetText(c.text);

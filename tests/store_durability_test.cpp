@@ -61,7 +61,8 @@ void ReadAcks(int fd, std::vector<std::int64_t>* acks, std::chrono::steady_clock
     for (;;) {
         int wait_ms = -1;
         if (!to_end) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
             if (left.count() <= 0) return;
             wait_ms = static_cast<int>(left.count());
         }

@@ -84,8 +84,8 @@ TEST_F(Counters, AnIndexIsTheSlotPlusFourteenPerBank) {
         int panel, slot, bank, index;
         const char* label;
     } cases[] = {
-        {1, 3, 1, 17, "Slot3/C1"},  {1, 0, 2, 28, "Slot0/C2"},  {1, 13, 0, 13, "Slot13/C0"},
-        {2, 5, 3, 47, "Slot5/C0"},  {2, 0, 4, 56, "Slot0/C1"},  {2, 13, 5, 83, "Slot13/C2"},
+        {1, 3, 1, 17, "Slot3/C1"}, {1, 0, 2, 28, "Slot0/C2"}, {1, 13, 0, 13, "Slot13/C0"},
+        {2, 5, 3, 47, "Slot5/C0"}, {2, 0, 4, 56, "Slot0/C1"}, {2, 13, 5, 83, "Slot13/C2"},
     };
     for (const Case& c : cases) {
         counter().CounterResetB();
@@ -182,7 +182,10 @@ TEST_F(Counters, CountsStopAtTheLargestIntegerAndStraySelectionsCountNothing) {
 
     struct Case {
         std::int32_t id, bank;
-    } cases[] = {{-1, 0}, {84, 0}, {0, 6}, {std::numeric_limits<std::int32_t>::max(), 2},
+    } cases[] = {{-1, 0},
+                 {84, 0},
+                 {0, 6},
+                 {std::numeric_limits<std::int32_t>::max(), 2},
                  {std::numeric_limits<std::int32_t>::min(), -1}};
     for (const Case& c : cases) {
         counter().counter1id = c.id;

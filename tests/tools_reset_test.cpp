@@ -156,7 +156,13 @@ TEST_F(ToolCountdown, TheToolHandlersThatCountAsActivityRestartIt) {
         {"Matchupdate", [](Manager& m) { m.Matchupdate(); }, false},
         {"MatchOff", [](Manager& m) { m.MatchOff(); }, true},
         {"Cal2B", [](Manager& m) { m.Cal2B(); }, true},
-        {"InputCal2Number", [](Manager& m) { Label l(nullptr); l.SetText("4"); m.InputCal2Number(&l); }, true},
+        {"InputCal2Number",
+         [](Manager& m) {
+             Label l(nullptr);
+             l.SetText("4");
+             m.InputCal2Number(&l);
+         },
+         true},
         {"InputCal2Plus", [](Manager& m) { m.InputCal2Plus(); }, true},
         {"InputCal2Minus", [](Manager& m) { m.InputCal2Minus(); }, true},
         {"Cal2update", [](Manager& m) { m.Cal2update(); }, false},

@@ -196,12 +196,8 @@ TEST_F(Turns, PhaseNamesFollowTheStoredLanguageAtEveryUpdate) {
         std::string draw;
         std::string main2;
     } cases[] = {
-        {0, "Draw Phase", "Main Phase 2"},
-        {1, "Draw Phase", "Main Phase 2"},
-        {2, "抽牌階段", "主要階段 2"},
-        {3, "抽牌阶段", "主要阶段 2"},
-        {4, "ドローフェイズ", "メインフェイズ2"},
-        {7, "Draw Phase", "Main Phase 2"},
+        {0, "Draw Phase", "Main Phase 2"}, {1, "Draw Phase", "Main Phase 2"},        {2, "抽牌階段", "主要階段 2"},
+        {3, "抽牌阶段", "主要阶段 2"},     {4, "ドローフェイズ", "メインフェイズ2"}, {7, "Draw Phase", "Main Phase 2"},
     };
     manager().PhaseB();
     for (const Case& c : cases) {

@@ -66,8 +66,10 @@ TEST(WebEntryStore, KeepsEachTypeInItsOwnEntryAcrossAReopen) {
 
 TEST(WebEntryStore, ReadsAbsentOrForeignEntriesAsTheCallersValue) {
     Opened o;
-    o.storage->entries = {{"duelboard/int/A", "12x"}, {"duelboard/int/B", "99999999999"},
-                          {"duelboard/float/C", "nearly"}, {"duelboard/float/D", ""}};
+    o.storage->entries = {{"duelboard/int/A", "12x"},
+                          {"duelboard/int/B", "99999999999"},
+                          {"duelboard/float/C", "nearly"},
+                          {"duelboard/float/D", ""}};
     auto store = o.Open();
     EXPECT_EQ(store->GetInt("A", 5), 5);
     EXPECT_EQ(store->GetInt("B", 5), 5);
@@ -95,9 +97,9 @@ TEST(WebEntryStore, WhenStorageFillsUpTheRunKeepsWhatItWroteAndStoredValuesStayR
     o.storage->entries = {{"duelboard/int/Kept", "4"}, {"duelboard/int/Language", "1"}};
     o.storage->room = 2;
     auto store = o.Open();
-    store->SetInt("AD", 9);                // lands
+    store->SetInt("AD", 9);                             // lands
     store->SetString("BG1PATH", "/gallery/long-name");  // does not
-    store->SetInt("Language", 100);        // does not either
+    store->SetInt("Language", 100);                     // does not either
     EXPECT_EQ(store->GetString("BG1PATH"), "/gallery/long-name");
     EXPECT_EQ(store->GetInt("Language", 0), 100);  // what was written, not the older stored 1
     EXPECT_EQ(store->GetInt("Kept", 0), 4);

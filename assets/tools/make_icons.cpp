@@ -3,11 +3,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <sys/stat.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <sys/stat.h>
 
 #include "hosts/sdl/icon.h"
 #include "hosts/sdl/sdl_handles.h"

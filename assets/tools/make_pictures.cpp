@@ -98,19 +98,22 @@ public:
     }
 
     void Fill(const Inside& inside, Color c, Box box = {}) {
-        Fill(inside, [c](double, double) { return c; }, box);
+        Fill(
+            inside, [c](double, double) { return c; }, box);
     }
 
     // A soft shape: alpha falls off over `soft` units outside `distance` 0.
     void Glow(const std::function<double(double, double)>& distance, double soft, Color c, Box box = {}) {
-        Shade([&](double x, double y) {
-            const double d = distance(x, y);
-            double k = d <= 0 ? 1.0 : std::max(0.0, 1.0 - d / soft);
-            k = k * k * (3 - 2 * k);
-            Color src = c;
-            src.a *= k;
-            return src;
-        }, box);
+        Shade(
+            [&](double x, double y) {
+                const double d = distance(x, y);
+                double k = d <= 0 ? 1.0 : std::max(0.0, 1.0 - d / soft);
+                k = k * k * (3 - 2 * k);
+                Color src = c;
+                src.a *= k;
+                return src;
+            },
+            box);
     }
 
     // Paints every pixel (its centre) in the box, blended over what is there:
@@ -315,7 +318,6 @@ Canvas DieShadow() {
     return c;
 }
 
-
 // ---- Backgrounds --------------------------------------------------------------
 //
 // 1280x720, shown behind the duel board with the life-point numbers in white
@@ -362,12 +364,14 @@ double Fractal(double x, double y, int seed, int periodY = 0) {
 // A soft round light of `radius`, `c` at its centre fading out.
 void Spark(Canvas& c, double x, double y, double radius, Color colour) {
     const double reach = radius * 3;
-    c.Shade([=](double px, double py) {
-        const double d2 = ((px - x) * (px - x) + (py - y) * (py - y)) / (radius * radius);
-        Color out = colour;
-        out.a *= std::exp(-d2);
-        return out;
-    }, {x - reach, y - reach, x + reach, y + reach});
+    c.Shade(
+        [=](double px, double py) {
+            const double d2 = ((px - x) * (px - x) + (py - y) * (py - y)) / (radius * radius);
+            Color out = colour;
+            out.a *= std::exp(-d2);
+            return out;
+        },
+        {x - reach, y - reach, x + reach, y + reach});
 }
 
 // The sun and neon grid of an eighties horizon: `sky` from the top down to
@@ -401,28 +405,32 @@ Canvas Retro(const RetroPalette& p) {
     });
     // The sun: cut by widening bands toward its lower edge.
     const double sunR = 120, sunY = horizon + 55;
-    c.Fill([&](double x, double y) {
-        if (x * x + (y - sunY) * (y - sunY) > sunR * sunR || y < horizon) return false;
-        const double below = sunY + 20 - y;
-        if (below <= 0) return true;
-        const double band = std::fmod(below, 26.0);
-        return band > 4 + below * 0.1;
-    }, [&](double, double y) { return Mix(p.sunLow, p.sunTop, std::clamp((y - horizon) / (2 * sunR), 0.0, 1.0)); },
-           {-sunR, horizon, sunR, sunY + sunR});
+    c.Fill(
+        [&](double x, double y) {
+            if (x * x + (y - sunY) * (y - sunY) > sunR * sunR || y < horizon) return false;
+            const double below = sunY + 20 - y;
+            if (below <= 0) return true;
+            const double band = std::fmod(below, 26.0);
+            return band > 4 + below * 0.1;
+        },
+        [&](double, double y) { return Mix(p.sunLow, p.sunTop, std::clamp((y - horizon) / (2 * sunR), 0.0, 1.0)); },
+        {-sunR, horizon, sunR, sunY + sunR});
     // The floor grid in perspective: lanes toward the vanishing point and
     // rows closing in on the horizon, each about 1.5 pixels wide, their
     // edges smoothed by their distance in pixels.
-    c.Shade([&](double x, double y) {
-        const double d = horizon - y;
-        if (d <= 0.5) return Color{0, 0, 0, 0};
-        const double lanes = 3.0 * x / d, rows = 220.0 / d;
-        const double laneGap = std::abs(lanes - std::round(lanes)) / (3.0 / d);
-        const double rowGap = std::abs(rows - std::round(rows)) / (220.0 / (d * d));
-        const double k = std::max(std::clamp(1.3 - laneGap, 0.0, 1.0), std::clamp(1.3 - rowGap, 0.0, 1.0));
-        Color g = p.grid;
-        g.a *= k * std::pow(std::clamp(d / 110.0, 0.0, 1.0), 1.5) * 0.8;
-        return g;
-    }, {-kBgW / 2.0, -kBgH / 2.0, kBgW / 2.0, horizon});
+    c.Shade(
+        [&](double x, double y) {
+            const double d = horizon - y;
+            if (d <= 0.5) return Color{0, 0, 0, 0};
+            const double lanes = 3.0 * x / d, rows = 220.0 / d;
+            const double laneGap = std::abs(lanes - std::round(lanes)) / (3.0 / d);
+            const double rowGap = std::abs(rows - std::round(rows)) / (220.0 / (d * d));
+            const double k = std::max(std::clamp(1.3 - laneGap, 0.0, 1.0), std::clamp(1.3 - rowGap, 0.0, 1.0));
+            Color g = p.grid;
+            g.a *= k * std::pow(std::clamp(d / 110.0, 0.0, 1.0), 1.5) * 0.8;
+            return g;
+        },
+        {-kBgW / 2.0, -kBgH / 2.0, kBgW / 2.0, horizon});
     // Dark at the sides, where the numbers sit.
     c.Shade([](double x, double y) {
         const double v = std::hypot(x / (kBgW * 0.62), y / (kBgH * 0.7));
@@ -517,9 +525,8 @@ Canvas Icon() {
     for (double angle : {-16.0, 16.0}) {
         c.Fill(card(angle), Hex(0x000000, 0.35), around);
         c.Fill([&](double x, double y) { return card(angle)(x + 6, y - 6); }, Hex(0x5a5a5a), around);
-        c.Fill([&](double x, double y) {
-            return card(angle)(x + 6, y - 6) && !card(angle)(x * 1.1 + 6, y * 1.08 - 6);
-        }, Hex(0x8a8a8a), around);
+        c.Fill([&](double x, double y) { return card(angle)(x + 6, y - 6) && !card(angle)(x * 1.1 + 6, y * 1.08 - 6); },
+               Hex(0x8a8a8a), around);
     }
     c.Fill(Ring(43, 55), Hex(0xa8a8a8), around);
     c.Fill(Disc(0, 0, 21), Hex(0x9a9a9a), around);
@@ -579,15 +586,19 @@ Canvas EmptySlot(int w, int h, Color ground) {
     });
     const Color line = Hex(0xffffff, 0.16);
     const Box around{-120, -100, 120, 100};
-    c.Fill([](double x, double y) {
-        const bool outer = std::abs(x) <= 110 && std::abs(y) <= 82, inner = std::abs(x) <= 100 && std::abs(y) <= 72;
-        return outer && !inner;
-    }, line, around);
-    c.Fill([](double x, double y) {  // two hills and a sun inside the frame
-        const bool hill = y < -72 + 70 * std::exp(-std::pow((x + 30) / 45.0, 2)) ||
-                          y < -72 + 50 * std::exp(-std::pow((x - 50) / 35.0, 2));
-        return std::abs(x) <= 100 && y >= -72 && hill;
-    }, line, around);
+    c.Fill(
+        [](double x, double y) {
+            const bool outer = std::abs(x) <= 110 && std::abs(y) <= 82, inner = std::abs(x) <= 100 && std::abs(y) <= 72;
+            return outer && !inner;
+        },
+        line, around);
+    c.Fill(
+        [](double x, double y) {  // two hills and a sun inside the frame
+            const bool hill = y < -72 + 70 * std::exp(-std::pow((x + 30) / 45.0, 2)) ||
+                              y < -72 + 50 * std::exp(-std::pow((x - 50) / 35.0, 2));
+            return std::abs(x) <= 100 && y >= -72 && hill;
+        },
+        line, around);
     c.Fill(Disc(55, 35, 14), line, around);
     return c;
 }
@@ -629,7 +640,8 @@ int main(int argc, char** argv) {
         std::function<Canvas()> draw;
     };
     std::vector<Job> jobs = {
-        {"coin_head.png", [&] { return CoinFace(gold, [](double dx, double dy) { return Star(dx, dy - 4, 70, 29); }); }},
+        {"coin_head.png",
+         [&] { return CoinFace(gold, [](double dx, double dy) { return Star(dx, dy - 4, 70, 29); }); }},
         {"coin_tail.png", [&] { return CoinFace(silver, [](double dx, double dy) { return Crescent(dx, dy); }); }},
         {"die_blank.png", [] { return DieFace(0); }},
         {"die_shadow.png", [] { return DieShadow(); }},
@@ -637,10 +649,10 @@ int main(int argc, char** argv) {
     for (int n = 1; n <= 6; ++n) {
         jobs.push_back({"die_" + std::to_string(n) + ".png", [n] { return DieFace(n); }});
     }
-    const RetroPalette dusk{Hex(0x14081f), Hex(0x4a1648), Hex(0xffd166), Hex(0xff3d7f), Hex(0x1a0824), Hex(0xff4fd8),
-                            Hex(0xff5fa2), false};
-    const RetroPalette night{Hex(0x020914), Hex(0x0b2a3a), Hex(0xfff0a0), Hex(0xff7a2f), Hex(0x03121c), Hex(0x2ee6ff),
-                             Hex(0x2ec9ff), true};
+    const RetroPalette dusk{Hex(0x14081f), Hex(0x4a1648), Hex(0xffd166), Hex(0xff3d7f),
+                            Hex(0x1a0824), Hex(0xff4fd8), Hex(0xff5fa2), false};
+    const RetroPalette night{Hex(0x020914), Hex(0x0b2a3a), Hex(0xfff0a0), Hex(0xff7a2f),
+                             Hex(0x03121c), Hex(0x2ee6ff), Hex(0x2ec9ff), true};
     jobs.push_back({"bg_retro.png", [&] { return Retro(dusk); }});
     jobs.push_back({"bg_retro_special.png", [&] { return Retro(night); }});
     jobs.push_back({"bg_space.png", [] { return Space(); }});

@@ -33,13 +33,9 @@ constexpr double kBrightLimit = 10000.0;
 
 using Buffer = std::vector<double>;
 
-std::size_t samples_for(double seconds) {
-    return static_cast<std::size_t>(std::lround(seconds * kRate));
-}
+std::size_t samples_for(double seconds) { return static_cast<std::size_t>(std::lround(seconds * kRate)); }
 
-double time_of(std::size_t index) {
-    return static_cast<double>(index) / kRate;
-}
+double time_of(std::size_t index) { return static_cast<double>(index) / kRate; }
 
 // splitmix64: tiny, well mixed, and identical on every platform.
 class Rng {
@@ -54,9 +50,7 @@ public:
     }
 
     // Uniform in [-1, 1).
-    double bipolar() {
-        return static_cast<double>(next() >> 11) * 0x1.0p-52 - 1.0;
-    }
+    double bipolar() { return static_cast<double>(next() >> 11) * 0x1.0p-52 - 1.0; }
 
 private:
     std::uint64_t state_;
@@ -89,8 +83,7 @@ public:
     }
 
 private:
-    Biquad(double b0, double b1, double b2, double a1, double a2)
-        : b0_(b0), b1_(b1), b2_(b2), a1_(a1), a2_(a2) {}
+    Biquad(double b0, double b1, double b2, double a1, double a2) : b0_(b0), b1_(b1), b2_(b2), a1_(a1), a2_(a2) {}
 
     double b0_, b1_, b2_, a1_, a2_;
     double z1_ = 0.0, z2_ = 0.0;
@@ -146,8 +139,7 @@ void add_tone(Buffer& buf, const Tone& tone) {
         double freq = tone.freq;
         if (tone.end_freq > 0.0 && tone.glide > 0.0)
             freq *= std::pow(tone.end_freq / tone.freq, std::min(t / tone.glide, 1.0));
-        const double value =
-            tone.wave == Wave::Sine ? std::sin(kTwoPi * phase) : triangle(phase, freq);
+        const double value = tone.wave == Wave::Sine ? std::sin(kTwoPi * phase) : triangle(phase, freq);
         buf[i] += tone.amp * env * value;
         // Accumulating phase (not freq * t) keeps glides free of jumps.
         phase += freq / kRate;
@@ -191,10 +183,8 @@ void finish(Buffer& buf) {
 Buffer make_click() {
     Buffer buf(samples_for(0.05));
     Rng rng(0xC11C);
-    add_noise(buf, rng, {.start = 0.0, .amp = 1.0, .attack = 0.0004, .decay = 0.004},
-              Biquad::bandpass(3500.0, 1.2));
-    add_tone(buf, {.freq = 2400.0, .end_freq = 1800.0, .glide = 0.01, .amp = 0.35,
-                   .attack = 0.0005, .decay = 0.006});
+    add_noise(buf, rng, {.start = 0.0, .amp = 1.0, .attack = 0.0004, .decay = 0.004}, Biquad::bandpass(3500.0, 1.2));
+    add_tone(buf, {.freq = 2400.0, .end_freq = 1800.0, .glide = 0.01, .amp = 0.35, .attack = 0.0005, .decay = 0.006});
     return buf;
 }
 
@@ -203,22 +193,18 @@ Buffer make_click() {
 Buffer make_counter() {
     Buffer buf(samples_for(0.08));
     Rng rng(0xC0047);
-    add_tone(buf, {.freq = 1320.0, .end_freq = 990.0, .glide = 0.02, .amp = 1.0,
-                   .attack = 0.002, .decay = 0.018});
+    add_tone(buf, {.freq = 1320.0, .end_freq = 990.0, .glide = 0.02, .amp = 1.0, .attack = 0.002, .decay = 0.018});
     add_tone(buf, {.freq = 2640.0, .amp = 0.12, .attack = 0.002, .decay = 0.008});
-    add_noise(buf, rng, {.start = 0.0, .amp = 0.6, .attack = 0.001, .decay = 0.004},
-              Biquad::lowpass(1500.0, 0.7));
+    add_noise(buf, rng, {.start = 0.0, .amp = 0.6, .attack = 0.001, .decay = 0.004}, Biquad::lowpass(1500.0, 0.7));
     return buf;
 }
 
 // Two falling notes, like a mechanical tally rolling over.
 Buffer make_lifepoint() {
     Buffer buf(samples_for(0.42));
-    add_tone(buf, {.start = 0.0, .freq = 1046.5, .amp = 1.0, .attack = 0.004, .decay = 0.07,
-                   .wave = Wave::Triangle});
+    add_tone(buf, {.start = 0.0, .freq = 1046.5, .amp = 1.0, .attack = 0.004, .decay = 0.07, .wave = Wave::Triangle});
     add_tone(buf, {.start = 0.0, .freq = 2093.0, .amp = 0.15, .attack = 0.004, .decay = 0.04});
-    add_tone(buf, {.start = 0.13, .freq = 783.99, .amp = 1.0, .attack = 0.004, .decay = 0.11,
-                   .wave = Wave::Triangle});
+    add_tone(buf, {.start = 0.13, .freq = 783.99, .amp = 1.0, .attack = 0.004, .decay = 0.11, .wave = Wave::Triangle});
     add_tone(buf, {.start = 0.13, .freq = 1567.98, .amp = 0.15, .attack = 0.004, .decay = 0.06});
     return buf;
 }
@@ -229,10 +215,9 @@ Buffer make_match_add() {
     const double notes[] = {523.25, 659.26, 783.99, 1046.5};
     double start = 0.0;
     for (double freq : notes) {
-        add_tone(buf, {.start = start, .freq = freq, .amp = 0.6, .attack = 0.006, .decay = 0.25,
-                       .wave = Wave::Triangle});
-        add_tone(buf, {.start = start, .freq = 2.0 * freq, .amp = 0.2, .attack = 0.006,
-                       .decay = 0.12});
+        add_tone(buf,
+                 {.start = start, .freq = freq, .amp = 0.6, .attack = 0.006, .decay = 0.25, .wave = Wave::Triangle});
+        add_tone(buf, {.start = start, .freq = 2.0 * freq, .amp = 0.2, .attack = 0.006, .decay = 0.12});
         start += 0.045;
     }
     return buf;
@@ -247,8 +232,13 @@ Buffer make_match_remove() {
     };
     const Note notes[] = {{0.0, 783.99, 0.09}, {0.09, 622.25, 0.09}, {0.18, 523.25, 0.16}};
     for (const Note& n : notes) {
-        add_tone(buf, {.start = n.start, .freq = n.freq, .end_freq = n.freq * 0.94,
-                       .glide = 0.12, .amp = 0.8, .attack = 0.005, .decay = n.decay,
+        add_tone(buf, {.start = n.start,
+                       .freq = n.freq,
+                       .end_freq = n.freq * 0.94,
+                       .glide = 0.12,
+                       .amp = 0.8,
+                       .attack = 0.005,
+                       .decay = n.decay,
                        .wave = Wave::Triangle});
     }
     return buf;
@@ -273,8 +263,11 @@ Buffer make_coin() {
         for (const Mode& m : modes) {
             const double freq = base * m.ratio * wobble;
             for (double detune : {0.998, 1.002}) {
-                add_tone(buf, {.start = hit, .freq = freq * detune, .amp = 0.5 * strength * m.amp,
-                               .attack = 0.001, .decay = m.decay * damping});
+                add_tone(buf, {.start = hit,
+                               .freq = freq * detune,
+                               .amp = 0.5 * strength * m.amp,
+                               .attack = 0.001,
+                               .decay = m.decay * damping});
             }
         }
         add_noise(buf, rng, {.start = hit, .amp = 0.8 * strength, .attack = 0.0003, .decay = 0.002},
@@ -292,10 +285,8 @@ void add_clack(Buffer& buf, Rng& rng, double at, double strength) {
     const double body = 850.0 * (1.0 + 0.15 * rng.bipolar());
     add_noise(buf, rng, {.start = at, .amp = 1.6 * strength, .attack = 0.0005, .decay = 0.006},
               Biquad::bandpass(1800.0 * (1.0 + 0.15 * rng.bipolar()), 2.5));
-    add_tone(buf, {.start = at, .freq = body, .amp = 0.5 * strength, .attack = 0.0008,
-                   .decay = 0.012});
-    add_tone(buf, {.start = at, .freq = body * 2.3, .amp = 0.25 * strength, .attack = 0.0008,
-                   .decay = 0.006});
+    add_tone(buf, {.start = at, .freq = body, .amp = 0.5 * strength, .attack = 0.0008, .decay = 0.012});
+    add_tone(buf, {.start = at, .freq = body * 2.3, .amp = 0.25 * strength, .attack = 0.0008, .decay = 0.006});
 }
 
 Buffer make_dice() {
@@ -317,16 +308,14 @@ void add_bell(Buffer& buf, double at, double prime, double strength) {
     struct Partial {
         double ratio, amp, decay;
     };
-    const Partial partials[] = {{0.5, 0.35, 0.35}, {1.0, 0.6, 0.3},   {1.2, 0.45, 0.22},
-                                {1.5, 0.25, 0.18}, {2.0, 1.0, 0.28},  {2.5, 0.2, 0.12},
-                                {3.0, 0.25, 0.1},  {4.0, 0.12, 0.07}};
+    const Partial partials[] = {{0.5, 0.35, 0.35}, {1.0, 0.6, 0.3},  {1.2, 0.45, 0.22}, {1.5, 0.25, 0.18},
+                                {2.0, 1.0, 0.28},  {2.5, 0.2, 0.12}, {3.0, 0.25, 0.1},  {4.0, 0.12, 0.07}};
     for (const Partial& p : partials) {
-        add_tone(buf, {.start = at, .freq = prime * p.ratio, .amp = strength * p.amp,
-                       .attack = 0.002, .decay = p.decay});
+        add_tone(buf,
+                 {.start = at, .freq = prime * p.ratio, .amp = strength * p.amp, .attack = 0.002, .decay = p.decay});
     }
     // A slightly detuned copy of the nominal beats against it: the bell's shimmer.
-    add_tone(buf, {.start = at, .freq = prime * 2.0 * 1.003, .amp = strength * 0.4,
-                   .attack = 0.002, .decay = 0.3});
+    add_tone(buf, {.start = at, .freq = prime * 2.0 * 1.003, .amp = strength * 0.4, .attack = 0.002, .decay = 0.3});
 }
 
 Buffer make_chime() {
@@ -341,8 +330,8 @@ Buffer make_chime() {
 Buffer make_timer_warn() {
     Buffer buf(samples_for(0.32));
     for (double start : {0.0, 0.16}) {
-        add_tone(buf, {.start = start, .freq = 1568.0, .amp = 0.8, .attack = 0.003, .decay = 0.05,
-                       .wave = Wave::Triangle});
+        add_tone(buf,
+                 {.start = start, .freq = 1568.0, .amp = 0.8, .attack = 0.003, .decay = 0.05, .wave = Wave::Triangle});
         add_tone(buf, {.start = start, .freq = 3136.0, .amp = 0.2, .attack = 0.003, .decay = 0.03});
     }
     return buf;
@@ -354,10 +343,9 @@ Buffer make_timer_over() {
     const double notes[] = {880.0, 698.46, 523.25};
     double start = 0.0;
     for (double freq : notes) {
-        add_tone(buf, {.start = start, .freq = freq, .amp = 0.8, .attack = 0.006, .decay = 0.22,
-                       .wave = Wave::Triangle});
-        add_tone(buf, {.start = start, .freq = freq * 0.5, .amp = 0.35, .attack = 0.006,
-                       .decay = 0.3});
+        add_tone(buf,
+                 {.start = start, .freq = freq, .amp = 0.8, .attack = 0.006, .decay = 0.22, .wave = Wave::Triangle});
+        add_tone(buf, {.start = start, .freq = freq * 0.5, .amp = 0.35, .attack = 0.006, .decay = 0.3});
         start += 0.25;
     }
     return buf;
@@ -445,11 +433,16 @@ int main(int argc, char** argv) {
     }
 
     const Clip clips[] = {
-        {"click", make_click},         {"lifepoint", make_lifepoint},
-        {"match_add", make_match_add}, {"match_remove", make_match_remove},
-        {"coin", make_coin},           {"dice", make_dice},
-        {"counter", make_counter},     {"chime", make_chime},
-        {"timer_warn", make_timer_warn}, {"timer_over", make_timer_over},
+        {"click", make_click},
+        {"lifepoint", make_lifepoint},
+        {"match_add", make_match_add},
+        {"match_remove", make_match_remove},
+        {"coin", make_coin},
+        {"dice", make_dice},
+        {"counter", make_counter},
+        {"chime", make_chime},
+        {"timer_warn", make_timer_warn},
+        {"timer_over", make_timer_over},
     };
 
     std::string manifest = "{\n";
@@ -463,8 +456,7 @@ int main(int argc, char** argv) {
         const std::string length = format_seconds(time_of(buf.size()));
         if (!first) manifest += ",\n";
         first = false;
-        manifest += "  \"" + std::string(clip.name) + "\": {\"file\": \"" + file +
-                    "\", \"length\": " + length + "}";
+        manifest += "  \"" + std::string(clip.name) + "\": {\"file\": \"" + file + "\", \"length\": " + length + "}";
         std::cout << file << ": " << buf.size() << " samples, " << length << " s\n";
     }
     manifest += "\n}\n";

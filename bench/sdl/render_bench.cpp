@@ -138,7 +138,8 @@ void BM_CountingMemory(benchmark::State& state) {
     auto count = [&](int frames) {
         for (int i = 0; i < frames; ++i, ++n) {
             for (const Label* l : displays) {
-                cache.Fit(l->Font(), std::to_string(n % 8000), box.x * k, box.y * k, static_cast<float>(l->MaxSize()) * k);
+                cache.Fit(l->Font(), std::to_string(n % 8000), box.x * k, box.y * k,
+                          static_cast<float>(l->MaxSize()) * k);
             }
             cache.EndFrame();
         }

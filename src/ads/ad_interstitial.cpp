@@ -4,11 +4,11 @@ namespace duelboard {
 
 const ClassInfo& ADInterstitial::Info() {
     static const ClassInfo info = ClassBuilder<ADInterstitial>("ADInterstitial")
-        .Field("appID", &ADInterstitial::appID)
-        .Field("interID", &ADInterstitial::interID)
-        .Handler("ADInter", &ADInterstitial::ADInter)
-        .Handler("RequestInter", &ADInterstitial::RequestInter)
-        .Build();
+                                      .Field("appID", &ADInterstitial::appID)
+                                      .Field("interID", &ADInterstitial::interID)
+                                      .Handler("ADInter", &ADInterstitial::ADInter)
+                                      .Handler("RequestInter", &ADInterstitial::RequestInter)
+                                      .Build();
     return info;
 }
 

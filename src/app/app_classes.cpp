@@ -20,10 +20,13 @@ namespace duelboard {
 
 const ClassRegistry& AppClasses() {
     static const ClassRegistry registry = {
-        &Manager::Info(), &LogPan::Info(), &Menu2CS::Info(), &LPChange::Info(), &MenuCS::Info(), &AutoHideCS::Info(),
-        &Cover::Info(), &LanguageChange::Info(), &Manual::Info(), &AdCS::Info(), &ADInterstitial::Info(), &Coin::Info(),
-        &CoinAnimation::Info(), &Dice::Info(), &DiceAnimation::Info(), &Counter::Info(), &Counter1Pos::Info(),
-        &BackGroundStartCS::Info(), &BackGroundCS::Info(), &BG1Change::Info(), &ScrollBG::Info(),
+        &Manager::Info(),       &LogPan::Info(),         &Menu2CS::Info(),
+        &LPChange::Info(),      &MenuCS::Info(),         &AutoHideCS::Info(),
+        &Cover::Info(),         &LanguageChange::Info(), &Manual::Info(),
+        &AdCS::Info(),          &ADInterstitial::Info(), &Coin::Info(),
+        &CoinAnimation::Info(), &Dice::Info(),           &DiceAnimation::Info(),
+        &Counter::Info(),       &Counter1Pos::Info(),    &BackGroundStartCS::Info(),
+        &BackGroundCS::Info(),  &BG1Change::Info(),      &ScrollBG::Info(),
     };
     return registry;
 }

@@ -12,12 +12,12 @@ std::int32_t ScrollBG::clickc = 0;
 
 const ClassInfo& BG1Change::Info() {
     static const ClassInfo info = ClassBuilder<BG1Change>("BG1Change")
-        .Field("BG0Canc", &BG1Change::BG0Canc)
-        .Field("bg1c", &BG1Change::bg1c)
-        .Field("bg1s", &BG1Change::bg1s)
-        .Static("clickbg1s", &BG1Change::clickbg1s)
-        .ResetProcessWide([] { clickbg1s = 0; })
-        .Build();
+                                      .Field("BG0Canc", &BG1Change::BG0Canc)
+                                      .Field("bg1c", &BG1Change::bg1c)
+                                      .Field("bg1s", &BG1Change::bg1s)
+                                      .Static("clickbg1s", &BG1Change::clickbg1s)
+                                      .ResetProcessWide([] { clickbg1s = 0; })
+                                      .Build();
     return info;
 }
 
@@ -36,10 +36,10 @@ void BG1Change::Update(float elapsed) {
 
 const ClassInfo& ScrollBG::Info() {
     static const ClassInfo info = ClassBuilder<ScrollBG>("ScrollBG")
-        .Field("SS", &ScrollBG::SS)
-        .Static("clickc", &ScrollBG::clickc)
-        .ResetProcessWide([] { clickc = 0; })
-        .Build();
+                                      .Field("SS", &ScrollBG::SS)
+                                      .Static("clickc", &ScrollBG::clickc)
+                                      .ResetProcessWide([] { clickc = 0; })
+                                      .Build();
     return info;
 }
 

@@ -11,27 +11,27 @@ namespace duelboard {
 
 const ClassInfo& BackGroundStartCS::Info() {
     static const ClassInfo info = ClassBuilder<BackGroundStartCS>("BackGroundStartCS")
-        .Field("BG0Can", &BackGroundStartCS::BG0Can)
-        .Field("BG1Can", &BackGroundStartCS::BG1Can)
-        .Field("BG2Can", &BackGroundStartCS::BG2Can)
-        .Field("BG3Can", &BackGroundStartCS::BG3Can)
-        .Field("BG3CanA", &BackGroundStartCS::BG3CanA)
-        .Field("BG3CanB", &BackGroundStartCS::BG3CanB)
-        .Field("BGD1Can", &BackGroundStartCS::BGD1Can)
-        .Field("BGD2Can", &BackGroundStartCS::BGD2Can)
-        .Field("BGD3Can", &BackGroundStartCS::BGD3Can)
-        .Field("MP1LPArea", &BackGroundStartCS::MP1LPArea)
-        .Field("MP2LPArea", &BackGroundStartCS::MP2LPArea)
-        .Handler("HideLPA", &BackGroundStartCS::HideLPA)
-        .Handler("LoadBG1", &BackGroundStartCS::LoadBG1)
-        .Handler("LoadBG2", &BackGroundStartCS::LoadBG2)
-        .Handler("LoadBG3", &BackGroundStartCS::LoadBG3)
-        .Handler("LoadBG3B", &BackGroundStartCS::LoadBG3B)
-        .Handler("SetBG1", &BackGroundStartCS::SetBG1)
-        .Handler("SetBG2", &BackGroundStartCS::SetBG2)
-        .Handler("SetBG3", &BackGroundStartCS::SetBG3)
-        .Handler("SetBG3B", &BackGroundStartCS::SetBG3B)
-        .Build();
+                                      .Field("BG0Can", &BackGroundStartCS::BG0Can)
+                                      .Field("BG1Can", &BackGroundStartCS::BG1Can)
+                                      .Field("BG2Can", &BackGroundStartCS::BG2Can)
+                                      .Field("BG3Can", &BackGroundStartCS::BG3Can)
+                                      .Field("BG3CanA", &BackGroundStartCS::BG3CanA)
+                                      .Field("BG3CanB", &BackGroundStartCS::BG3CanB)
+                                      .Field("BGD1Can", &BackGroundStartCS::BGD1Can)
+                                      .Field("BGD2Can", &BackGroundStartCS::BGD2Can)
+                                      .Field("BGD3Can", &BackGroundStartCS::BGD3Can)
+                                      .Field("MP1LPArea", &BackGroundStartCS::MP1LPArea)
+                                      .Field("MP2LPArea", &BackGroundStartCS::MP2LPArea)
+                                      .Handler("HideLPA", &BackGroundStartCS::HideLPA)
+                                      .Handler("LoadBG1", &BackGroundStartCS::LoadBG1)
+                                      .Handler("LoadBG2", &BackGroundStartCS::LoadBG2)
+                                      .Handler("LoadBG3", &BackGroundStartCS::LoadBG3)
+                                      .Handler("LoadBG3B", &BackGroundStartCS::LoadBG3B)
+                                      .Handler("SetBG1", &BackGroundStartCS::SetBG1)
+                                      .Handler("SetBG2", &BackGroundStartCS::SetBG2)
+                                      .Handler("SetBG3", &BackGroundStartCS::SetBG3)
+                                      .Handler("SetBG3B", &BackGroundStartCS::SetBG3B)
+                                      .Build();
     return info;
 }
 
@@ -98,16 +98,16 @@ void BackGroundStartCS::SetBG3B() { ImportPicture(*this, PictureSlots()[3], BG3C
 
 const ClassInfo& BackGroundCS::Info() {
     static const ClassInfo info = ClassBuilder<BackGroundCS>("BackGroundCS")
-        .Field("BG0", &BackGroundCS::BG0)
-        .Field("BG1", &BackGroundCS::BG1)
-        .Field("BG2", &BackGroundCS::BG2)
-        .Field("BG3", &BackGroundCS::BG3)
-        .Field("BG3B", &BackGroundCS::BG3B)
-        .Handler("SetBG1", &BackGroundCS::SetBG1)
-        .Handler("SetBG2", &BackGroundCS::SetBG2)
-        .Handler("SetBG3", &BackGroundCS::SetBG3)
-        .Handler("SetBG3B", &BackGroundCS::SetBG3B)
-        .Build();
+                                      .Field("BG0", &BackGroundCS::BG0)
+                                      .Field("BG1", &BackGroundCS::BG1)
+                                      .Field("BG2", &BackGroundCS::BG2)
+                                      .Field("BG3", &BackGroundCS::BG3)
+                                      .Field("BG3B", &BackGroundCS::BG3B)
+                                      .Handler("SetBG1", &BackGroundCS::SetBG1)
+                                      .Handler("SetBG2", &BackGroundCS::SetBG2)
+                                      .Handler("SetBG3", &BackGroundCS::SetBG3)
+                                      .Handler("SetBG3B", &BackGroundCS::SetBG3B)
+                                      .Build();
     return info;
 }
 

@@ -7,8 +7,8 @@
 #include "backgrounds/background_tint.h"
 #include "platform/saturating.h"
 #include "platform/services.h"
-#include "settings/text_language.h"
 #include "settings/menu.h"
+#include "settings/text_language.h"
 
 namespace duelboard {
 

@@ -33,8 +33,7 @@ const std::array<PictureSlot, 4>& PictureSlots() {
         {key::BG1FIRST, key::BG1PATH, key::StartBG1X, key::StartBG1Y, key::StartBG1Z, key::StartBG1R, 0.5f},
         {key::BG2FIRST, key::BG2PATH, key::StartBG2X, key::StartBG2Y, key::StartBG2Z, key::StartBG2R, 0.5f},
         {key::BG3FIRST, key::BG3PATH, key::StartBG3X, key::StartBG3Y, key::StartBG3Z, key::StartBG3R, 0.25f},
-        {key::BG4FIRST, key::BG3BPATH, key::StartBG3BX, key::StartBG3BY, key::StartBG3BZ, key::StartBG3BR,
-         0.75f},
+        {key::BG4FIRST, key::BG3BPATH, key::StartBG3BX, key::StartBG3BY, key::StartBG3BZ, key::StartBG3BR, 0.75f},
     }};
     return slots;
 }

@@ -147,8 +147,16 @@ std::string WriteDuelRecord(const DuelRecord& d, const std::string& logLines) {
     out += Line("calc").Int(d.cal1).Int(d.cal2).Done();
     out += Line("logno").Int(d.logno).Done();
     out += logLines;
-    out += Line("turn").Int(d.turn).Int(d.phase).Text(d.turnText).Flag(d.turnIcon).Flag(d.mark1).Flag(d.mark2)
-               .Flag(d.phase1).Flag(d.phase2).Done();
+    out += Line("turn")
+               .Int(d.turn)
+               .Int(d.phase)
+               .Text(d.turnText)
+               .Flag(d.turnIcon)
+               .Flag(d.mark1)
+               .Flag(d.mark2)
+               .Flag(d.phase1)
+               .Flag(d.phase2)
+               .Done();
     Line timers("timers");
     for (bool k : d.kinds) timers.Flag(k);
     for (bool g : d.groups) timers.Flag(g);

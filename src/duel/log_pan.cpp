@@ -7,13 +7,13 @@ namespace duelboard {
 
 const ClassInfo& LogPan::Info() {
     static const ClassInfo info = ClassBuilder<LogPan>("LogPan")
-        .Field("logno", &LogPan::logno)
-        .Field("logp1lp", &LogPan::logp1lp)
-        .Field("logp1in", &LogPan::logp1in)
-        .Field("logp2lp", &LogPan::logp2lp)
-        .Field("logp2in", &LogPan::logp2in)
-        .Handler("LogPanB", &LogPan::LogPanB)
-        .Build();
+                                      .Field("logno", &LogPan::logno)
+                                      .Field("logp1lp", &LogPan::logp1lp)
+                                      .Field("logp1in", &LogPan::logp1in)
+                                      .Field("logp2lp", &LogPan::logp2lp)
+                                      .Field("logp2in", &LogPan::logp2in)
+                                      .Handler("LogPanB", &LogPan::LogPanB)
+                                      .Build();
     return info;
 }
 
@@ -22,8 +22,14 @@ std::string LogPan::ChangeText(std::int32_t side, std::int32_t amount) {
     switch (side) {
         case 0: return "-" + n;
         case 1: return "+" + n;
-        case 2: return "(\xC3\x97" "2)" + n;   // (×2)
-        case 3: return "(\xC3\xB7" "2)" + n;   // (÷2)
+        case 2:
+            return "(\xC3\x97"
+                   "2)" +
+                   n;  // (×2)
+        case 3:
+            return "(\xC3\xB7"
+                   "2)" +
+                   n;  // (÷2)
         case 4: return n;
         default: return "";
     }

@@ -10,22 +10,22 @@ float LPChange::lp2a = 0;
 
 const ClassInfo& LPChange::Info() {
     static const ClassInfo info = ClassBuilder<LPChange>("LPChange")
-        .Field("LP1", &LPChange::LP1)
-        .Field("LP2", &LPChange::LP2)
-        .Field("lp1c", &LPChange::lp1c)
-        .Field("lp1s", &LPChange::lp1s)
-        .Field("lp2c", &LPChange::lp2c)
-        .Field("lp2s", &LPChange::lp2s)
-        .Static("clicklp1", &LPChange::clicklp1)
-        .Static("clicklp2", &LPChange::clicklp2)
-        .Static("clicklp3", &LPChange::clicklp3)
-        .Static("lp1a", &LPChange::lp1a)
-        .Static("lp2a", &LPChange::lp2a)
-        .ResetProcessWide([] {
-            clicklp1 = clicklp2 = clicklp3 = 0;
-            lp1a = lp2a = 0;
-        })
-        .Build();
+                                      .Field("LP1", &LPChange::LP1)
+                                      .Field("LP2", &LPChange::LP2)
+                                      .Field("lp1c", &LPChange::lp1c)
+                                      .Field("lp1s", &LPChange::lp1s)
+                                      .Field("lp2c", &LPChange::lp2c)
+                                      .Field("lp2s", &LPChange::lp2s)
+                                      .Static("clicklp1", &LPChange::clicklp1)
+                                      .Static("clicklp2", &LPChange::clicklp2)
+                                      .Static("clicklp3", &LPChange::clicklp3)
+                                      .Static("lp1a", &LPChange::lp1a)
+                                      .Static("lp2a", &LPChange::lp2a)
+                                      .ResetProcessWide([] {
+                                          clicklp1 = clicklp2 = clicklp3 = 0;
+                                          lp1a = lp2a = 0;
+                                      })
+                                      .Build();
     return info;
 }
 

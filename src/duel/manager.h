@@ -404,7 +404,7 @@ private:
     std::string kept_;
     std::string saved_;
     std::uint64_t seenChanges_ = 0;
-    float sinceWrite_ = 0;  // seconds since the kept duel was last written
+    float sinceWrite_ = 0;       // seconds since the kept duel was last written
     bool clockPending_ = false;  // a clock moved that is not written yet
     std::string logLines_;
     std::uint64_t logLinesTree_ = 0;

@@ -130,7 +130,7 @@ void Manager::Preview(const Pad& pad) {
     const std::int32_t down = std::max(AddSaturating(total, -amount), 0);
     const std::int32_t up = std::min(AddSaturating(total, amount), kMaxLife);
     const std::string from = IntText(total) + " ";
-    const std::string by = " " + pad.typed->Text() + " \xE2\x86\x92 ";  // →
+    const std::string by = " " + pad.typed->Text() + " \xE2\x86\x92 ";      // →
     pad.previewMinus->SetText(from + "\xE2\x88\x92" + by + IntText(down));  // −
     pad.previewPlus->SetText(from + "+" + by + IntText(up));
 }

@@ -101,8 +101,8 @@ DuelRecord Manager::CaptureDuel(bool withLog) {
     if (withLog) {
         for (Object* row : LogParent->Children()) {
             if (auto* pan = dynamic_cast<LogPan*>(row->FindBehaviour(LogPan::kClassName))) {
-                d.rows.push_back({pan->logno->Text(), pan->logp1lp->Text(), pan->logp1in->Text(),
-                                  pan->logp2lp->Text(), pan->logp2in->Text()});
+                d.rows.push_back({pan->logno->Text(), pan->logp1lp->Text(), pan->logp1in->Text(), pan->logp2lp->Text(),
+                                  pan->logp2in->Text()});
             }
         }
         for (const UndoStep& u : undo_) d.undo.push_back({u.player, u.p1before, u.p2before, u.change});
@@ -117,7 +117,7 @@ DuelRecord Manager::CaptureDuel(bool withLog) {
     d.phase1 = PhaseP1PB->ActiveSelf();
     d.phase2 = PhaseP2PB->ActiveSelf();
 
-    d.timers = {timermatchtimer, timer1accumtimer, timer2accumtimer, timer1turntimer,
+    d.timers = {timermatchtimer, timer1accumtimer,   timer2accumtimer,  timer1turntimer,
                 timer2turntimer, timer1turnMaxtimer, timer2turnMaxtimer};
     // A kind is on while its display is shown in itself; the board may be
     // hidden behind a pad at the moment.

@@ -24,41 +24,47 @@ void EnableAllBut(Button* const* three, int disabled) {
 
 const ClassInfo& Menu2CS::Info() {
     static const ClassInfo info = ClassBuilder<Menu2CS>("Menu2CS")
-        .Field("P1LPText", &Menu2CS::P1LPText)
-        .Field("P2LPText", &Menu2CS::P2LPText)
-        .Field("LP1AB1", &Menu2CS::LP1AB1)
-        .Field("LP1AB2", &Menu2CS::LP1AB2)
-        .Field("LP1AB3", &Menu2CS::LP1AB3)
-        .Field("LP1AB4", &Menu2CS::LP1AB4)
-        .Field("LP1AB5", &Menu2CS::LP1AB5)
-        .Field("LP1AB6", &Menu2CS::LP1AB6)
-        .Field("LP1AB7", &Menu2CS::LP1AB7)
-        .Field("LP1AB8", &Menu2CS::LP1AB8)
-        .Field("LP1AB9", &Menu2CS::LP1AB9)
-        .Field("LP2AB1", &Menu2CS::LP2AB1)
-        .Field("LP2AB2", &Menu2CS::LP2AB2)
-        .Field("LP2AB3", &Menu2CS::LP2AB3)
-        .Field("LP2AB4", &Menu2CS::LP2AB4)
-        .Field("LP2AB5", &Menu2CS::LP2AB5)
-        .Field("LP2AB6", &Menu2CS::LP2AB6)
-        .Field("LP2AB7", &Menu2CS::LP2AB7)
-        .Field("LP2AB8", &Menu2CS::LP2AB8)
-        .Field("LP2AB9", &Menu2CS::LP2AB9)
-        .Handler("MLPSizeB", &Menu2CS::MLPSizeB)
-        .Handler("LP1Sizecheck", &Menu2CS::LP1Sizecheck)
-        .Handler("LP2Sizecheck", &Menu2CS::LP2Sizecheck)
-        .Handler("LP1Alicheck", &Menu2CS::LP1Alicheck)
-        .Handler("LP2Alicheck", &Menu2CS::LP2Alicheck)
-        .Build();
+                                      .Field("P1LPText", &Menu2CS::P1LPText)
+                                      .Field("P2LPText", &Menu2CS::P2LPText)
+                                      .Field("LP1AB1", &Menu2CS::LP1AB1)
+                                      .Field("LP1AB2", &Menu2CS::LP1AB2)
+                                      .Field("LP1AB3", &Menu2CS::LP1AB3)
+                                      .Field("LP1AB4", &Menu2CS::LP1AB4)
+                                      .Field("LP1AB5", &Menu2CS::LP1AB5)
+                                      .Field("LP1AB6", &Menu2CS::LP1AB6)
+                                      .Field("LP1AB7", &Menu2CS::LP1AB7)
+                                      .Field("LP1AB8", &Menu2CS::LP1AB8)
+                                      .Field("LP1AB9", &Menu2CS::LP1AB9)
+                                      .Field("LP2AB1", &Menu2CS::LP2AB1)
+                                      .Field("LP2AB2", &Menu2CS::LP2AB2)
+                                      .Field("LP2AB3", &Menu2CS::LP2AB3)
+                                      .Field("LP2AB4", &Menu2CS::LP2AB4)
+                                      .Field("LP2AB5", &Menu2CS::LP2AB5)
+                                      .Field("LP2AB6", &Menu2CS::LP2AB6)
+                                      .Field("LP2AB7", &Menu2CS::LP2AB7)
+                                      .Field("LP2AB8", &Menu2CS::LP2AB8)
+                                      .Field("LP2AB9", &Menu2CS::LP2AB9)
+                                      .Handler("MLPSizeB", &Menu2CS::MLPSizeB)
+                                      .Handler("LP1Sizecheck", &Menu2CS::LP1Sizecheck)
+                                      .Handler("LP2Sizecheck", &Menu2CS::LP2Sizecheck)
+                                      .Handler("LP1Alicheck", &Menu2CS::LP1Alicheck)
+                                      .Handler("LP2Alicheck", &Menu2CS::LP2Alicheck)
+                                      .Build();
     return info;
 }
 
 Menu2CS::Display Menu2CS::Of(int player) const {
     if (player == 1) {
-        return {P1LPText, key::LPSize1, key::LP1AliA, key::LP1AliB,
+        return {P1LPText,
+                key::LPSize1,
+                key::LP1AliA,
+                key::LP1AliB,
                 {LP1AB1, LP1AB2, LP1AB3, LP1AB4, LP1AB5, LP1AB6, LP1AB7, LP1AB8, LP1AB9}};
     }
-    return {P2LPText, key::LPSize2, key::LP2AliA, key::LP2AliB,
+    return {P2LPText,
+            key::LPSize2,
+            key::LP2AliA,
+            key::LP2AliB,
             {LP2AB1, LP2AB2, LP2AB3, LP2AB4, LP2AB5, LP2AB6, LP2AB7, LP2AB8, LP2AB9}};
 }
 

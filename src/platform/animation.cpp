@@ -62,7 +62,8 @@ struct Reader {
         int ch[4] = {255, 255, 255, 255};
         if (key.size() == 2 && key[1].is_string()) {
             const std::string s = key[1].get<std::string>();
-            if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return Fail(where, "colour must be #rrggbb or #rrggbbaa");
+            if ((s.size() != 7 && s.size() != 9) || s[0] != '#')
+                return Fail(where, "colour must be #rrggbb or #rrggbbaa");
             for (std::size_t i = 1; i + 1 < s.size(); i += 2) {
                 const int hi = Hex(s[i]), lo = Hex(s[i + 1]);
                 if (hi < 0 || lo < 0) return Fail(where, "colour must be #rrggbb or #rrggbbaa");
@@ -90,8 +91,8 @@ struct Reader {
         };
         auto it = kNames.find(name);
         if (it == kNames.end()) {
-            return Fail(where, "unknown property \"" + name +
-                                   "\" (picture, position, scale, angle, color, textcolor, shown)");
+            return Fail(where,
+                        "unknown property \"" + name + "\" (picture, position, scale, angle, color, textcolor, shown)");
         }
         *out = it->second;
         return true;
@@ -121,8 +122,7 @@ struct Reader {
                 if (k.size() != 2) return Fail(where, "expected [time, degrees]");
                 return Number(k[1], &out->v[0], where);
             case AnimProperty::Color:
-            case AnimProperty::TextColor:
-                return Color(k, out->v, where);
+            case AnimProperty::TextColor: return Color(k, out->v, where);
         }
         return true;
     }
@@ -160,7 +160,8 @@ struct Reader {
         if (!Keys(e, {"time", "call", "int", "play"}, where)) return false;
         if (!e.contains("time") || !Number(e["time"], &out->time, where)) return Fail(where, "an event needs its time");
         if (out->time < 0 || out->time > length) return Fail(where, "event time lies outside the clip");
-        if (e.contains("call") == e.contains("play")) return Fail(where, "an event either calls a handler or plays a cue");
+        if (e.contains("call") == e.contains("play"))
+            return Fail(where, "an event either calls a handler or plays a cue");
         if (e.contains("call")) {
             if (!e["call"].is_string() || e["call"].get<std::string>().empty()) {
                 return Fail(where, "call names a handler of a behaviour on the animated object");
@@ -199,7 +200,8 @@ struct Reader {
         } else if (base == nullptr) {
             return Fail(where, "a clip needs its length in seconds");
         }
-        if (!(out->length > 0) || out->length > kMaxLength) return Fail(where, "length is more than 0 and at most 3600 seconds");
+        if (!(out->length > 0) || out->length > kMaxLength)
+            return Fail(where, "length is more than 0 and at most 3600 seconds");
         if (c.contains("loop")) {
             if (!c["loop"].is_boolean()) return Fail(where, "loop is true or false");
             out->loop = c["loop"].get<bool>();
@@ -225,7 +227,8 @@ struct Reader {
             if (!c["events"].is_array()) return Fail(where, "events is a list");
             for (std::size_t i = 0; i < c["events"].size(); ++i) {
                 AnimEvent e;
-                if (!Event(c["events"][i], out->length, &e, where + ": events[" + std::to_string(i) + "]")) return false;
+                if (!Event(c["events"][i], out->length, &e, where + ": events[" + std::to_string(i) + "]"))
+                    return false;
                 out->events.push_back(std::move(e));
             }
         }
@@ -366,8 +369,7 @@ bool ReadAnimations(const json& section, const std::string& file, const std::map
 namespace {
 
 // The object at a path of children names below `from` ("" is `from` itself).
-template <class O>
-O* ChildPath(O& from, const std::string& path) {
+template <class O> O* ChildPath(O& from, const std::string& path) {
     O* at = &from;
     std::size_t pos = 0;
     while (at != nullptr && pos < path.size()) {
@@ -454,7 +456,8 @@ std::string CheckController(const AnimationSet& set, const std::string& machineN
             const HandlerInfo* h = FindEventHandler(object, e.call, &on);
             if (h == nullptr) return cw + "calls \"" + e.call + "\", which no behaviour on this object has";
             if (h->arg == ArgKind::Label) return cw + "\"" + e.call + "\" takes a label, which an event cannot pass";
-            if (h->arg == ArgKind::Int && !e.hasInt) return cw + "\"" + e.call + "\" takes a whole number: give \"int\"";
+            if (h->arg == ArgKind::Int && !e.hasInt)
+                return cw + "\"" + e.call + "\" takes a whole number: give \"int\"";
             if (h->arg == ArgKind::None && e.hasInt) return cw + "\"" + e.call + "\" takes no argument";
         }
     }
@@ -511,9 +514,9 @@ private:
     struct Controller {
         const AnimMachine* machine = nullptr;
         int state = -1;
-        double pos = 0;     // within the clip: [0, length] once, or [0, length) when looping
-        bool ended = false;  // played to its end, or through one full cycle
-        bool settled = false;  // a finished clip has written its last pose and writes no more
+        double pos = 0;                                // within the clip: [0, length] once, or [0, length) when looping
+        bool ended = false;                            // played to its end, or through one full cycle
+        bool settled = false;                          // a finished clip has written its last pose and writes no more
         std::unordered_map<const Object*, Vec2> base;  // where moved objects stood
     };
 
@@ -630,9 +633,7 @@ private:
                 case AnimProperty::Picture:
                     if (Image* im = target->GetImage()) im->SetPicture(a.picture);
                     break;
-                case AnimProperty::Shown:
-                    target->SetActive(a.shown);
-                    break;
+                case AnimProperty::Shown: target->SetActive(a.shown); break;
                 case AnimProperty::Position: {
                     auto [at, fresh] = c.base.try_emplace(target, Vec2{});
                     if (fresh) at->second = target->LocalPosition();
@@ -644,9 +645,7 @@ private:
                     target->SetScale({s.x, s.y, target->Scale().z});
                     break;
                 }
-                case AnimProperty::Angle:
-                    target->SetLocalAngle(a.v[0] + (b.v[0] - a.v[0]) * f);
-                    break;
+                case AnimProperty::Angle: target->SetLocalAngle(a.v[0] + (b.v[0] - a.v[0]) * f); break;
                 case AnimProperty::Color:
                 case AnimProperty::TextColor: {
                     const Rgba col{a.v[0] + (b.v[0] - a.v[0]) * f, a.v[1] + (b.v[1] - a.v[1]) * f,

@@ -74,7 +74,7 @@ struct AnimTransition {
 
 struct AnimState {
     std::string name;
-    int clip = 0;  // index into AnimationSet::clips
+    int clip = 0;                             // index into AnimationSet::clips
     std::vector<AnimTransition> transitions;  // the first whose conditions hold is taken
 };
 
@@ -94,8 +94,7 @@ struct AnimationSet {
 // Reads and checks the "animations" section. `file` only names it in the
 // error, which reads "FILE: animations: WHERE: PROBLEM".
 bool ReadAnimations(const nlohmann::json& section, const std::string& file,
-                    const std::map<std::string, PictureSpec>& pictures, AnimationSet* out,
-                    std::string* error);
+                    const std::map<std::string, PictureSpec>& pictures, AnimationSet* out, std::string* error);
 
 // Checks that `object` can run `machine`: every switch a transition reads
 // is declared on its controller with the right kind, every track's target

@@ -13,10 +13,11 @@ PictureLoader* Behaviour::Pictures() const { return scene_->GetServices().pictur
 
 bool IsReferenceKind(FieldKind k) {
     switch (k) {
-        case FieldKind::Int: case FieldKind::Float: case FieldKind::Bool: case FieldKind::String:
-            return false;
-        default:
-            return true;
+        case FieldKind::Int:
+        case FieldKind::Float:
+        case FieldKind::Bool:
+        case FieldKind::String: return false;
+        default: return true;
     }
 }
 

@@ -53,9 +53,22 @@ private:
 };
 
 enum class FieldKind : std::uint8_t {
-    Object, Label, Image, Button, Slider, Sound, Animator, BehaviourRef,
-    ObjectList, LabelList, ImageList, ButtonList,
-    Int, Float, Bool, String,
+    Object,
+    Label,
+    Image,
+    Button,
+    Slider,
+    Sound,
+    Animator,
+    BehaviourRef,
+    ObjectList,
+    LabelList,
+    ImageList,
+    ButtonList,
+    Int,
+    Float,
+    Bool,
+    String,
 };
 bool IsReferenceKind(FieldKind k);
 bool IsListKind(FieldKind k);
@@ -91,7 +104,7 @@ struct HandlerInfo {
 struct ClassInfo {
     std::string_view name;
     std::function<std::unique_ptr<Behaviour>()> create;
-    std::vector<FieldInfo> fields;     // instance and process-wide, in declaration order
+    std::vector<FieldInfo> fields;  // instance and process-wide, in declaration order
     std::vector<HandlerInfo> handlers;
     // Puts the class's process-wide values back to their initial values.
     std::function<void()> resetProcessWide;
@@ -126,8 +139,7 @@ template <> struct KindOf<std::string> { static constexpr FieldKind value = Fiel
 }  // namespace detail
 
 // Builds one class's table: `ClassBuilder<Manager>("Manager").Field(...)...Build()`.
-template <class C>
-class ClassBuilder {
+template <class C> class ClassBuilder {
 public:
     explicit ClassBuilder(std::string_view name) {
         info_.name = name;
@@ -136,8 +148,7 @@ public:
         info_.ticks = !std::is_same_v<decltype(&C::Update), void (Behaviour::*)(float)>;
     }
 
-    template <class T>
-    ClassBuilder& Field(std::string_view name, T C::*member) {
+    template <class T> ClassBuilder& Field(std::string_view name, T C::*member) {
         FieldInfo f;
         f.name = name;
         if constexpr (std::is_pointer_v<T> && std::is_base_of_v<Behaviour, std::remove_pointer_t<T>>) {
@@ -158,8 +169,7 @@ public:
     }
 
     // A process-wide value (a static member).
-    template <class T>
-    ClassBuilder& Static(std::string_view name, T* variable) {
+    template <class T> ClassBuilder& Static(std::string_view name, T* variable) {
         FieldInfo f;
         f.name = name;
         f.kind = detail::KindOf<T>::value;
@@ -170,18 +180,18 @@ public:
     }
 
     ClassBuilder& Handler(std::string_view name, void (C::*fn)()) {
-        info_.handlers.push_back({name, ArgKind::None,
-                                  [fn](Behaviour& b, std::int32_t, Label*) { (static_cast<C&>(b).*fn)(); }});
+        info_.handlers.push_back(
+            {name, ArgKind::None, [fn](Behaviour& b, std::int32_t, Label*) { (static_cast<C&>(b).*fn)(); }});
         return *this;
     }
     ClassBuilder& Handler(std::string_view name, void (C::*fn)(std::int32_t)) {
-        info_.handlers.push_back({name, ArgKind::Int,
-                                  [fn](Behaviour& b, std::int32_t v, Label*) { (static_cast<C&>(b).*fn)(v); }});
+        info_.handlers.push_back(
+            {name, ArgKind::Int, [fn](Behaviour& b, std::int32_t v, Label*) { (static_cast<C&>(b).*fn)(v); }});
         return *this;
     }
     ClassBuilder& Handler(std::string_view name, void (C::*fn)(Label*)) {
-        info_.handlers.push_back({name, ArgKind::Label,
-                                  [fn](Behaviour& b, std::int32_t, Label* l) { (static_cast<C&>(b).*fn)(l); }});
+        info_.handlers.push_back(
+            {name, ArgKind::Label, [fn](Behaviour& b, std::int32_t, Label* l) { (static_cast<C&>(b).*fn)(l); }});
         return *this;
     }
 

@@ -9,9 +9,8 @@ namespace duelboard {
 
 namespace {
 constexpr std::array<const char*, 9> kAlignNames = {
-    "upper-left", "upper-center", "upper-right",
-    "middle-left", "middle-center", "middle-right",
-    "lower-left", "lower-center", "lower-right",
+    "upper-left",   "upper-center", "upper-right",  "middle-left", "middle-center",
+    "middle-right", "lower-left",   "lower-center", "lower-right",
 };
 }  // namespace
 
@@ -31,14 +30,15 @@ void Part::Changed() const {
     if (owner_ != nullptr) owner_->MarkChanged();
 }
 
-template <class T>
-static bool Assign(T& field, const T& value) {
+template <class T> static bool Assign(T& field, const T& value) {
     if (field == value) return false;
     field = value;
     return true;
 }
 
-void Label::SetText(const std::string& text) { if (Assign(text_, text)) Changed(); }
+void Label::SetText(const std::string& text) {
+    if (Assign(text_, text)) Changed();
+}
 
 const Rgba& Label::ShownColor() const {
     const std::string& text = Text();
@@ -47,18 +47,38 @@ const Rgba& Label::ShownColor() const {
     }
     return color_;
 }
-void Label::SetColor(const Rgba& c) { if (Assign(color_, c)) Changed(); }
-void Label::SetFont(const std::string& font) { if (Assign(font_, font)) Changed(); }
-void Label::SetAlignment(Align a) { if (Assign(align_, a)) Changed(); }
-void Label::SetMaxSize(int size) { if (Assign(maxSize_, size)) Changed(); }
+void Label::SetColor(const Rgba& c) {
+    if (Assign(color_, c)) Changed();
+}
+void Label::SetFont(const std::string& font) {
+    if (Assign(font_, font)) Changed();
+}
+void Label::SetAlignment(Align a) {
+    if (Assign(align_, a)) Changed();
+}
+void Label::SetMaxSize(int size) {
+    if (Assign(maxSize_, size)) Changed();
+}
 
-void Image::SetPicture(const std::string& picture) { if (Assign(picture_, picture)) Changed(); }
-void Image::SetColor(const Rgba& c) { if (Assign(color_, c)) Changed(); }
-void Image::SetOffset(Vec2 o) { if (Assign(offset_, o)) Changed(); }
-void Image::SetTiling(Vec2 t) { if (Assign(tiling_, t)) Changed(); }
+void Image::SetPicture(const std::string& picture) {
+    if (Assign(picture_, picture)) Changed();
+}
+void Image::SetColor(const Rgba& c) {
+    if (Assign(color_, c)) Changed();
+}
+void Image::SetOffset(Vec2 o) {
+    if (Assign(offset_, o)) Changed();
+}
+void Image::SetTiling(Vec2 t) {
+    if (Assign(tiling_, t)) Changed();
+}
 
-void Button::SetEnabled(bool on) { if (Assign(enabled_, on)) Changed(); }
-void Button::SetHeld(bool on) { if (Assign(held_, on)) Changed(); }
+void Button::SetEnabled(bool on) {
+    if (Assign(enabled_, on)) Changed();
+}
+void Button::SetHeld(bool on) {
+    if (Assign(held_, on)) Changed();
+}
 
 bool Slider::SetValue(float v) {
     if (!(v >= 0)) v = 0;  // NaN included

@@ -17,9 +17,15 @@ class Behaviour;
 struct HandlerInfo;
 
 enum class Align : std::uint8_t {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 const char* AlignName(Align a);
 bool ParseAlign(const std::string& name, Align* out);
@@ -105,7 +111,7 @@ private:
 struct Binding {
     std::string className;
     const HandlerInfo* handler = nullptr;
-    Object* on = nullptr;      // null: the screen's behaviour of className
+    Object* on = nullptr;  // null: the screen's behaviour of className
     std::int32_t intArg = 0;
     Object* labelArg = nullptr;
 };
@@ -165,7 +171,10 @@ public:
     using Part::Part;
     const std::string& Clip() const { return clip_; }
     float Length() const { return length_; }
-    void SetClip(const std::string& clip, float length) { clip_ = clip; length_ = length; }
+    void SetClip(const std::string& clip, float length) {
+        clip_ = clip;
+        length_ = length;
+    }
     // Starts the clip from its beginning; silent on a hidden object.
     void Play();
     bool IsPlaying() const { return remaining_ > 0; }

@@ -67,8 +67,7 @@ bool LoadDeploymentSettings(const std::string& path, DeploymentSettings* out, st
     return ParseDeploymentSettings(text.str(), path, out, error);
 }
 
-bool CheckDeploymentSettings(const DeploymentSettings& settings, const ClassRegistry& classes,
-                             std::string* error) {
+bool CheckDeploymentSettings(const DeploymentSettings& settings, const ClassRegistry& classes, std::string* error) {
     for (const DeploymentSetting& s : settings) {
         const ClassInfo* cls = FindClass(classes, s.className);
         if (cls == nullptr) continue;

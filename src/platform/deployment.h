@@ -29,8 +29,7 @@ bool LoadDeploymentSettings(const std::string& path, DeploymentSettings* out, st
 // A setting of a class this program does not have is left out (the file
 // serves every program of the app); one that names no text field of a class
 // it has is an error.
-bool CheckDeploymentSettings(const DeploymentSettings& settings, const ClassRegistry& classes,
-                             std::string* error);
+bool CheckDeploymentSettings(const DeploymentSettings& settings, const ClassRegistry& classes, std::string* error);
 
 // Sets every setting on each behaviour of its class on the screen.
 void ApplyDeploymentSettings(Scene& scene, const DeploymentSettings& settings);

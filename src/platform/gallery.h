@@ -17,8 +17,7 @@ public:
     // or with none when the user cancels or access is refused. A new request
     // replaces one still pending, whose completion is then never called.
     using Completion = std::function<void(std::optional<std::string> path)>;
-    virtual void Pick(const std::string& title, const std::string& mimeFilter, int maxSize,
-                      Completion done) = 0;
+    virtual void Pick(const std::string& title, const std::string& mimeFilter, int maxSize, Completion done) = 0;
     virtual bool Pending() const = 0;
 
     // The host's side: delivers the user's answer to the pending request

@@ -43,8 +43,7 @@ struct Problems {
 };
 
 // The key lists are short: a scan beats building a set for every entry.
-bool CheckKeys(const json& j, std::initializer_list<std::string_view> allowed, const std::string& where,
-               Problems& p) {
+bool CheckKeys(const json& j, std::initializer_list<std::string_view> allowed, const std::string& where, Problems& p) {
     if (!j.is_object()) return p.Fail(where, "expected an object");
     for (const auto& [key, value] : j.items()) {
         (void)value;
@@ -129,7 +128,10 @@ bool ReadRect(const json& j, RectSpec* r, const std::string& where, Problems& p)
         for (std::size_t i = 0; i < a.size(); ++i) {
             if (!ReadNumber(a[i], &v[i], w + ": anchors", p)) return false;
         }
-        if (a.size() == 2) { v[2] = v[0]; v[3] = v[1]; }
+        if (a.size() == 2) {
+            v[2] = v[0];
+            v[3] = v[1];
+        }
         r->anchorMin = {v[0], v[1]};
         r->anchorMax = {v[2], v[3]};
     }
@@ -206,8 +208,7 @@ bool ExpandEntries(json& list, const std::string& where, std::vector<json>* out,
                 }
                 const auto col = static_cast<float>(static_cast<int>(i) % columns);
                 const auto row = static_cast<float>(static_cast<int>(i) / columns);
-                rect["pos"] = json::array({pos[0].get<double>() + col * step.x,
-                                           pos[1].get<double>() + row * step.y});
+                rect["pos"] = json::array({pos[0].get<double>() + col * step.x, pos[1].get<double>() + row * step.y});
             }
             out->push_back(std::move(e));
         }
@@ -215,8 +216,7 @@ bool ExpandEntries(json& list, const std::string& where, std::vector<json>* out,
     return true;
 }
 
-bool ReadBindingList(const json& j, std::vector<std::string>* out, const std::string& where,
-                     Problems& p) {
+bool ReadBindingList(const json& j, std::vector<std::string>* out, const std::string& where, Problems& p) {
     if (j.is_string()) {
         out->push_back(j.get<std::string>());
         return true;
@@ -234,9 +234,11 @@ bool ReadBindingList(const json& j, std::vector<std::string>* out, const std::st
 // no children: a list without rows).
 bool ReadWhen(const json& j, WhenSpec* out, const std::string& where, Problems& p) {
     using Kind = Object::ShownWhen::Kind;
-    static const std::pair<const char*, Kind> kKinds[] = {
-        {"shown", Kind::Shown}, {"hidden", Kind::Hidden}, {"filled", Kind::Filled}, {"reads", Kind::Reads},
-        {"empty", Kind::Empty}};
+    static const std::pair<const char*, Kind> kKinds[] = {{"shown", Kind::Shown},
+                                                          {"hidden", Kind::Hidden},
+                                                          {"filled", Kind::Filled},
+                                                          {"reads", Kind::Reads},
+                                                          {"empty", Kind::Empty}};
     if (!j.is_object() || !CheckKeys(j, {"shown", "hidden", "filled", "reads", "empty", "text"}, where, p)) {
         return j.is_object() ? false : p.Fail(where, "is an object such as {\"shown\": PATH}");
     }
@@ -285,8 +287,9 @@ bool ReadNode(json& e, bool templ, NodeSpec* n, Problems& p) {
     if (!e.contains("path") || !e["path"].is_string()) return p.Fail("", "an object entry has no \"path\"");
     n->path = e["path"].get<std::string>();
     const std::string& w = n->path;
-    if (!CheckKeys(e, {"path", "shown", "when", "tag", "rect", "angle", "scale", "stack", "scroll", "scrollbar", "label",
-                       "image", "button", "slider", "sound", "animator", "behaviours"},
+    if (!CheckKeys(e,
+                   {"path", "shown", "when", "tag", "rect", "angle", "scale", "stack", "scroll", "scrollbar", "label",
+                    "image", "button", "slider", "sound", "animator", "behaviours"},
                    w, p)) {
         return false;
     }
@@ -474,11 +477,9 @@ std::unique_ptr<Layout> Layout::Load(const std::string& path, std::string* error
 
 namespace {
 
-bool ReadClips(const json& j, const std::string& dir, std::map<std::string, ClipSpec>* clips,
-               Problems& p, int depth);
+bool ReadClips(const json& j, const std::string& dir, std::map<std::string, ClipSpec>* clips, Problems& p, int depth);
 
-bool ReadClipFile(const std::string& file, std::map<std::string, ClipSpec>* clips, Problems& p,
-                  int depth) {
+bool ReadClipFile(const std::string& file, std::map<std::string, ClipSpec>* clips, Problems& p, int depth) {
     std::string text, why;
     if (!ReadRegularFile(file, kMaxClipTableBytes, &text, &why)) {
         return p.Fail("clips", "cannot read " + file + " (" + why + ")");
@@ -488,8 +489,7 @@ bool ReadClipFile(const std::string& file, std::map<std::string, ClipSpec>* clip
     return ReadClips(j, DirectoryOf(file), clips, p, depth + 1);
 }
 
-bool ReadClips(const json& j, const std::string& dir, std::map<std::string, ClipSpec>* clips,
-               Problems& p, int depth) {
+bool ReadClips(const json& j, const std::string& dir, std::map<std::string, ClipSpec>* clips, Problems& p, int depth) {
     if (depth > 2) return p.Fail("clips", "clip files nest too deep");
     if (j.is_string()) return ReadClipFile(Resolve(dir, j.get<std::string>()), clips, p, depth);
     if (!j.is_object()) return p.Fail("clips", "expected {name: {file, length}} or a file name");
@@ -510,8 +510,7 @@ bool ReadClips(const json& j, const std::string& dir, std::map<std::string, Clip
 
 }  // namespace
 
-std::unique_ptr<Layout> Layout::Parse(const std::string& text, const std::string& path,
-                                      std::string* error) {
+std::unique_ptr<Layout> Layout::Parse(const std::string& text, const std::string& path, std::string* error) {
     Problems p{path, {}};
     auto impl = std::make_unique<Impl>();
     impl->path = path;
@@ -522,18 +521,16 @@ std::unique_ptr<Layout> Layout::Parse(const std::string& text, const std::string
         *error = path + ": not valid JSON";
         return nullptr;
     }
-    if (!CheckKeys(doc, {"screen", "size", "fonts", "pictures", "clips", "animations", "objects",
-                         "templates"},
-                   "", p)) {
+    if (!CheckKeys(doc, {"screen", "size", "fonts", "pictures", "clips", "animations", "objects", "templates"}, "",
+                   p)) {
         *error = p.first;
         return nullptr;
     }
-    if (!doc.contains("screen") || !ReadString(doc["screen"], &impl->name, "screen", p) ||
-        !ValidName(impl->name)) {
+    if (!doc.contains("screen") || !ReadString(doc["screen"], &impl->name, "screen", p) || !ValidName(impl->name)) {
         p.Fail("screen", "the layout needs the screen's name");
     }
-    if (p.ok() && (!doc.contains("size") || !ReadVec2(doc["size"], &impl->size, "size", p) ||
-                   impl->size.x < 1 || impl->size.y < 1)) {
+    if (p.ok() && (!doc.contains("size") || !ReadVec2(doc["size"], &impl->size, "size", p) || impl->size.x < 1 ||
+                   impl->size.y < 1)) {
         p.Fail("size", "the layout needs its size [width, height] in layout units");
     }
     if (p.ok() && doc.contains("fonts")) {
@@ -631,8 +628,7 @@ std::unique_ptr<Layout> Layout::Parse(const std::string& text, const std::string
     return std::unique_ptr<Layout>(new Layout(std::move(impl)));
 }
 
-std::unique_ptr<Scene> Layout::Build(const Services& services, const ClassRegistry& classes,
-                                     std::string* error) const {
+std::unique_ptr<Scene> Layout::Build(const Services& services, const ClassRegistry& classes, std::string* error) const {
     return BuildScene(*impl_, services, classes, error);
 }
 

@@ -25,8 +25,8 @@ struct PictureSpec {
 };
 
 struct ClipSpec {
-    std::string file;   // absolute path of the sound file
-    float length = 0;   // seconds
+    std::string file;  // absolute path of the sound file
+    float length = 0;  // seconds
 };
 
 class Layout {
@@ -35,13 +35,11 @@ public:
     // Reads and checks a layout file; null with *error set on failure.
     static std::unique_ptr<Layout> Load(const std::string& path, std::string* error);
     // The same from text already in memory; `path` only names it in errors.
-    static std::unique_ptr<Layout> Parse(const std::string& text, const std::string& path,
-                                         std::string* error);
+    static std::unique_ptr<Layout> Parse(const std::string& text, const std::string& path, std::string* error);
 
     // Creates the screen with its objects and behaviours, every field and
     // control bound; no start-up call yet. Null with *error on a bad name.
-    std::unique_ptr<Scene> Build(const Services& services, const ClassRegistry& classes,
-                                 std::string* error) const;
+    std::unique_ptr<Scene> Build(const Services& services, const ClassRegistry& classes, std::string* error) const;
 
     const std::string& Path() const;
     const std::string& ScreenName() const;

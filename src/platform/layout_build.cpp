@@ -18,7 +18,8 @@ public:
 
     std::unique_ptr<Scene> Run(const Services& services, std::string* error) {
         scene_ = std::make_unique<Scene>(layout_.name, services, layout_.size);
-        if (CreateObjects() && LinkLooks() && CreateBehaviours() && BindFields() && BindControls() && CheckAnimators()) {
+        if (CreateObjects() && LinkLooks() && CreateBehaviours() && BindFields() && BindControls() &&
+            CheckAnimators()) {
             scene_->SetAnimationRunner(MakeAnimationRunner(layout_.animations));
             return std::move(scene_);
         }
@@ -183,7 +184,10 @@ private:
                 }
                 Object* next = nullptr;
                 for (Object* c : at->Children()) {
-                    if (c->Name() == part) { next = c; break; }
+                    if (c->Name() == part) {
+                        next = c;
+                        break;
+                    }
                 }
                 at = next;
             }
@@ -215,8 +219,8 @@ private:
             auto it = byName_.find(Key(templ, name));
             const std::vector<Object*>& found = it == byName_.end() ? kNone : it->second;
             if (found.size() > 1) {
-                return Fail(where, "there are several objects called \"" + name +
-                                       "\"; name the one to bind in \"fields\"");
+                return Fail(where,
+                            "there are several objects called \"" + name + "\"; name the one to bind in \"fields\"");
             }
             if (found.size() == 1) {
                 *out = found.front();
@@ -227,8 +231,7 @@ private:
         return true;
     }
 
-    template <class P>
-    bool PartOf(Object* o, FieldKind kind, P** out, const std::string& where) {
+    template <class P> bool PartOf(Object* o, FieldKind kind, P** out, const std::string& where) {
         P* part = nullptr;
         if constexpr (std::is_same_v<P, Label>) part = o->GetLabel();
         if constexpr (std::is_same_v<P, Image>) part = o->GetImage();
@@ -500,8 +503,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Scene> BuildScene(const Layout::Impl& layout, const Services& services,
-                                  const ClassRegistry& classes, std::string* error) {
+std::unique_ptr<Scene> BuildScene(const Layout::Impl& layout, const Services& services, const ClassRegistry& classes,
+                                  std::string* error) {
     return Builder(layout, classes).Run(services, error);
 }
 

@@ -100,7 +100,7 @@ struct Layout::Impl {
     std::vector<NodeSpec> nodes;  // screen objects first, then templates, each in file order
 };
 
-std::unique_ptr<Scene> BuildScene(const Layout::Impl& layout, const Services& services,
-                                  const ClassRegistry& classes, std::string* error);
+std::unique_ptr<Scene> BuildScene(const Layout::Impl& layout, const Services& services, const ClassRegistry& classes,
+                                  std::string* error);
 
 }  // namespace duelboard

@@ -6,8 +6,7 @@ namespace duelboard {
 
 namespace {
 
-template <class F>
-std::shared_ptr<F> Register(std::vector<std::weak_ptr<F>>& list, F handler) {
+template <class F> std::shared_ptr<F> Register(std::vector<std::weak_ptr<F>>& list, F handler) {
     auto kept = std::make_shared<F>(std::move(handler));
     list.push_back(kept);
     return kept;
@@ -15,8 +14,7 @@ std::shared_ptr<F> Register(std::vector<std::weak_ptr<F>>& list, F handler) {
 
 // Calls every handler still registered. The list is copied first: a handler
 // may register others or end the ad while the event is being handed on.
-template <class F, class... Args>
-void Call(const std::vector<std::weak_ptr<F>>& list, const Args&... args) {
+template <class F, class... Args> void Call(const std::vector<std::weak_ptr<F>>& list, const Args&... args) {
     const std::vector<std::weak_ptr<F>> now = list;  // NOLINT(performance-unnecessary-copy-initialization): see above
     for (const auto& weak : now) {
         if (auto handler = weak.lock(); handler && *handler) (*handler)(args...);

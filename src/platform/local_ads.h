@@ -19,7 +19,7 @@ struct AdView {
     int id = 0;
     AdKind kind = AdKind::Banner;
     std::string adUnitId;
-    AdSize size;         // banners only
+    AdSize size;           // banners only
     bool loading = false;  // a load was asked for and has not been answered
     bool loaded = false;   // ready to be shown (a banner: on screen)
     bool showing = false;  // asked to show while loaded, and not yet ended

@@ -12,11 +12,9 @@ namespace {
 
 // std::less<> lets the maps be searched by string_view without building a
 // string for every read.
-template <typename T>
-using Space = std::map<std::string, T, std::less<>>;
+template <typename T> using Space = std::map<std::string, T, std::less<>>;
 
-template <typename T>
-void Put(Space<T>& space, std::string_view key, T value) {
+template <typename T> void Put(Space<T>& space, std::string_view key, T value) {
     auto it = space.find(key);
     if (it != space.end()) {
         it->second = std::move(value);
@@ -42,17 +40,13 @@ public:
 
     void SetInt(std::string_view key, std::int32_t value) override { Put(ints_, key, value); }
     void SetFloat(std::string_view key, float value) override { Put(floats_, key, value); }
-    void SetString(std::string_view key, std::string_view value) override {
-        Put(strings_, key, std::string(value));
-    }
+    void SetString(std::string_view key, std::string_view value) override { Put(strings_, key, std::string(value)); }
 
     std::string GetRecord(std::string_view name) override {
         auto it = records_.find(name);
         return it == records_.end() ? std::string() : it->second;
     }
-    void SetRecord(std::string_view name, std::string_view value) override {
-        Put(records_, name, std::string(value));
-    }
+    void SetRecord(std::string_view name, std::string_view value) override { Put(records_, name, std::string(value)); }
 
 private:
     Space<std::int32_t> ints_;

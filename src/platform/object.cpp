@@ -220,9 +220,7 @@ Affine Object::WorldTransform() const {
     return parentWorld * LocalTransform();
 }
 
-Vec2 Object::Position() const {
-    return WorldTransform().Apply({0, 0});
-}
+Vec2 Object::Position() const { return WorldTransform().Apply({0, 0}); }
 
 void Object::SetPosition(Vec2 screen) {
     Affine parentWorld;
@@ -260,10 +258,10 @@ void Object::Translate(Vec2 step) {
 
 // The arguments are a type and a member name, which take no parentheses.
 // NOLINTBEGIN(bugprone-macro-parentheses)
-#define DUELBOARD_ADD_PART(Type, member)              \
-    Type& Object::Add##Type() {                        \
+#define DUELBOARD_ADD_PART(Type, member)                    \
+    Type& Object::Add##Type() {                             \
         if (!member) member = std::make_unique<Type>(this); \
-        return *member;                                \
+        return *member;                                     \
     }
 // NOLINTEND(bugprone-macro-parentheses)
 DUELBOARD_ADD_PART(Label, label_)

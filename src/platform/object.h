@@ -74,8 +74,8 @@ public:
     void SetRect(const RectSpec& r);
     Vec2 CornerOffset() const { return rect_.offsetMax; }
     void SetCornerOffset(Vec2 upperRight);
-    Vec2 RectSize() const;                 // width and height in its own frame
-    Vec2 LocalPosition() const;            // the pivot in the parent's frame
+    Vec2 RectSize() const;       // width and height in its own frame
+    Vec2 LocalPosition() const;  // the pivot in the parent's frame
     void SetLocalPosition(Vec2 p);
     float LocalAngle() const { return angle_; }
     void SetLocalAngle(float degrees);
@@ -116,7 +116,7 @@ public:
     Affine WorldTransform() const;
     Vec2 Position() const;
     void SetPosition(Vec2 screen);
-    float Angle() const;                   // 0 up to but not including 360
+    float Angle() const;  // 0 up to but not including 360
     void SetAngle(float degrees);
     // Moves by a screen-pixel step along the object's own (turned) axes.
     void Translate(Vec2 step);

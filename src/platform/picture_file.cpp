@@ -25,7 +25,9 @@ unsigned char Byte(std::string_view b, std::size_t at) { return static_cast<unsi
 constexpr std::string_view kPngSignature{"\x89PNG\r\n\x1a\n", 8};
 
 bool IsPng(std::string_view b) { return b.size() >= 8 && b.substr(0, 8) == kPngSignature; }
-bool IsJpeg(std::string_view b) { return b.size() >= 3 && Byte(b, 0) == 0xFF && Byte(b, 1) == 0xD8 && Byte(b, 2) == 0xFF; }
+bool IsJpeg(std::string_view b) {
+    return b.size() >= 3 && Byte(b, 0) == 0xFF && Byte(b, 1) == 0xD8 && Byte(b, 2) == 0xFF;
+}
 
 // Markers that stand alone, without a length after them.
 bool Standalone(unsigned char m) { return m == 0x01 || (m >= 0xD0 && m <= 0xD8); }
@@ -165,7 +167,7 @@ bool ReadPictureFile(const std::string& path, std::string* bytes, PictureHeader*
     std::string data;
     PictureHeader h;
     if (std::string why; !ReadRegularFile(path, kMaxPictureFileBytes, &data, &why) || !ReadPictureHeader(data, &h) ||
-        !WithinPictureLimits(h) || !PictureLooksComplete(data, h.format)) {
+                         !WithinPictureLimits(h) || !PictureLooksComplete(data, h.format)) {
         return false;
     }
     *bytes = std::move(data);

@@ -59,7 +59,6 @@ struct SqliteStoreSetup {
 // written (a read-only medium) is opened read-only: its settings apply,
 // changes hold for this run, and `notice` says so. `notice` may be null;
 // otherwise it is emptied when all went well.
-std::unique_ptr<PrefStore> OpenSqliteStore(const std::string& path, std::string* notice,
-                                           SqliteStoreSetup setup = {});
+std::unique_ptr<PrefStore> OpenSqliteStore(const std::string& path, std::string* notice, SqliteStoreSetup setup = {});
 
 }  // namespace duelboard

@@ -24,8 +24,8 @@ std::unique_ptr<Runtime> Runtime::Start(Config config, std::string* error) {
 }
 
 std::unique_ptr<Scene> Runtime::BuildScene(std::string* error) {
-    Services services{store_.get(), config_.screen, config_.random, config_.audio, config_.ads, config_.gallery,
-                      config_.pictures};
+    Services services{store_.get(), config_.screen,  config_.random,  config_.audio,
+                      config_.ads,  config_.gallery, config_.pictures};
     auto scene = config_.layout->Build(services, config_.classes, error);
     if (scene) ApplyDeploymentSettings(*scene, config_.settings);
     if (scene && config_.sceneHook) config_.sceneHook(*scene);

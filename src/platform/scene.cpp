@@ -77,12 +77,30 @@ Object* Scene::Instantiate(const Object& original, Object* parent) {
         to->scale_ = from.scale_;
         to->stack_ = from.stack_;
         to->scrolls_ = from.scrolls_;
-        if (from.label_) { to->AddLabel() = *from.label_; to->label_->owner_ = to; }
-        if (from.image_) { to->AddImage() = *from.image_; to->image_->owner_ = to; }
-        if (from.button_) { to->AddButton() = *from.button_; to->button_->owner_ = to; }
-        if (from.slider_) { to->AddSlider() = *from.slider_; to->slider_->owner_ = to; }
-        if (from.sound_) { to->AddSound() = *from.sound_; to->sound_->owner_ = to; }
-        if (from.animator_) { to->AddAnimator() = *from.animator_; to->animator_->owner_ = to; }
+        if (from.label_) {
+            to->AddLabel() = *from.label_;
+            to->label_->owner_ = to;
+        }
+        if (from.image_) {
+            to->AddImage() = *from.image_;
+            to->image_->owner_ = to;
+        }
+        if (from.button_) {
+            to->AddButton() = *from.button_;
+            to->button_->owner_ = to;
+        }
+        if (from.slider_) {
+            to->AddSlider() = *from.slider_;
+            to->slider_->owner_ = to;
+        }
+        if (from.sound_) {
+            to->AddSound() = *from.sound_;
+            to->sound_->owner_ = to;
+        }
+        if (from.animator_) {
+            to->AddAnimator() = *from.animator_;
+            to->animator_->owner_ = to;
+        }
         copies[&from] = to;
         inOrder.emplace_back(&from, to);
         for (const Object* child : from.children_) copyTree(*child, to);
@@ -137,12 +155,24 @@ Object* Scene::Instantiate(const Object& original, Object* parent) {
             void* dst = f.address(to);
             switch (f.kind) {
                 case FieldKind::Object: *static_cast<Object**>(dst) = mapObject(*static_cast<Object**>(src)); break;
-                case FieldKind::Label: *static_cast<Label**>(dst) = mapPart(*static_cast<Label**>(src), &Object::GetLabel); break;
-                case FieldKind::Image: *static_cast<Image**>(dst) = mapPart(*static_cast<Image**>(src), &Object::GetImage); break;
-                case FieldKind::Button: *static_cast<Button**>(dst) = mapPart(*static_cast<Button**>(src), &Object::GetButton); break;
-                case FieldKind::Slider: *static_cast<Slider**>(dst) = mapPart(*static_cast<Slider**>(src), &Object::GetSlider); break;
-                case FieldKind::Sound: *static_cast<Sound**>(dst) = mapPart(*static_cast<Sound**>(src), &Object::GetSound); break;
-                case FieldKind::Animator: *static_cast<Animator**>(dst) = mapPart(*static_cast<Animator**>(src), &Object::GetAnimator); break;
+                case FieldKind::Label:
+                    *static_cast<Label**>(dst) = mapPart(*static_cast<Label**>(src), &Object::GetLabel);
+                    break;
+                case FieldKind::Image:
+                    *static_cast<Image**>(dst) = mapPart(*static_cast<Image**>(src), &Object::GetImage);
+                    break;
+                case FieldKind::Button:
+                    *static_cast<Button**>(dst) = mapPart(*static_cast<Button**>(src), &Object::GetButton);
+                    break;
+                case FieldKind::Slider:
+                    *static_cast<Slider**>(dst) = mapPart(*static_cast<Slider**>(src), &Object::GetSlider);
+                    break;
+                case FieldKind::Sound:
+                    *static_cast<Sound**>(dst) = mapPart(*static_cast<Sound**>(src), &Object::GetSound);
+                    break;
+                case FieldKind::Animator:
+                    *static_cast<Animator**>(dst) = mapPart(*static_cast<Animator**>(src), &Object::GetAnimator);
+                    break;
                 case FieldKind::BehaviourRef: f.setBehaviour(to, mapBehaviour(f.getBehaviour(from))); break;
                 case FieldKind::ObjectList: {
                     auto list = *static_cast<std::vector<Object*>*>(src);
@@ -228,9 +258,9 @@ void Scene::Destroy(Object* object) {
     ++treeVersion_;
     Detach(object);
     MarkRemoved(object);
-    delayed_.erase(std::remove_if(delayed_.begin(), delayed_.end(),
-                                  [](const DelayedRemoval& d) { return !d.object->exists_; }),
-                   delayed_.end());
+    delayed_.erase(
+        std::remove_if(delayed_.begin(), delayed_.end(), [](const DelayedRemoval& d) { return !d.object->exists_; }),
+        delayed_.end());
     if (visible) MarkChanged();
 }
 
@@ -307,8 +337,8 @@ void Scene::ForEachObject(const std::function<void(Object*)>& visit, bool includ
 
 void Scene::Invoke(const Binding& binding, Object* control) {
     if (binding.handler == nullptr) return;
-    Behaviour* target = binding.on != nullptr ? binding.on->FindBehaviour(binding.className)
-                                              : FindBehaviour(binding.className);
+    Behaviour* target =
+        binding.on != nullptr ? binding.on->FindBehaviour(binding.className) : FindBehaviour(binding.className);
     if (target == nullptr || !target->GameObject().Exists()) return;
     Label* label = nullptr;
     if (binding.handler->arg == ArgKind::Label) {

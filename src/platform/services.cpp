@@ -71,7 +71,7 @@ std::string FixedF0(float value) {
     // round halves to even.
     const double rounded = std::round(static_cast<double>(value));
     if (rounded == 0.0) return "0";  // also -0.4 and -0.0, which would print "-0"
-    char text[64];  // the largest float has 39 digits
+    char text[64];                   // the largest float has 39 digits
     std::snprintf(text, sizeof text, "%.0f", rounded);
     return text;
 }

@@ -14,8 +14,8 @@ struct Rgba {
 
 // Colour from 8-bit channels, as the behaviours give their tints.
 constexpr Rgba Rgba8(int r, int g, int b, int a) {
-    return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f,
-            static_cast<float>(b) / 255.0f, static_cast<float>(a) / 255.0f};
+    return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
+            static_cast<float>(a) / 255.0f};
 }
 
 // Standard HSV to RGB, every input in 0 ... 1 (hue wraps); alpha 1.
@@ -39,7 +39,10 @@ public:
     int Height() const override { return height_; }
     void SetKeepAwake(bool on) override { awake_ = on; }
     bool KeepAwake() const override { return awake_; }
-    void Resize(int width, int height) { width_ = width; height_ = height; }
+    void Resize(int width, int height) {
+        width_ = width;
+        height_ = height;
+    }
 
 private:
     int width_, height_;
@@ -59,12 +62,12 @@ private:
 };
 
 // Number text.
-std::string IntText(std::int64_t value);        // decimal, "-" when negative
+std::string IntText(std::int64_t value);  // decimal, "-" when negative
 // "F0": nearest integer, halves away from zero, never "-0"; infinities give
 // "Infinity" and "-Infinity", NaN gives "NaN".
 std::string FixedF0(float value);
 std::string TwoDigitClock(int minutes, int seconds);  // "{0:00}:{1:00}"
-std::string TwoDigits(int value);  // "{0:00}": at least two digits after the sign, -5 gives "-05"
+std::string TwoDigits(int value);                     // "{0:00}": at least two digits after the sign, -5 gives "-05"
 
 // Rounds half to even; values beyond the 32-bit range saturate at its ends,
 // NaN gives 0, so callers never meet undefined conversions.

@@ -11,8 +11,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cfloat>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -166,8 +166,8 @@ int CheckShape(sqlite3* db, bool* ok) {
         const Column& want = kColumns[index++];
         const unsigned char* type = sqlite3_column_text(stmt.get(), 2);
         const bool type_ok = want.type[0] != '\0' ? SameText(type, want.type)
-                                                  : (type == nullptr || type[0] == '\0' ||
-                                                     SameText(type, "BLOB") || SameText(type, "ANY"));
+                                                  : (type == nullptr || type[0] == '\0' || SameText(type, "BLOB") ||
+                                                     SameText(type, "ANY"));
         if (!SameText(sqlite3_column_text(stmt.get(), 1), want.name) || !type_ok ||
             sqlite3_column_int(stmt.get(), 5) != want.key_position) {
             *ok = false;
@@ -297,8 +297,9 @@ Opened OpenAt(const std::string& path, Access access, int lock_wait_ms, bool imm
         rc = CheckShape(db.get(), &shape_ok);
         if (rc != SQLITE_OK) return FailedWith(db.get(), rc);
         if (!shape_ok) {
-            return Failed(Trouble::Content, "its table prefs does not have the columns space, name, value "
-                                            "keyed by space and name");
+            return Failed(Trouble::Content,
+                          "its table prefs does not have the columns space, name, value "
+                          "keyed by space and name");
         }
     }
 
@@ -319,8 +320,8 @@ Opened OpenAt(const std::string& path, Access access, int lock_wait_ms, bool imm
             if (rc != SQLITE_OK) return FailedWith(db.get(), rc);
         }
         sqlite3_stmt* write = nullptr;
-        rc = sqlite3_prepare_v2(db.get(), "INSERT OR REPLACE INTO prefs (space, name, value) VALUES (?1, ?2, ?3)",
-                                -1, &write, nullptr);
+        rc = sqlite3_prepare_v2(db.get(), "INSERT OR REPLACE INTO prefs (space, name, value) VALUES (?1, ?2, ?3)", -1,
+                                &write, nullptr);
         out.write.reset(write);
         if (rc != SQLITE_OK) return Failed(Trouble::Place, Describe(db.get(), rc));
     }
@@ -397,11 +398,9 @@ float ToFloat(double value) {
     return static_cast<float>(value);
 }
 
-template <typename T>
-using Cache = std::map<std::string, std::optional<T>, std::less<>>;
+template <typename T> using Cache = std::map<std::string, std::optional<T>, std::less<>>;
 
-template <typename T>
-void Remember(Cache<T>& cache, std::string_view key, std::optional<T> value) {
+template <typename T> void Remember(Cache<T>& cache, std::string_view key, std::optional<T> value) {
     auto it = cache.find(key);
     if (it != cache.end()) {
         it->second = std::move(value);
@@ -442,9 +441,8 @@ public:
             std::optional<float> value;
             if (!Load(kFloatSpace, key, [&](sqlite3_stmt* row) {
                     // SQLite has no NaN and stores it as NULL; see SetFloat.
-                    value = sqlite3_column_type(row, 0) == SQLITE_NULL
-                                ? std::numeric_limits<float>::quiet_NaN()
-                                : ToFloat(sqlite3_column_double(row, 0));
+                    value = sqlite3_column_type(row, 0) == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
+                                                                       : ToFloat(sqlite3_column_double(row, 0));
                 })) {
                 return absent;
             }
@@ -498,7 +496,8 @@ public:
         Load(kRecordSpace, name, [&](sqlite3_stmt* row) {
             const unsigned char* text = sqlite3_column_text(row, 0);
             if (text != nullptr) {
-                value.assign(reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(row, 0)));
+                value.assign(reinterpret_cast<const char*>(text),
+                             static_cast<std::size_t>(sqlite3_column_bytes(row, 0)));
             }
         });
         return value;
@@ -513,7 +512,8 @@ public:
 private:
     int BindKey(sqlite3_stmt* stmt, const char* space, std::string_view key) {
         int rc = sqlite3_bind_text(stmt, 1, space, -1, SQLITE_STATIC);
-        if (rc == SQLITE_OK) rc = sqlite3_bind_text64(stmt, 2, TextPointer(key), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+        if (rc == SQLITE_OK)
+            rc = sqlite3_bind_text64(stmt, 2, TextPointer(key), key.size(), SQLITE_STATIC, SQLITE_UTF8);
         return rc;
     }
 
@@ -536,8 +536,7 @@ private:
 
     // False when the database could not be asked; the caller then answers
     // "absent" without caching, so that a later read may still succeed.
-    template <typename Take>
-    bool Load(const char* space, std::string_view key, Take take) {
+    template <typename Take> bool Load(const char* space, std::string_view key, Take take) {
         sqlite3_stmt* stmt = select_.get();
         if (stmt == nullptr) return true;  // a read-only file with no table yet holds nothing
         StmtUse use(stmt);
@@ -552,8 +551,7 @@ private:
         return false;
     }
 
-    template <typename BindValue>
-    void Save(const char* space, std::string_view key, BindValue bind_value) {
+    template <typename BindValue> void Save(const char* space, std::string_view key, BindValue bind_value) {
         sqlite3_stmt* stmt = write_.get();
         if (stmt == nullptr) {
             Report("save", key, "the file is open read-only");
@@ -618,7 +616,8 @@ std::unique_ptr<PrefStore> OpenSqliteStore(const std::string& path, std::string*
     const Access access = absent ? Access::ReadWrite : AccessFor(path, &read_only_why);
     Opened first = OpenAt(path, access, setup.lockWaitMs);
     if (first.db && access == Access::ReadOnly) {
-        note = store + "can only be read (" + read_only_why + "); its settings apply, and changes are kept in "
+        note = store + "can only be read (" + read_only_why +
+               "); its settings apply, and changes are kept in "
                "memory for this run only";
         return std::make_unique<SqliteStore>(path, std::move(first), std::move(setup));
     }
@@ -631,8 +630,8 @@ std::unique_ptr<PrefStore> OpenSqliteStore(const std::string& path, std::string*
     const std::string aside = AsideName(path);
     std::string why_not;
     if (!MoveAside(path, aside, &why_not)) {
-        note = store + "is not usable (" + first.reason + ") and could not be moved aside (" +
-               OneLine(why_not) + ")" + kMemoryOnly;
+        note = store + "is not usable (" + first.reason + ") and could not be moved aside (" + OneLine(why_not) + ")" +
+               kMemoryOnly;
         return MakeMemoryStore();
     }
     Opened fresh = OpenAt(path, Access::ReadWrite, setup.lockWaitMs);

@@ -11,15 +11,15 @@ std::int32_t AutoHideCS::hidemax = 30;
 
 const ClassInfo& AutoHideCS::Info() {
     static const ClassInfo info = ClassBuilder<AutoHideCS>("AutoHideCS")
-        .Field("MainCS", &AutoHideCS::MainCS)
-        .Static("hideq", &AutoHideCS::hideq)
-        .Static("hidemax", &AutoHideCS::hidemax)
-        .Handler("HideUI", &AutoHideCS::HideUI)
-        .ResetProcessWide([] {
-            hideq = 0;
-            hidemax = 30;
-        })
-        .Build();
+                                      .Field("MainCS", &AutoHideCS::MainCS)
+                                      .Static("hideq", &AutoHideCS::hideq)
+                                      .Static("hidemax", &AutoHideCS::hidemax)
+                                      .Handler("HideUI", &AutoHideCS::HideUI)
+                                      .ResetProcessWide([] {
+                                          hideq = 0;
+                                          hidemax = 30;
+                                      })
+                                      .Build();
     return info;
 }
 
@@ -53,10 +53,8 @@ void AutoHideCS::HideUI() {
 }
 
 const ClassInfo& Cover::Info() {
-    static const ClassInfo info = ClassBuilder<Cover>("Cover")
-        .Field("CoverC", &Cover::CoverC)
-        .Handler("FirstStart", &Cover::FirstStart)
-        .Build();
+    static const ClassInfo info =
+        ClassBuilder<Cover>("Cover").Field("CoverC", &Cover::CoverC).Handler("FirstStart", &Cover::FirstStart).Build();
     return info;
 }
 

@@ -35,11 +35,11 @@ std::string StepText(float value, float scale) {
 
 MenuCS::Styling MenuCS::StylingOf(int player) {
     if (player == 1) {
-        return {LP1Slider, LP1Slider2, MLP1Text, MLP1Text2, P1LPText, &P1A,
-                {P1AB1, P1AB2, P1AB3}, &LPChange::clicklp1, &LPChange::lp1a, kP1Default, "1075"};
+        return {LP1Slider,           LP1Slider2,      MLP1Text,   MLP1Text2, P1LPText, &P1A, {P1AB1, P1AB2, P1AB3},
+                &LPChange::clicklp1, &LPChange::lp1a, kP1Default, "1075"};
     }
-    return {LP2Slider, LP2Slider2, MLP2Text, MLP2Text2, P2LPText, &P2A,
-            {P2AB1, P2AB2, P2AB3}, &LPChange::clicklp2, &LPChange::lp2a, kP2Default, "1785"};
+    return {LP2Slider,           LP2Slider2,      MLP2Text,   MLP2Text2, P2LPText, &P2A, {P2AB1, P2AB2, P2AB3},
+            &LPChange::clicklp2, &LPChange::lp2a, kP2Default, "1785"};
 }
 
 void MenuCS::MColorB() {

@@ -21,7 +21,8 @@ constexpr std::array kKeys{
     Info(key::ScreenKeep, "0 the screen stays on while the app runs, 1 the device's sleep setting applies"),
     Info(key::AutoHide, "auto-hide delay: 0 off, 1..5 after 10, 15, 30, 45, 60 seconds"),
 
-    Info(key::BGID, "chosen background: 0 Default, 1 Black, 2 Retro, 3 Space, 4 Steel, 5 Icon, 6..9 gallery slots 1, 2, 3, 3B"),
+    Info(key::BGID,
+         "chosen background: 0 Default, 1 Black, 2 Retro, 3 Space, 4 Steel, 5 Icon, 6..9 gallery slots 1, 2, 3, 3B"),
     Info(key::BG1FIRST, "1 when a gallery picture has been chosen for slot 1"),
     Info(key::BG2FIRST, "1 when a gallery picture has been chosen for slot 2"),
     Info(key::BG3FIRST, "1 when a gallery picture has been chosen for slot 3 (player 1's half of the dual picture)"),

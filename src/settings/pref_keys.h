@@ -93,9 +93,7 @@ inline std::string Read(PrefStore& store, StringKey k) { return store.GetString(
 
 inline void Write(PrefStore& store, IntKey k, std::int32_t value) { store.SetInt(k.name, value); }
 inline void Write(PrefStore& store, FloatKey k, float value) { store.SetFloat(k.name, value); }
-inline void Write(PrefStore& store, StringKey k, std::string_view value) {
-    store.SetString(k.name, value);
-}
+inline void Write(PrefStore& store, StringKey k, std::string_view value) { store.SetString(k.name, value); }
 
 // All keys with their types and meanings, in the order of the constants above.
 std::span<const KeyInfo> AllKeys();

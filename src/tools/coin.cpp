@@ -26,29 +26,29 @@ void Launch(Animator* coin, std::int32_t value, std::int32_t bound) {
 
 const ClassInfo& Coin::Info() {
     static const ClassInfo info = ClassBuilder<Coin>("Coin")
-        .Field("coin1anim", &Coin::coin1anim)
-        .Field("coin2anim", &Coin::coin2anim)
-        .Field("coin3anim", &Coin::coin3anim)
-        .Field("CoinS1", &Coin::CoinS1)
-        .Field("CoinValue1", &Coin::CoinValue1)
-        .Field("CoinValue2", &Coin::CoinValue2)
-        .Field("CoinValue3", &Coin::CoinValue3)
-        .Field("CoinQty", &Coin::CoinQty)
-        .Field("Coin1", &Coin::Coin1)
-        .Field("Coin2", &Coin::Coin2)
-        .Field("Coin3", &Coin::Coin3)
-        .Field("CoinAB", &Coin::CoinAB)
-        .Field("CoinMB", &Coin::CoinMB)
-        .Field("CoinRB", &Coin::CoinRB)
-        .Field("CoinT1", &Coin::CoinT1)
-        .Field("CoinT2", &Coin::CoinT2)
-        .Field("CoinResultBool", &Coin::CoinResultBool)
-        .Handler("CoinToss", &Coin::CoinToss)
-        .Handler("CoinAdd", &Coin::CoinAdd)
-        .Handler("CoinMinus", &Coin::CoinMinus)
-        .Handler("Coinupdate", &Coin::Coinupdate)
-        .Handler("CoinAnimTossOff", &Coin::CoinAnimTossOff)
-        .Build();
+                                      .Field("coin1anim", &Coin::coin1anim)
+                                      .Field("coin2anim", &Coin::coin2anim)
+                                      .Field("coin3anim", &Coin::coin3anim)
+                                      .Field("CoinS1", &Coin::CoinS1)
+                                      .Field("CoinValue1", &Coin::CoinValue1)
+                                      .Field("CoinValue2", &Coin::CoinValue2)
+                                      .Field("CoinValue3", &Coin::CoinValue3)
+                                      .Field("CoinQty", &Coin::CoinQty)
+                                      .Field("Coin1", &Coin::Coin1)
+                                      .Field("Coin2", &Coin::Coin2)
+                                      .Field("Coin3", &Coin::Coin3)
+                                      .Field("CoinAB", &Coin::CoinAB)
+                                      .Field("CoinMB", &Coin::CoinMB)
+                                      .Field("CoinRB", &Coin::CoinRB)
+                                      .Field("CoinT1", &Coin::CoinT1)
+                                      .Field("CoinT2", &Coin::CoinT2)
+                                      .Field("CoinResultBool", &Coin::CoinResultBool)
+                                      .Handler("CoinToss", &Coin::CoinToss)
+                                      .Handler("CoinAdd", &Coin::CoinAdd)
+                                      .Handler("CoinMinus", &Coin::CoinMinus)
+                                      .Handler("Coinupdate", &Coin::Coinupdate)
+                                      .Handler("CoinAnimTossOff", &Coin::CoinAnimTossOff)
+                                      .Build();
     return info;
 }
 
@@ -57,9 +57,7 @@ void Coin::Start() {
     Coinupdate();
 }
 
-bool Coin::Ready() const {
-    return CoinResultBool && (coin1anim->GetBool(kResult) || coin2anim->GetBool(kResult));
-}
+bool Coin::Ready() const { return CoinResultBool && (coin1anim->GetBool(kResult) || coin2anim->GetBool(kResult)); }
 
 void Coin::Update(float) {
     const bool ready = Ready();
@@ -110,8 +108,7 @@ void Coin::Coinupdate() {
                 ShowPicture(c, CoinS1);
             }
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -119,13 +116,13 @@ void Coin::CoinAnimTossOff() { coin1anim->SetBool(kToss, false); }
 
 const ClassInfo& CoinAnimation::Info() {
     static const ClassInfo info = ClassBuilder<CoinAnimation>("CoinAnimation")
-        .Field("coinanim", &CoinAnimation::coinanim)
-        .Field("CoinCS", &CoinAnimation::CoinCS)
-        .Handler("CoinAnimTossOff", &CoinAnimation::CoinAnimTossOff)
-        .Handler("CoinAnimResultTrue", &CoinAnimation::CoinAnimResultTrue)
-        .Handler("CoinAnimResultFalse", &CoinAnimation::CoinAnimResultFalse)
-        .Handler("CoinResultOn", &CoinAnimation::CoinResultOn)
-        .Build();
+                                      .Field("coinanim", &CoinAnimation::coinanim)
+                                      .Field("CoinCS", &CoinAnimation::CoinCS)
+                                      .Handler("CoinAnimTossOff", &CoinAnimation::CoinAnimTossOff)
+                                      .Handler("CoinAnimResultTrue", &CoinAnimation::CoinAnimResultTrue)
+                                      .Handler("CoinAnimResultFalse", &CoinAnimation::CoinAnimResultFalse)
+                                      .Handler("CoinResultOn", &CoinAnimation::CoinResultOn)
+                                      .Build();
     return info;
 }
 

@@ -29,28 +29,28 @@ std::int64_t IndexOf(std::int32_t slot, std::int32_t bank) {
 
 const ClassInfo& Counter::Info() {
     static const ClassInfo info = ClassBuilder<Counter>("Counter")
-        .Field("Counter1SwitchBG", &Counter::Counter1SwitchBG)
-        .Field("Counter1BPBG", &Counter::Counter1BPBG)
-        .Field("Counter1BMBG", &Counter::Counter1BMBG)
-        .Field("Counter2SwitchBG", &Counter::Counter2SwitchBG)
-        .Field("Counter2BPBG", &Counter::Counter2BPBG)
-        .Field("Counter2BMBG", &Counter::Counter2BMBG)
-        .Field("CounterText", &Counter::CounterText)
-        .Field("counterall", &Counter::counterall)
-        .Field("counter1id", &Counter::counter1id)
-        .Field("counter1switchqty", &Counter::counter1switchqty)
-        .Field("counter2id", &Counter::counter2id)
-        .Field("counter2switchqty", &Counter::counter2switchqty)
-        .Handler("Counter1PB", &Counter::Counter1PB)
-        .Handler("Counter2PB", &Counter::Counter2PB)
-        .Handler("Counter1MB", &Counter::Counter1MB)
-        .Handler("Counter2MB", &Counter::Counter2MB)
-        .Handler("Counter1CB", &Counter::Counter1CB)
-        .Handler("Counter2CB", &Counter::Counter2CB)
-        .Handler("Counter1SwitchB", &Counter::Counter1SwitchB)
-        .Handler("Counter2SwitchB", &Counter::Counter2SwitchB)
-        .Handler("CounterResetB", &Counter::CounterResetB)
-        .Build();
+                                      .Field("Counter1SwitchBG", &Counter::Counter1SwitchBG)
+                                      .Field("Counter1BPBG", &Counter::Counter1BPBG)
+                                      .Field("Counter1BMBG", &Counter::Counter1BMBG)
+                                      .Field("Counter2SwitchBG", &Counter::Counter2SwitchBG)
+                                      .Field("Counter2BPBG", &Counter::Counter2BPBG)
+                                      .Field("Counter2BMBG", &Counter::Counter2BMBG)
+                                      .Field("CounterText", &Counter::CounterText)
+                                      .Field("counterall", &Counter::counterall)
+                                      .Field("counter1id", &Counter::counter1id)
+                                      .Field("counter1switchqty", &Counter::counter1switchqty)
+                                      .Field("counter2id", &Counter::counter2id)
+                                      .Field("counter2switchqty", &Counter::counter2switchqty)
+                                      .Handler("Counter1PB", &Counter::Counter1PB)
+                                      .Handler("Counter2PB", &Counter::Counter2PB)
+                                      .Handler("Counter1MB", &Counter::Counter1MB)
+                                      .Handler("Counter2MB", &Counter::Counter2MB)
+                                      .Handler("Counter1CB", &Counter::Counter1CB)
+                                      .Handler("Counter2CB", &Counter::Counter2CB)
+                                      .Handler("Counter1SwitchB", &Counter::Counter1SwitchB)
+                                      .Handler("Counter2SwitchB", &Counter::Counter2SwitchB)
+                                      .Handler("CounterResetB", &Counter::CounterResetB)
+                                      .Build();
     return info;
 }
 
@@ -120,8 +120,7 @@ void Counter::TintPanel2(std::int32_t bank) {
     Counter2BMBG->SetColor(c);
 }
 
-void Counter::RestoreCounts(const std::array<std::int32_t, kCounts>& counts, std::int32_t bank1,
-                            std::int32_t bank2) {
+void Counter::RestoreCounts(const std::array<std::int32_t, kCounts>& counts, std::int32_t bank1, std::int32_t bank2) {
     for (int i = 0; i < kCounts; ++i) Set(i, counts[static_cast<std::size_t>(i)]);
     counter1switchqty = bank1;
     counter2switchqty = bank2;
@@ -140,13 +139,13 @@ void Counter::CounterResetB() {
 
 const ClassInfo& Counter1Pos::Info() {
     static const ClassInfo info = ClassBuilder<Counter1Pos>("Counter1Pos")
-        .Field("counter", &Counter1Pos::counter)
-        .Field("Counter1TargetImage", &Counter1Pos::Counter1TargetImage)
-        .Field("Counter2TargetImage", &Counter1Pos::Counter2TargetImage)
-        .Field("countbid", &Counter1Pos::countbid)
-        .Handler("Counter1NumberBPos", &Counter1Pos::Counter1NumberBPos)
-        .Handler("Counter2NumberBPos", &Counter1Pos::Counter2NumberBPos)
-        .Build();
+                                      .Field("counter", &Counter1Pos::counter)
+                                      .Field("Counter1TargetImage", &Counter1Pos::Counter1TargetImage)
+                                      .Field("Counter2TargetImage", &Counter1Pos::Counter2TargetImage)
+                                      .Field("countbid", &Counter1Pos::countbid)
+                                      .Handler("Counter1NumberBPos", &Counter1Pos::Counter1NumberBPos)
+                                      .Handler("Counter2NumberBPos", &Counter1Pos::Counter2NumberBPos)
+                                      .Build();
     return info;
 }
 

@@ -22,31 +22,31 @@ void ShowPicture(Object* die, const std::string& picture) {
 
 const ClassInfo& Dice::Info() {
     static const ClassInfo info = ClassBuilder<Dice>("Dice")
-        .Field("dice1anim", &Dice::dice1anim)
-        .Field("dice2anim", &Dice::dice2anim)
-        .Field("dice3anim", &Dice::dice3anim)
-        .Field("DiceS7", &Dice::DiceS7)
-        .Field("DiceValue1", &Dice::DiceValue1)
-        .Field("DiceValue2", &Dice::DiceValue2)
-        .Field("DiceValue3", &Dice::DiceValue3)
-        .Field("DiceQty", &Dice::DiceQty)
-        .Field("Dice1", &Dice::Dice1)
-        .Field("Dice2", &Dice::Dice2)
-        .Field("Dice3", &Dice::Dice3)
-        .Field("Dice1BG", &Dice::Dice1BG)
-        .Field("Dice2BG", &Dice::Dice2BG)
-        .Field("Dice3BG", &Dice::Dice3BG)
-        .Field("DiceRB", &Dice::DiceRB)
-        .Field("DiceAB", &Dice::DiceAB)
-        .Field("DiceMB", &Dice::DiceMB)
-        .Field("DiceRollB1", &Dice::DiceRollB1)
-        .Field("DiceRollB2", &Dice::DiceRollB2)
-        .Field("DiceResultbool", &Dice::DiceResultbool)
-        .Handler("DiceRoll", &Dice::DiceRoll)
-        .Handler("DiceAdd", &Dice::DiceAdd)
-        .Handler("DiceMinus", &Dice::DiceMinus)
-        .Handler("Diceupdate", &Dice::Diceupdate)
-        .Build();
+                                      .Field("dice1anim", &Dice::dice1anim)
+                                      .Field("dice2anim", &Dice::dice2anim)
+                                      .Field("dice3anim", &Dice::dice3anim)
+                                      .Field("DiceS7", &Dice::DiceS7)
+                                      .Field("DiceValue1", &Dice::DiceValue1)
+                                      .Field("DiceValue2", &Dice::DiceValue2)
+                                      .Field("DiceValue3", &Dice::DiceValue3)
+                                      .Field("DiceQty", &Dice::DiceQty)
+                                      .Field("Dice1", &Dice::Dice1)
+                                      .Field("Dice2", &Dice::Dice2)
+                                      .Field("Dice3", &Dice::Dice3)
+                                      .Field("Dice1BG", &Dice::Dice1BG)
+                                      .Field("Dice2BG", &Dice::Dice2BG)
+                                      .Field("Dice3BG", &Dice::Dice3BG)
+                                      .Field("DiceRB", &Dice::DiceRB)
+                                      .Field("DiceAB", &Dice::DiceAB)
+                                      .Field("DiceMB", &Dice::DiceMB)
+                                      .Field("DiceRollB1", &Dice::DiceRollB1)
+                                      .Field("DiceRollB2", &Dice::DiceRollB2)
+                                      .Field("DiceResultbool", &Dice::DiceResultbool)
+                                      .Handler("DiceRoll", &Dice::DiceRoll)
+                                      .Handler("DiceAdd", &Dice::DiceAdd)
+                                      .Handler("DiceMinus", &Dice::DiceMinus)
+                                      .Handler("Diceupdate", &Dice::Diceupdate)
+                                      .Build();
     return info;
 }
 
@@ -106,11 +106,11 @@ void Dice::Diceupdate() {
 
 const ClassInfo& DiceAnimation::Info() {
     static const ClassInfo info = ClassBuilder<DiceAnimation>("DiceAnimation")
-        .Field("DiceCS", &DiceAnimation::DiceCS)
-        .Field("diceanim", &DiceAnimation::diceanim)
-        .Handler("DiceBoolRollingOff", &DiceAnimation::DiceBoolRollingOff)
-        .Handler("DiceBoolResultOn", &DiceAnimation::DiceBoolResultOn)
-        .Build();
+                                      .Field("DiceCS", &DiceAnimation::DiceCS)
+                                      .Field("diceanim", &DiceAnimation::diceanim)
+                                      .Handler("DiceBoolRollingOff", &DiceAnimation::DiceBoolRollingOff)
+                                      .Handler("DiceBoolResultOn", &DiceAnimation::DiceBoolResultOn)
+                                      .Build();
     return info;
 }
 

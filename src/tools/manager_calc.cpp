@@ -35,11 +35,11 @@ struct Calc {
 
 Calc CalcOf(Manager& m, int which) {
     if (which == 1) {
-        return {&Manager::cal1int, &m.cal1f, m.Cal1FormulaText, m.Cal1CurrentText, m.cal1ftext,
-                m.Cal1Can, m.Cal1ResetText, m.Cal1Text, m.Cal1FText};
+        return {&Manager::cal1int, &m.cal1f,        m.Cal1FormulaText, m.Cal1CurrentText, m.cal1ftext,
+                m.Cal1Can,         m.Cal1ResetText, m.Cal1Text,        m.Cal1FText};
     }
-    return {&Manager::cal2int, &m.cal2f, m.Cal2FormulaText, m.Cal2CurrentText, m.cal2ftext,
-            m.Cal2Can, m.Cal2ResetText, m.Cal2Text, m.Cal2FText};
+    return {&Manager::cal2int, &m.cal2f,        m.Cal2FormulaText, m.Cal2CurrentText, m.cal2ftext,
+            m.Cal2Can,         m.Cal2ResetText, m.Cal2Text,        m.Cal2FText};
 }
 
 void Update(Manager& m, int which) { which == 1 ? m.Cal1update() : m.Cal2update(); }
@@ -58,8 +58,7 @@ bool SignAndDigits(std::string_view s) {
 bool ParseEntry(const std::string& text, std::int64_t* out) {
     if (ParseInt(text, out)) return true;
     if (!SignAndDigits(text)) return false;
-    *out = text.front() == '-' ? std::numeric_limits<std::int64_t>::min()
-                               : std::numeric_limits<std::int64_t>::max();
+    *out = text.front() == '-' ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
     return true;
 }
 

@@ -8,9 +8,9 @@
 
 #include "app/app_classes.h"
 #include "duel/manager.h"
+#include "hosts/common/scene_view.h"
 #include "hosts/sdl/ad_network.h"
 #include "hosts/sdl/ad_overlay.h"
-#include "hosts/common/scene_view.h"
 #include "platform/runtime.h"
 
 namespace duelboard::sdl {
@@ -131,7 +131,8 @@ TEST_F(AdNetwork, ACardTakesEveryPressAndClosesOnlyFromItsControl) {
 // life-point displays whatever the window's shape.
 TEST(AdBanner, NeverCoversALifePointDisplay) {
     std::string error;
-    std::shared_ptr<const Layout> layout = Layout::Load(std::string(DUELBOARD_ASSET_DIR) + "/layout/Main01.json", &error);
+    std::shared_ptr<const Layout> layout =
+        Layout::Load(std::string(DUELBOARD_ASSET_DIR) + "/layout/Main01.json", &error);
     ASSERT_TRUE(layout) << error;
     for (const auto& size : std::vector<std::pair<int, int>>{{1920, 1080}, {844, 390}, {1280, 800}, {390, 844}}) {
         HeadlessScreen screen(size.first, size.second);
@@ -154,8 +155,7 @@ TEST(AdBanner, NeverCoversALifePointDisplay) {
             const Vec2 half = o.RectSize() * (scene.PixelsPerUnit() * 0.5f);  // layout units to pixels
             const SDL_Rect shown{static_cast<int>(centre.x - half.x), static_cast<int>(centre.y - half.y),
                                  static_cast<int>(half.x * 2), static_cast<int>(half.y * 2)};
-            EXPECT_FALSE(SDL_HasIntersection(&banner, &shown))
-                << size.first << "x" << size.second << " " << o.Name();
+            EXPECT_FALSE(SDL_HasIntersection(&banner, &shown)) << size.first << "x" << size.second << " " << o.Name();
         }
     }
 }

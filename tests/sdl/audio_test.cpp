@@ -78,8 +78,10 @@ TEST(MixerSink, WithoutAnAudioDeviceRunsSilent) {
         sink.Play("click");
         EXPECT_FALSE(sink.Playing());
     }
-    if (before != nullptr) setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
-    else unsetenv("SDL_AUDIODRIVER");
+    if (before != nullptr)
+        setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    else
+        unsetenv("SDL_AUDIODRIVER");
 }
 
 }  // namespace

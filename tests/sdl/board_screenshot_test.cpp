@@ -59,7 +59,8 @@ PixelRect DisplayRect(const std::string& field) {
 }
 
 bool Bright(const SDL_Surface* s, int x, int y) {
-    const auto* p = static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch + static_cast<std::ptrdiff_t>(x) * 4;
+    const auto* p = static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch +
+                    static_cast<std::ptrdiff_t>(x) * 4;
     return p[0] > 200 && p[1] > 200 && p[2] > 200;
 }
 
@@ -110,8 +111,9 @@ TEST_F(BoardScreenshot, ShowsBothTotalsInTheirDisplays) {
 }
 
 TEST_F(BoardScreenshot, ANewTotalShowsOnceTheCountSettles) {
-    const std::string script = Script(
-        "damage.drive", "call Manager.SwitchmaintoP1cal\ncall Manager.InputP1Number \"500\"\ncall Manager.InputP1Minus\n");
+    const std::string script =
+        Script("damage.drive",
+               "call Manager.SwitchmaintoP1cal\ncall Manager.InputP1Number \"500\"\ncall Manager.InputP1Minus\n");
     ASSERT_FALSE(script.empty());
     SDL_Surface* shot = Screenshot((dir / "damage.png").string(), script);
     ASSERT_NE(shot, nullptr) << "duelboard --screenshot --script failed";

@@ -7,9 +7,9 @@
 #include "hosts/sdl/font_book.h"
 #include "hosts/sdl/font_lookup.h"
 #include "platform/layout.h"
+#include "sdl_fixture.h"
 #include "settings/main_texts.h"
 #include "tools/tool_texts.h"
-#include "sdl_fixture.h"
 
 namespace duelboard::sdl {
 namespace {
@@ -76,13 +76,12 @@ TEST(FontBook, GivesEachScriptAFaceThatHasItsGlyphs) {
         const char* text;
         const char* file;
     } cases[] = {
-        {"UI", "Player 1: 8000", "DejaVuSans-Bold.ttf"},
-        {"UI", "Ångström – 8000 ×2", "DejaVuSans-Bold.ttf"},
+        {"UI", "Player 1: 8000", "DejaVuSans-Bold.ttf"},   {"UI", "Ångström – 8000 ×2", "DejaVuSans-Bold.ttf"},
         {"UI", "ライフポイント", "NotoSansCJK-Bold.ttc"},   // Japanese in a Latin face falls back
         {"UI", "決鬥 8000", "NotoSansCJK-Bold.ttc"},        // and keeps the face's weight
         {"", "生命值", "NotoSansCJK-Regular.ttc"},          // the default face falls back too
-        {"TC", "Turn 3", "NotoSansCJK-Regular.ttc"},         // a CJK face sets Latin itself
-        {"a family nobody has", "8000", "DejaVuSans.ttf"},   // unknown names get the default
+        {"TC", "Turn 3", "NotoSansCJK-Regular.ttc"},        // a CJK face sets Latin itself
+        {"a family nobody has", "8000", "DejaVuSans.ttf"},  // unknown names get the default
     };
     for (const auto& c : cases) {
         const int face = book.FaceFor(c.font, c.text);
@@ -124,9 +123,13 @@ TEST(Utf8, DecodesAndReplacesBrokenSequences) {
         {"\xc3\xa9", {0xE9}},
         {"\xe6\xb1\xba", {0x6C7A}},
         {"\xf0\x9f\x8e\xb2", {0x1F3B2}},
-        {"\xe6\xb1", {0xFFFD, 0xFFFD}},          // cut short at the end
-        {"\xe6" "A", {0xFFFD, 0x41}},            // cut short before a letter, which survives
-        {"\xff" "B", {0xFFFD, 0x42}},
+        {"\xe6\xb1", {0xFFFD, 0xFFFD}},  // cut short at the end
+        {"\xe6"
+         "A",
+         {0xFFFD, 0x41}},  // cut short before a letter, which survives
+        {"\xff"
+         "B",
+         {0xFFFD, 0x42}},
         {"\xed\xa0\x80", {0xFFFD, 0xFFFD, 0xFFFD}},  // a lone surrogate half
     };
     for (const auto& c : cases) EXPECT_EQ(DecodeUtf8(c.text), c.codepoints) << c.text;

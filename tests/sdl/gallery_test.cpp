@@ -83,9 +83,9 @@ TEST(GalleryPictures, PhotosStandUprightAsTheirCameraRecorded) {
     };
     for (const Case& c : {Case{6, 200, 400, {100, 20}, {100, 380}}, Case{8, 200, 400, {100, 380}, {100, 20}},
                           Case{3, 400, 200, {380, 100}, {20, 100}}}) {
-        const std::string path = dir.Write("turned" + std::to_string(c.orientation) + ".jpg",
-                                           duelboard::testing::WithSegment(
-                                               bytes, duelboard::testing::ExifSegment(c.orientation, true)));
+        const std::string path =
+            dir.Write("turned" + std::to_string(c.orientation) + ".jpg",
+                      duelboard::testing::WithSegment(bytes, duelboard::testing::ExifSegment(c.orientation, true)));
         GalleryPictures pictures;
         ASSERT_TRUE(pictures.Load(path, 1920)) << c.orientation;
         std::uint64_t version = 0;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "hosts/common/hit_test.h"
-#include "hosts/sdl/pointer_events.h"
 #include "hosts/common/scene_view.h"
+#include "hosts/sdl/pointer_events.h"
 #include "sdl_fixture.h"
 
 namespace duelboard::sdl::testing {
@@ -83,9 +83,9 @@ TEST(Press, GoesOnlyToTheTopmostEnabledShownControl) {
 
 TEST(Press, NeedsTheReleaseOnTheSameControl) {
     Tap tap;
-    tap.Click(At(tap.board, "Go"), At(tap.board, "Badge"));        // slid off
-    tap.Click(At(tap.board, "Badge"), At(tap.board, "Go"));        // slid on
-    tap.Click(At(tap.board, "Go"), At(tap.board, "Again"));        // onto another control
+    tap.Click(At(tap.board, "Go"), At(tap.board, "Badge"));  // slid off
+    tap.Click(At(tap.board, "Badge"), At(tap.board, "Go"));  // slid on
+    tap.Click(At(tap.board, "Go"), At(tap.board, "Again"));  // onto another control
     EXPECT_TRUE(tap.board.probe().hits.empty());
     tap.Click(At(tap.board, "Go", {0.1f, 0.1f}), At(tap.board, "Go", {0.9f, 0.9f}));  // moved within
     EXPECT_EQ(tap.board.probe().hits, std::vector<std::int32_t>{1});
@@ -220,7 +220,8 @@ TEST(Scroll, ADragScrollsInsteadOfPressing) {
     // Dragged down by 60 pixels, one pixel to the unit here: the first row
     // comes into sight, and the lift presses nothing.
     HandlePointerEvent(s.input, Mouse(SDL_MOUSEBUTTONDOWN, start));
-    for (int dy = 10; dy <= 60; dy += 10) HandlePointerEvent(s.input, Drag({start.x, start.y + static_cast<float>(dy)}));
+    for (int dy = 10; dy <= 60; dy += 10)
+        HandlePointerEvent(s.input, Drag({start.x, start.y + static_cast<float>(dy)}));
     HandlePointerEvent(s.input, Mouse(SDL_MOUSEBUTTONUP, {start.x, start.y + 60}));
     EXPECT_EQ(s.board.probe().hits, std::vector<std::int32_t>{13});
     s.Click(s.Row(0), s.Row(0));

@@ -32,8 +32,8 @@ TEST(PictureCache, OnlyReadablePictureFilesBecomeTextures) {
         EXPECT_NE(cache.Get(std::string(DUELBOARD_ASSET_DIR) + "/pictures/die_1.png"), nullptr);
         ::testing::internal::CaptureStderr();
         // A FIFO would block the window for ever, /dev/zero fill its memory.
-        for (const std::string& path : {fifo, std::string("/dev/zero"), std::string(dir), not_png,
-                                        std::string(dir) + "/missing.png"}) {
+        for (const std::string& path :
+             {fifo, std::string("/dev/zero"), std::string(dir), not_png, std::string(dir) + "/missing.png"}) {
             EXPECT_EQ(cache.Get(path), nullptr) << path;
         }
         const std::string said = ::testing::internal::GetCapturedStderr();

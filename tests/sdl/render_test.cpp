@@ -35,8 +35,9 @@ RectSpec Centred(Vec2 pos, Vec2 size) {
 // A screen built by hand on the board's pictures and fonts, for pictures
 // and placements the board itself does not have.
 struct Sheet {
-    explicit Sheet(Vec2 size = {100, 100}) : screen(static_cast<int>(size.x), static_cast<int>(size.y)),
-                                            scene("Sheet", Services{nullptr, &screen, nullptr, nullptr}, size) {}
+    explicit Sheet(Vec2 size = {100, 100})
+        : screen(static_cast<int>(size.x), static_cast<int>(size.y)),
+          scene("Sheet", Services{nullptr, &screen, nullptr, nullptr}, size) {}
     Object* Add(const std::string& picture, Vec2 pos, Vec2 size, Rgba color = Rgba8(255, 255, 255, 255),
                 Object* parent = nullptr) {
         Object* o = scene.CreateObject("o", parent);
@@ -202,7 +203,9 @@ TEST(Render, ARetainedFrameRedrawsOnlyWhatChangedAndMatchesAFullOne) {
     EXPECT_EQ(kept.Renderer().LastPainted(), 400L * 300L);
     const std::vector<std::function<void()>> changes = {
         [&] { board.Get("Title").GetLabel()->SetText("Duel!"); },
-        [&] { board.Get("Badge").SetLocalPosition(board.Get("Badge").LocalPosition() + Vec2{40, -30}); },
+        [&] {
+            board.Get("Badge").SetLocalPosition(board.Get("Badge").LocalPosition() + Vec2{40, -30});
+        },
         [&] { board.Get("Badge").SetActive(false); },
         [&] { board.Get("Lid").SetLocalAngle(30); },
         [] {},
@@ -252,7 +255,7 @@ TEST(Render, ShapesCoverTheirOwnParts) {
         bool middle, edge, corner;
     } cases[] = {
         {"plain", true, true, true},
-        {"key", true, true, false},    // rounded corners
+        {"key", true, true, false},  // rounded corners
         {"dot", true, true, false},
         {"hoop", false, true, false},  // a ring: open in the middle
     };
@@ -294,8 +297,8 @@ TEST(Render, DisabledButtonShowsAsTheCurrentChoice) {
     canvas.Draw(sheet.scene);
     EXPECT_TRUE(Near(canvas.At(25, 50), Hex(0x000000)));
     // Halfway from black toward the accent.
-    EXPECT_TRUE(Near(canvas.At(75, 50), ToSdlColor(kChosenAccent.r * 0.5f, kChosenAccent.g * 0.5f,
-                                                   kChosenAccent.b * 0.5f, 1.0f), 2));
+    EXPECT_TRUE(Near(canvas.At(75, 50),
+                     ToSdlColor(kChosenAccent.r * 0.5f, kChosenAccent.g * 0.5f, kChosenAccent.b * 0.5f, 1.0f), 2));
 }
 
 TEST(Render, AnUnavailableButtonIsDrawnFaded) {
@@ -332,7 +335,8 @@ class PictureFile : public ::testing::Test {
 protected:
     void SetUp() override {
         // Two pixels: red on the left, blue on the right.
-        path_ = (std::filesystem::temp_directory_path() / ("duelboard_sdl_pic_" + std::to_string(::getpid()) + ".png")).string();
+        path_ = (std::filesystem::temp_directory_path() / ("duelboard_sdl_pic_" + std::to_string(::getpid()) + ".png"))
+                    .string();
         SurfaceHandle s(SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_ARGB8888));
         auto* px = static_cast<Uint32*>(s->pixels);
         px[0] = 0xFFFF0000u;
@@ -453,9 +457,9 @@ TEST(Render, LayoutIsCentredBetweenDarkBars) {
         int w, h;
         SDL_Point bar, inside;
     } cases[] = {
-        {600, 300, {50, 150}, {105, 150}},   // wider: bars left and right
-        {400, 400, {200, 20}, {200, 60}},    // taller: bars above and below
-        {800, 600, {0, 0}, {2, 2}},          // same shape, twice the size: none
+        {600, 300, {50, 150}, {105, 150}},  // wider: bars left and right
+        {400, 400, {200, 20}, {200, 60}},   // taller: bars above and below
+        {800, 600, {0, 0}, {2, 2}},         // same shape, twice the size: none
     };
     for (const auto& c : cases) {
         Board board(c.w, c.h);

@@ -38,9 +38,7 @@ const ClassInfo& Probe::Info() {
     return info;
 }
 
-std::string TestPath(const std::string& relative) {
-    return std::string(DUELBOARD_TEST_DIR) + "/" + relative;
-}
+std::string TestPath(const std::string& relative) { return std::string(DUELBOARD_TEST_DIR) + "/" + relative; }
 
 Board::Board(int width, int height) : screen(width, height) {
     std::string error;
@@ -64,7 +62,8 @@ Object& Board::Get(const std::string& path) {
 }
 
 Canvas::Canvas(const Layout& layout, int width, int height, const GalleryPictures* gallery)
-    : width_(width), height_(height),
+    : width_(width),
+      height_(height),
       surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)),
       renderer_(SDL_CreateSoftwareRenderer(surface_.get())) {
     std::string error;
@@ -78,7 +77,8 @@ void Canvas::Draw(const Scene& scene) {
 }
 
 SDL_Color Canvas::At(int x, int y) const {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * surface_->pitch);
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) +
+                                                      static_cast<std::ptrdiff_t>(y) * surface_->pitch);
     const Uint32 p = row[x];
     return {static_cast<Uint8>(p >> 16), static_cast<Uint8>(p >> 8), static_cast<Uint8>(p), 255};
 }
@@ -86,7 +86,8 @@ SDL_Color Canvas::At(int x, int y) const {
 std::vector<Uint32> Canvas::Region(int x, int y, int w, int h) const {
     std::vector<Uint32> out;
     for (int j = y; j < y + h; ++j) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) + static_cast<std::ptrdiff_t>(j) * surface_->pitch);
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) +
+                                                          static_cast<std::ptrdiff_t>(j) * surface_->pitch);
         for (int i = x; i < x + w; ++i) out.push_back(row[i] & 0xFFFFFFu);
     }
     return out;

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "duel/manager.h"
-#include "hosts/sdl/app_start.h"
 #include "hosts/common/scene_view.h"
+#include "hosts/sdl/app_start.h"
 #include "hosts/sdl/sdl_handles.h"
 #include "hosts/sdl/window_app.h"
 
@@ -46,7 +46,8 @@ protected:
             out << "call AdCS.FirstB\n";
         }
         int rc = 0;
-        runtime_ = StartApp({layout_, StoreAt(""), &screen_, &random_, nullptr, &ads_, &gallery_, &pictures_}, script, &rc);
+        runtime_ =
+            StartApp({layout_, StoreAt(""), &screen_, &random_, nullptr, &ads_, &gallery_, &pictures_}, script, &rc);
         std::remove(script.c_str());
         ASSERT_TRUE(runtime_) << rc;
         // Past the start-up cover.

@@ -13,7 +13,7 @@ namespace {
 // A coast slows with this time constant, as a phone list does, and stops
 // below a crawl; a finger held still before lifting sends nothing on.
 constexpr float kCoastSeconds = 0.33f;
-constexpr float kCoastSlowest = 30.0f;      // view units a second
+constexpr float kCoastSlowest = 30.0f;  // view units a second
 constexpr std::uint32_t kStillMs = 80;
 }  // namespace
 

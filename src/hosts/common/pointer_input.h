@@ -52,10 +52,10 @@ private:
     struct Held {
         Object* control = nullptr;  // what a release here would press
         bool slider = false;
-        Object* view = nullptr;     // the scroll view under the finger
+        Object* view = nullptr;  // the scroll view under the finger
         float downY = 0, lastY = 0;
-        bool scrolling = false;     // travelled far enough to be a scroll
-        float speed = 0;            // view units a second, recent moves weighed most
+        bool scrolling = false;  // travelled far enough to be a scroll
+        float speed = 0;         // view units a second, recent moves weighed most
         std::uint32_t lastMs = 0;
     };
     struct Coasting {

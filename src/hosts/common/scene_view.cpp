@@ -87,8 +87,8 @@ void Collect(Object* o, const ScreenView* view, std::vector<Object*>* out) {
     const auto& children = o->Children();
     PixelRect area;
     Affine toPixels;
-    const bool cull = view != nullptr && o->Stack() > 0 && !children.empty() &&
-                      children.front()->ScrollView() != nullptr;
+    const bool cull =
+        view != nullptr && o->Stack() > 0 && !children.empty() && children.front()->ScrollView() != nullptr;
     if (cull) {
         if (!VisibleArea(*children.front(), *view, &area)) return;
         toPixels = view->PixelTransform() * o->WorldTransform();

@@ -29,13 +29,9 @@ public:
     Vec2 ToPixels(Vec2 scene) const {
         return {scene.x + offset_.x, static_cast<float>(height_) - (scene.y + offset_.y)};
     }
-    Vec2 FromPixels(float x, float y) const {
-        return {x - offset_.x, static_cast<float>(height_) - y - offset_.y};
-    }
+    Vec2 FromPixels(float x, float y) const { return {x - offset_.x, static_cast<float>(height_) - y - offset_.y}; }
     // The same as an affine map, to compose with an object's world transform.
-    Affine PixelTransform() const {
-        return {1, 0, 0, -1, offset_.x, static_cast<float>(height_) - offset_.y};
-    }
+    Affine PixelTransform() const { return {1, 0, 0, -1, offset_.x, static_cast<float>(height_) - offset_.y}; }
     // The layout's area; outside it are the bars.
     const PixelRect& Content() const { return content_; }
 

@@ -30,7 +30,7 @@ constexpr std::int32_t kMaxFrames = 10000000;
 // behaviour, or on the object the steps before it named) or `/i`.
 struct Step {
     enum class Kind : std::uint8_t { Named, Field, Child } kind = Kind::Named;
-    std::string name;   // object name, or class of a field step
+    std::string name;  // object name, or class of a field step
     std::string field;
     bool indexed = false;
     std::size_t index = 0;
@@ -63,18 +63,35 @@ bool ParseIndex(const std::string& text, std::size_t* out) {
 Object* ObjectOfPart(FieldKind kind, void* at) {
     switch (kind) {
         case FieldKind::Object: return *static_cast<Object**>(at);
-        case FieldKind::Label: { Label* p = *static_cast<Label**>(at); return p ? p->Owner() : nullptr; }
-        case FieldKind::Image: { Image* p = *static_cast<Image**>(at); return p ? p->Owner() : nullptr; }
-        case FieldKind::Button: { Button* p = *static_cast<Button**>(at); return p ? p->Owner() : nullptr; }
-        case FieldKind::Slider: { Slider* p = *static_cast<Slider**>(at); return p ? p->Owner() : nullptr; }
-        case FieldKind::Sound: { Sound* p = *static_cast<Sound**>(at); return p ? p->Owner() : nullptr; }
-        case FieldKind::Animator: { Animator* p = *static_cast<Animator**>(at); return p ? p->Owner() : nullptr; }
+        case FieldKind::Label: {
+            Label* p = *static_cast<Label**>(at);
+            return p ? p->Owner() : nullptr;
+        }
+        case FieldKind::Image: {
+            Image* p = *static_cast<Image**>(at);
+            return p ? p->Owner() : nullptr;
+        }
+        case FieldKind::Button: {
+            Button* p = *static_cast<Button**>(at);
+            return p ? p->Owner() : nullptr;
+        }
+        case FieldKind::Slider: {
+            Slider* p = *static_cast<Slider**>(at);
+            return p ? p->Owner() : nullptr;
+        }
+        case FieldKind::Sound: {
+            Sound* p = *static_cast<Sound**>(at);
+            return p ? p->Owner() : nullptr;
+        }
+        case FieldKind::Animator: {
+            Animator* p = *static_cast<Animator**>(at);
+            return p ? p->Owner() : nullptr;
+        }
         default: return nullptr;
     }
 }
 
-template <class P>
-std::vector<Object*> Owners(void* at) {
+template <class P> std::vector<Object*> Owners(void* at) {
     std::vector<Object*> objects;
     for (P* p : *static_cast<std::vector<P*>*>(at)) objects.push_back(p != nullptr ? p->Owner() : nullptr);
     return objects;
@@ -93,8 +110,7 @@ std::vector<Object*> ListObjects(FieldKind kind, void* at) {
 // One line being carried out: its words, the app, and the reason it failed.
 class Line {
 public:
-    Line(Runtime& runtime, Label& argument, std::ostream& out)
-        : runtime_(runtime), argument_(argument), out_(out) {}
+    Line(Runtime& runtime, Label& argument, std::ostream& out) : runtime_(runtime), argument_(argument), out_(out) {}
 
     bool Run(const Words& w);
     const std::string& Why() const { return why_; }
@@ -127,8 +143,7 @@ private:
     bool FieldTarget(const Step& step, const FieldInfo& field, Behaviour* behaviour, Object** out);
     bool ResolveSteps(const std::vector<Step>& steps, std::size_t count, Object** out);
     bool Resolve(const std::string& ref, Object** out);
-    template <class P>
-    bool ResolvePart(const std::string& ref, P* (Object::*get)() const, const char* what, P** out);
+    template <class P> bool ResolvePart(const std::string& ref, P* (Object::*get)() const, const char* what, P** out);
 
     bool Call(const Words& w);
     bool Press(const Words& w);
@@ -668,8 +683,7 @@ bool Line::Anim(const Words& w) {
     const std::string& name = w[2];
     if (animator->HasBool(name)) return Answer(Flag(animator->GetBool(name)));
     if (animator->HasInteger(name)) return Answer(IntText(animator->GetInteger(name)));
-    return Fail("the animation controller of " + Quoted(animator->Owner()->Name()) + " has no switch " +
-                Quoted(name));
+    return Fail("the animation controller of " + Quoted(animator->Owner()->Name()) + " has no switch " + Quoted(name));
 }
 
 bool Line::Plays(const Words& w) {

@@ -7,9 +7,9 @@
 #include <iostream>
 
 #include "app/app_classes.h"
-#include "hosts/sdl/gallery_folder.h"
 #include "hosts/drive/asset_paths.h"
 #include "hosts/drive/commands.h"
+#include "hosts/sdl/gallery_folder.h"
 
 namespace duelboard::sdl {
 
@@ -25,8 +25,8 @@ std::string GalleryFolder(const Options& options) {
 std::string DefaultStorePath(std::string* error) {
     char* dir = SDL_GetPrefPath("duelboard", "duelboard");
     if (dir == nullptr) {
-        *error = std::string("no per-user folder for the preference store (") + SDL_GetError() +
-                 "); name one with --store";
+        *error =
+            std::string("no per-user folder for the preference store (") + SDL_GetError() + "); name one with --store";
         return {};
     }
     std::string path = std::string(dir) + "prefs.sqlite";

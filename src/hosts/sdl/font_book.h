@@ -52,7 +52,7 @@ private:
         std::uint64_t lastUse = 0;
     };
     struct Family {
-        FontSpec font;  // what the layout asked for
+        FontSpec font;           // what the layout asked for
         std::vector<int> faces;  // the family's own face first, then fallbacks
     };
     int Open(const FontFile& file, std::string* error);

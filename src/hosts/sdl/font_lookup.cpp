@@ -91,8 +91,8 @@ bool FindFont(const std::string& family, const std::string& style, FontFile* out
     return true;
 }
 
-bool FindFontCovering(const std::string& family, const std::string& style,
-                      const std::vector<std::uint32_t>& codepoints, FontFile* out) {
+bool FindFontCovering(const std::string& family, const std::string& style, const std::vector<std::uint32_t>& codepoints,
+                      FontFile* out) {
     if (codepoints.empty()) return false;
     FcPattern* p = Pattern(family, style);
     FcCharSet* wanted = FcCharSetCreate();

@@ -25,8 +25,8 @@ bool FindFont(const std::string& family, const std::string& style, FontFile* out
 // The face closest to the family and style that has glyphs for every one of
 // `codepoints` (fontconfig's fallback order, e.g. Noto Sans CJK for Japanese
 // text in a Latin face). False when nothing installed covers them all.
-bool FindFontCovering(const std::string& family, const std::string& style,
-                      const std::vector<std::uint32_t>& codepoints, FontFile* out);
+bool FindFontCovering(const std::string& family, const std::string& style, const std::vector<std::uint32_t>& codepoints,
+                      FontFile* out);
 
 // Lets go of fontconfig's caches; call once at exit, after every lookup.
 void CloseFontLookup();

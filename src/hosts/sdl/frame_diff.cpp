@@ -10,13 +10,9 @@ bool SameMap(const Affine& a, const Affine& b) {
     return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
 }
 
-bool SameColor(const SDL_Color& a, const SDL_Color& b) {
-    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
-}
+bool SameColor(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
-bool SameRect(const SDL_Rect& a, const SDL_Rect& b) {
-    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
-}
+bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 
 void Grow(SDL_Rect* area, const SDL_Rect& r) {
     if (r.w <= 0 || r.h <= 0) return;
@@ -64,10 +60,10 @@ DrawnItem DrawnItem::Of(const Object& o, const Affine& toPixels, const SDL_Rect&
 bool DrawnItem::SameLook(const DrawnItem& o) const {
     return object == o.object && SameMap(toPixels, o.toPixels) && SameRect(clip, o.clip) && SameRect(box, o.box) &&
            hasImage == o.hasImage && hasLabel == o.hasLabel && hasSlider == o.hasSlider && hasThumb == o.hasThumb &&
-           picture == o.picture && SameColor(imageShown, o.imageShown) && texture == o.texture &&
-           offset == o.offset && tiling == o.tiling && keepsAspect == o.keepsAspect && text == o.text &&
-           font == o.font && SameColor(textShown, o.textShown) && align == o.align && maxSize == o.maxSize &&
-           value == o.value && thumbFrom == o.thumbFrom && thumbTo == o.thumbTo && thumbColor == o.thumbColor;
+           picture == o.picture && SameColor(imageShown, o.imageShown) && texture == o.texture && offset == o.offset &&
+           tiling == o.tiling && keepsAspect == o.keepsAspect && text == o.text && font == o.font &&
+           SameColor(textShown, o.textShown) && align == o.align && maxSize == o.maxSize && value == o.value &&
+           thumbFrom == o.thumbFrom && thumbTo == o.thumbTo && thumbColor == o.thumbColor;
 }
 
 bool ChangedArea(const std::vector<DrawnItem>& before, const std::vector<DrawnItem>& after, SDL_Rect* area) {

@@ -21,7 +21,7 @@ struct DrawnItem {
     bool hasImage = false, hasLabel = false, hasSlider = false, hasThumb = false;
     std::string picture;
     SDL_Color imageShown{0, 0, 0, 0};  // the tint in the control's state
-    SDL_Texture* texture = nullptr;     // what a file picture shows, once loaded
+    SDL_Texture* texture = nullptr;    // what a file picture shows, once loaded
     Vec2 offset{0, 0}, tiling{1, 1};
     bool keepsAspect = false;
     std::string text, font;

@@ -70,9 +70,8 @@ std::vector<std::string> ListPictures(const std::string& folder) {
         if (!entry.is_regular_file(e2) || !IsPictureName(entry.path().filename().string())) continue;
         found.push_back({entry.last_write_time(e2), entry.path().string()});
     }
-    std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
-        return a.when != b.when ? a.when > b.when : a.path < b.path;
-    });
+    std::sort(found.begin(), found.end(),
+              [](const Found& a, const Found& b) { return a.when != b.when ? a.when > b.when : a.path < b.path; });
     std::vector<std::string> paths;
     paths.reserve(found.size());
     for (auto& f : found) paths.push_back(std::move(f.path));

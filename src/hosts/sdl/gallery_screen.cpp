@@ -107,7 +107,8 @@ void GalleryScreen::ShowPage(int page) {
     const int from = page_ * kPerPage;
     const int to = std::min<int>(static_cast<int>(files_.size()), from + 2 * kPerPage);
     for (int i = from; i < to; ++i) {
-        if (thumbs_.count(files_[static_cast<std::size_t>(i)]) == 0) wanted.push_back(files_[static_cast<std::size_t>(i)]);
+        if (thumbs_.count(files_[static_cast<std::size_t>(i)]) == 0)
+            wanted.push_back(files_[static_cast<std::size_t>(i)]);
     }
     const int keepFrom = std::max(0, from - kPerPage);
     for (auto it = thumbs_.begin(); it != thumbs_.end();) {
@@ -214,9 +215,7 @@ bool GalleryScreen::Handle(const SDL_Event& e, int width, int height, float poin
             down_ = {};
             return same && Act(up);
         }
-        case SDL_FINGERDOWN:
-            down_ = HitAt(e.tfinger.x * w, e.tfinger.y * h, width, height);
-            return false;
+        case SDL_FINGERDOWN: down_ = HitAt(e.tfinger.x * w, e.tfinger.y * h, width, height); return false;
         case SDL_FINGERUP: {
             const Hit up = HitAt(e.tfinger.x * w, e.tfinger.y * h, width, height);
             const bool same = up.target == down_.target && up.index == down_.index;
@@ -273,7 +272,8 @@ void GalleryScreen::Draw(SDL_Renderer* r, TextCache& text, int width, int height
                 continue;
             }
             // The whole picture, centred in its cell.
-            const float k = std::min(cell.w / static_cast<float>(t->second.w), cell.h / static_cast<float>(t->second.h));
+            const float k =
+                std::min(cell.w / static_cast<float>(t->second.w), cell.h / static_cast<float>(t->second.h));
             const float tw = static_cast<float>(t->second.w) * k, th = static_cast<float>(t->second.h) * k;
             const SDL_FRect at{cell.x + (cell.w - tw) / 2, cell.y + (cell.h - th) / 2, tw, th};
             SDL_RenderCopyF(r, t->second.texture, nullptr, &at);
@@ -288,8 +288,9 @@ void GalleryScreen::Draw(SDL_Renderer* r, TextCache& text, int width, int height
     Text(r, text, "Next ›", g.next, nextColour, false);
     char page[64];
     std::snprintf(page, sizeof page, "%d / %d", page_ + 1, Pages());
-    Text(r, text, page, {g.previous.x + g.previous.w, h - g.bar + pad, g.next.x - g.previous.x - g.previous.w,
-                         g.bar - 2 * pad}, kDim, false);
+    Text(r, text, page,
+         {g.previous.x + g.previous.w, h - g.bar + pad, g.next.x - g.previous.x - g.previous.w, g.bar - 2 * pad}, kDim,
+         false);
 }
 
 }  // namespace duelboard::sdl

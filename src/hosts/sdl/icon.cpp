@@ -2,9 +2,9 @@
 
 #include "hosts/common/icon_shape.h"
 
-#include <cstddef>
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace duelboard::sdl {
 
@@ -14,13 +14,16 @@ SDL_Surface* MakeIcon(int size) {
     constexpr int kSub = 4;  // 4x4 samples a pixel smooth the edges
     SDL_LockSurface(s);
     for (int y = 0; y < size; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
+        auto* row =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
         for (int x = 0; x < size; ++x) {
             float r = 0, g = 0, b = 0, a = 0;
             for (int j = 0; j < kSub; ++j) {
                 for (int i = 0; i < kSub; ++i) {
-                    const float u = (static_cast<float>(x) + (static_cast<float>(i) + 0.5f) / kSub) / static_cast<float>(size);
-                    const float v = (static_cast<float>(y) + (static_cast<float>(j) + 0.5f) / kSub) / static_cast<float>(size);
+                    const float u =
+                        (static_cast<float>(x) + (static_cast<float>(i) + 0.5f) / kSub) / static_cast<float>(size);
+                    const float v =
+                        (static_cast<float>(y) + (static_cast<float>(j) + 0.5f) / kSub) / static_cast<float>(size);
                     const IconColour c = IconSample(u, v);
                     r += c.r * c.a;
                     g += c.g * c.a;

@@ -10,7 +10,8 @@ bool HandleKey(Runtime& runtime, const SDL_KeyboardEvent& key) {
     if (k >= SDLK_0 && k <= SDLK_9 && (key.keysym.mod & KMOD_SHIFT) == 0) {
         return RunKeyCommand(runtime, KeyCommand::Digit, static_cast<int>(k - SDLK_0));
     }
-    if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return RunKeyCommand(runtime, KeyCommand::Digit, static_cast<int>(k - SDLK_KP_1) + 1);
+    if (k >= SDLK_KP_1 && k <= SDLK_KP_9)
+        return RunKeyCommand(runtime, KeyCommand::Digit, static_cast<int>(k - SDLK_KP_1) + 1);
     if (k >= SDLK_F1 && k <= SDLK_F4) return RunKeyCommand(runtime, KeyCommand::Quick, static_cast<int>(k - SDLK_F1));
     switch (k) {
         case SDLK_KP_0: return RunKeyCommand(runtime, KeyCommand::Digit, 0);

@@ -71,8 +71,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "error: %s\n", fontError.c_str());
         return 2;
     }
-    const int rc = options.screenshot.empty() ? RunWindow(options, layout, fonts)
-                                              : RunScreenshot(options, layout, fonts);
+    const int rc =
+        options.screenshot.empty() ? RunWindow(options, layout, fonts) : RunScreenshot(options, layout, fonts);
     video.reset();
     SDL_Quit();
     return rc;

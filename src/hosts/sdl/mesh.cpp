@@ -55,8 +55,7 @@ void AddFringe(Mesh& mesh, const Affine& m, const std::vector<EdgePoint>& loop, 
 }
 
 // A convex shape: a fan from its middle to the inner side of its edge.
-void AddConvex(Mesh& mesh, const Affine& m, const std::vector<EdgePoint>& loop, Vec2 middle, Vec2 h,
-               SDL_Color color) {
+void AddConvex(Mesh& mesh, const Affine& m, const std::vector<EdgePoint>& loop, Vec2 middle, Vec2 h, SDL_Color color) {
     const int centre = mesh.AddVertex(Map(m, middle), color);
     const int first = static_cast<int>(mesh.VertexCount());
     for (const EdgePoint& e : loop) mesh.AddVertex(Map(m, Inside(e, h)), color);
@@ -173,12 +172,11 @@ void Mesh::DropFrom(std::size_t vertex, std::size_t index) {
 
 bool Mesh::Draw(SDL_Renderer* renderer, SDL_Texture* texture) const {
     if (indices_.empty()) return true;
-    return SDL_RenderGeometry(renderer, texture, vertices_.data(), static_cast<int>(vertices_.size()),
-                              indices_.data(), static_cast<int>(indices_.size())) == 0;
+    return SDL_RenderGeometry(renderer, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                              static_cast<int>(indices_.size())) == 0;
 }
 
-void AddQuad(Mesh& mesh, const Affine& m, Vec2 lo, Vec2 hi, SDL_Color color, SDL_FPoint uvAtLo,
-             SDL_FPoint uvAtHi) {
+void AddQuad(Mesh& mesh, const Affine& m, Vec2 lo, Vec2 hi, SDL_Color color, SDL_FPoint uvAtLo, SDL_FPoint uvAtHi) {
     const std::size_t v0 = mesh.VertexCount(), i0 = mesh.IndexCount();
     // Upper left first: SDL's software renderer turns an upright quad into a
     // plain copy, and when the quad starts at another corner it takes a
@@ -218,8 +216,10 @@ void AddShape(Mesh& mesh, const Affine& m, Shape shape, float radius, Vec2 lo, V
     switch (shape) {
         case Shape::Rect:
             // An upright rectangle has crisp pixel edges; only a turned one fades.
-            if (upright) AddQuad(mesh, m, lo, hi, color);
-            else AddConvex(mesh, m, RectLoop(lo, hi), middle, h, color);
+            if (upright)
+                AddQuad(mesh, m, lo, hi, color);
+            else
+                AddConvex(mesh, m, RectLoop(lo, hi), middle, h, color);
             break;
         case Shape::Rounded:
             AddConvex(mesh, m, RoundedLoop(m, lo, hi, std::min(radius, shortest)), middle, h, color);

@@ -42,14 +42,13 @@ SDL_Color ToSdlColor(float r, float g, float b, float a);
 
 // A rectangle [lo, hi] of the object's frame showing texture coordinates
 // uv0 (at lo) to uv1 (at hi); v runs downward in the texture, y upward in the frame.
-void AddQuad(Mesh& mesh, const Affine& toPixels, Vec2 lo, Vec2 hi, SDL_Color color,
-             SDL_FPoint uvAtLo = {0, 1}, SDL_FPoint uvAtHi = {1, 0});
+void AddQuad(Mesh& mesh, const Affine& toPixels, Vec2 lo, Vec2 hi, SDL_Color color, SDL_FPoint uvAtLo = {0, 1},
+             SDL_FPoint uvAtHi = {1, 0});
 
 // A picture stretched over [lo, hi] with a texture offset and tiling: the
 // picture repeats `tiling` times across the rectangle, shifted by `offset`
 // (fractions of the picture, v upward).
-void AddTiledQuad(Mesh& mesh, const Affine& toPixels, Vec2 lo, Vec2 hi, SDL_Color color, Vec2 offset,
-                  Vec2 tiling);
+void AddTiledQuad(Mesh& mesh, const Affine& toPixels, Vec2 lo, Vec2 hi, SDL_Color color, Vec2 offset, Vec2 tiling);
 
 // A filled shape inscribed in [lo, hi]. `radius` is the corner radius of a
 // rounded rectangle and the width of a ring, in the frame's units. Curved

@@ -18,8 +18,7 @@ namespace duelboard::sdl {
 class PictureCache {
 public:
     // `gallery` may be null (no gallery pictures) and must outlive the cache.
-    PictureCache(SDL_Renderer* renderer, const GalleryPictures* gallery)
-        : renderer_(renderer), gallery_(gallery) {}
+    PictureCache(SDL_Renderer* renderer, const GalleryPictures* gallery) : renderer_(renderer), gallery_(gallery) {}
     ~PictureCache();
     PictureCache(const PictureCache&) = delete;
     PictureCache& operator=(const PictureCache&) = delete;

@@ -14,14 +14,17 @@ bool HandlePointerEvent(PointerInput& input, const SDL_Event& e) {
             // SDL also reports touches as mouse clicks; those arrive as touch.
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return true;
             if (e.type == SDL_MOUSEBUTTONDOWN) {
-                input.Down(kMouse, static_cast<float>(e.button.x) * pointScaleX, static_cast<float>(e.button.y) * pointScaleY);
+                input.Down(kMouse, static_cast<float>(e.button.x) * pointScaleX,
+                           static_cast<float>(e.button.y) * pointScaleY);
             } else {
-                input.Up(kMouse, static_cast<float>(e.button.x) * pointScaleX, static_cast<float>(e.button.y) * pointScaleY);
+                input.Up(kMouse, static_cast<float>(e.button.x) * pointScaleX,
+                         static_cast<float>(e.button.y) * pointScaleY);
             }
             return true;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID || (e.motion.state & SDL_BUTTON_LMASK) == 0) return true;
-            input.Move(kMouse, static_cast<float>(e.motion.x) * pointScaleX, static_cast<float>(e.motion.y) * pointScaleY);
+            input.Move(kMouse, static_cast<float>(e.motion.x) * pointScaleX,
+                       static_cast<float>(e.motion.y) * pointScaleY);
             return true;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -38,12 +41,11 @@ bool HandlePointerEvent(PointerInput& input, const SDL_Event& e) {
         case SDL_MOUSEWHEEL: {
             if (e.wheel.which == SDL_TOUCH_MOUSEID) return true;
             const float notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY : e.wheel.preciseY;
-            input.Wheel(static_cast<float>(e.wheel.mouseX) * pointScaleX, static_cast<float>(e.wheel.mouseY) * pointScaleY,
-                  notches);
+            input.Wheel(static_cast<float>(e.wheel.mouseX) * pointScaleX,
+                        static_cast<float>(e.wheel.mouseY) * pointScaleY, notches);
             return true;
         }
-        default:
-            return false;
+        default: return false;
     }
 }
 

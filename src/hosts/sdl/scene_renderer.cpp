@@ -254,8 +254,8 @@ bool SceneRenderer::DrawLabel(const Label& label, SDL_Color color, const Affine&
     const float sx = std::hypot(toPixels.a, toPixels.b), sy = std::hypot(toPixels.c, toPixels.d);
     if (!(sx > 1e-4f) || !(sy > 1e-4f)) return true;
     const Vec2 size = hi - lo;
-    const TextBlock* block = text_.Fit(label.Font(), label.Text(), size.x * sx, size.y * sy,
-                                       static_cast<float>(label.MaxSize()) * sy);
+    const TextBlock* block =
+        text_.Fit(label.Font(), label.Text(), size.x * sx, size.y * sy, static_cast<float>(label.MaxSize()) * sy);
     if (block == nullptr) return true;
     bool within = true;
 

@@ -45,10 +45,12 @@ public:
     void SetRetained(bool on);
     // The kept frame is lost (the renderer reset its targets): the next
     // frame is drawn in full.
-    void Invalidate() { kept_.clear(); keptValid_ = false; }
+    void Invalidate() {
+        kept_.clear();
+        keptValid_ = false;
+    }
     // Pixels drawn again by the last frame, for the retained frame's tests.
     long LastPainted() const { return lastPainted_; }
-
 
     TextCache& Text() { return text_; }
     PictureCache& Pictures() { return pictures_; }

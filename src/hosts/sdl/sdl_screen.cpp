@@ -7,8 +7,10 @@ namespace duelboard::sdl {
 void SdlScreen::SetKeepAwake(bool on) {
     awake_ = on;
     // Handing sleep back means letting the desktop's own setting rule again.
-    if (on) SDL_DisableScreenSaver();
-    else SDL_EnableScreenSaver();
+    if (on)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
 }
 
 }  // namespace duelboard::sdl

@@ -90,13 +90,14 @@ int TextCache::Estimate(int face, const std::vector<std::string>& lines, int box
     double best = height > 0 ? at * boxH / height : at;
     for (const std::string& l : lines) {
         int w = 0;
-        if (!l.empty() && TTF_SizeUTF8(font, l.c_str(), &w, nullptr) == 0 && w > 0) best = std::min(best, at * boxW / w);
+        if (!l.empty() && TTF_SizeUTF8(font, l.c_str(), &w, nullptr) == 0 && w > 0)
+            best = std::min(best, at * boxW / w);
     }
     return best >= kMaxPixels ? kMaxPixels : static_cast<int>(best);
 }
 
-const TextBlock* TextCache::Fit(const std::string& font, const std::string& text, float boxWidth,
-                                float boxHeight, float maxPixels) {
+const TextBlock* TextCache::Fit(const std::string& font, const std::string& text, float boxWidth, float boxHeight,
+                                float maxPixels) {
     const int boxW = std::min(ToPixels(boxWidth), kMaxBox), boxH = std::min(ToPixels(boxHeight), kMaxBox);
     int maxPx = ToPixels(maxPixels);
     if (maxPx > kMaxPixels) maxPx = kMaxPixels;
@@ -130,19 +131,25 @@ const TextBlock* TextCache::Fit(const std::string& font, const std::string& text
     const int guess = std::clamp(Estimate(block.face, lines, boxW, boxH), 1, maxPx);
     if (fits(guess)) {
         lo = guess;
-        if (lo < hi && !fits(lo + 1)) hi = lo;
-        else if (lo < hi) lo = lo + 1;
+        if (lo < hi && !fits(lo + 1))
+            hi = lo;
+        else if (lo < hi)
+            lo = lo + 1;
     } else {
         hi = guess - 1;
         if (hi > lo) {
-            if (fits(hi)) lo = hi;
-            else --hi;
+            if (fits(hi))
+                lo = hi;
+            else
+                --hi;
         }
     }
     while (lo < hi) {
         const int mid = lo + (hi - lo + 1) / 2;
-        if (fits(mid)) lo = mid;
-        else hi = mid - 1;
+        if (fits(mid))
+            lo = mid;
+        else
+            hi = mid - 1;
     }
     TTF_Font* f = fonts_.Face(block.face, lo);
     if (f == nullptr) return nullptr;

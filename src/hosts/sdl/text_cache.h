@@ -25,13 +25,11 @@ struct TextLine {
 
 struct TextBlock {
     int face = -1;
-    int pixels = 0;      // the size the text fits at
-    int lineSkip = 0;    // pixels from one line's top to the next
+    int pixels = 0;    // the size the text fits at
+    int lineSkip = 0;  // pixels from one line's top to the next
     int lineHeight = 0;
     std::vector<TextLine> lines;
-    int Height() const {
-        return lines.empty() ? 0 : static_cast<int>(lines.size() - 1) * lineSkip + lineHeight;
-    }
+    int Height() const { return lines.empty() ? 0 : static_cast<int>(lines.size() - 1) * lineSkip + lineHeight; }
 };
 
 class TextCache {

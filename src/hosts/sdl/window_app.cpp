@@ -50,12 +50,20 @@ void ToggleFullScreen(SDL_Window* window) {
 
 }  // namespace
 
-WindowLoop::WindowLoop(SDL_Window* window, SDL_Renderer* renderer, Runtime& runtime, FontBook& fonts,
-                       SdlScreen& screen, const MixerSink* sink, SimulatedAdNetwork& network, GalleryScreen& gallery,
+WindowLoop::WindowLoop(SDL_Window* window, SDL_Renderer* renderer, Runtime& runtime, FontBook& fonts, SdlScreen& screen,
+                       const MixerSink* sink, SimulatedAdNetwork& network, GalleryScreen& gallery,
                        const GalleryPictures& pictures)
-    : window_(window), renderer_(renderer), runtime_(runtime), screen_(screen), sink_(sink), network_(network),
-      gallery_(gallery), drawer_(renderer, runtime.GetLayout(), fonts, &pictures), overlay_(renderer, drawer_.Text()),
-      input_(runtime), clock_(RefreshRate(window)) {
+    : window_(window),
+      renderer_(renderer),
+      runtime_(runtime),
+      screen_(screen),
+      sink_(sink),
+      network_(network),
+      gallery_(gallery),
+      drawer_(renderer, runtime.GetLayout(), fonts, &pictures),
+      overlay_(renderer, drawer_.Text()),
+      input_(runtime),
+      clock_(RefreshRate(window)) {
     // A window keeps its last frame and draws again only what changed.
     drawer_.SetRetained(true);
     UpdateGeometry();
@@ -128,9 +136,7 @@ void WindowLoop::UpdateGeometry() {
 void WindowLoop::HandleEvent(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT:
-        case SDL_APP_TERMINATING:
-            running_ = false;
-            return;
+        case SDL_APP_TERMINATING: running_ = false; return;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED ||
                 e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) {
@@ -154,8 +160,7 @@ void WindowLoop::HandleEvent(const SDL_Event& e) {
             break;
         case SDL_USEREVENT:  // the gallery's worker finished something
             return;
-        default:
-            break;
+        default: break;
     }
     // While the gallery is open it takes every press; the board waits.
     if (gallery_.Open()) {
@@ -299,8 +304,8 @@ int RunWindow(const Options& options, std::shared_ptr<const Layout> layout, Font
     SimulatedAdNetwork network(ads, options.adsFail);
     GalleryPictures pictures;
     GalleryScreen gallery(GalleryFolder(options));
-    StartParts parts{layout, StoreAt(storePath), &screen, &random, sink->Silent() ? nullptr : &*sink,
-                     &ads, &gallery, &pictures};
+    StartParts parts{layout, StoreAt(storePath), &screen,  &random, sink->Silent() ? nullptr : &*sink,
+                     &ads,   &gallery,           &pictures};
     int rc = 0;
     auto runtime = StartApp(parts, options.script, &rc);
     if (!runtime) return rc;

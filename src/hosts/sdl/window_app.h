@@ -7,11 +7,11 @@
 #include <cstdint>
 #include <memory>
 
+#include "hosts/common/frame_clock.h"
+#include "hosts/common/redraw_gate.h"
 #include "hosts/sdl/ad_network.h"
 #include "hosts/sdl/ad_overlay.h"
 #include "hosts/sdl/font_book.h"
-#include "hosts/common/frame_clock.h"
-#include "hosts/common/redraw_gate.h"
 #include "hosts/sdl/gallery_pictures.h"
 #include "hosts/sdl/gallery_screen.h"
 #include "hosts/sdl/options.h"
@@ -40,8 +40,7 @@ public:
 
     // Until the window is closed.
     void Run() {
-        while (Pass()) {
-        }
+        while (Pass()) {}
     }
     // One turn of the loop: every queued event, one tick, a drawing if due.
     // False once the window was closed.

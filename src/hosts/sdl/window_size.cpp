@@ -19,7 +19,8 @@ WindowSize FitToDesktop(Vec2 layoutSize, int usableWidth, int usableHeight) {
         usableWidth = 1280;
         usableHeight = 800;
     }
-    const float w = std::min(static_cast<float>(usableWidth) * kShare, static_cast<float>(usableHeight) * kShare * aspect);
+    const float w =
+        std::min(static_cast<float>(usableWidth) * kShare, static_cast<float>(usableHeight) * kShare * aspect);
     const int width = std::max(kSmallest, static_cast<int>(std::floor(w)));
     const int height = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) / aspect)));
     return {width, height};

@@ -153,7 +153,10 @@ EMSCRIPTEN_KEEPALIVE void duelboard_pointer(int phase, int id, float x, float y,
     switch (phase) {
         case 0: page->input->Down(id, x, y); break;
         case 1: page->input->Move(id, x, y); break;
-        case 2: page->input->Up(id, x, y); page->redraw.Invalidate(); break;
+        case 2:
+            page->input->Up(id, x, y);
+            page->redraw.Invalidate();
+            break;
         default: page->input->CancelAll(); break;
     }
 }
@@ -190,7 +193,9 @@ EMSCRIPTEN_KEEPALIVE const char* duelboard_pixel_of(float x, float y) {
 
 // The largest file the page reads for a picture; larger ones are refused
 // unread, as in the window program.
-EMSCRIPTEN_KEEPALIVE double duelboard_max_picture_bytes() { return static_cast<double>(duelboard::kMaxPictureFileBytes); }
+EMSCRIPTEN_KEEPALIVE double duelboard_max_picture_bytes() {
+    return static_cast<double>(duelboard::kMaxPictureFileBytes);
+}
 
 // Empty when a picked file may be decoded; otherwise the reason to show.
 // The checks and limits are the window program's: a PNG or JPEG whose header
@@ -210,8 +215,10 @@ EMSCRIPTEN_KEEPALIVE const char* duelboard_check_picture(const unsigned char* by
 // refused.
 EMSCRIPTEN_KEEPALIVE void duelboard_picked(const char* path, int has) {
     if (page == nullptr) return;
-    if (has != 0 && path != nullptr) page->runtime->CompletePick(std::string(path));
-    else page->runtime->CompletePick(std::nullopt);
+    if (has != 0 && path != nullptr)
+        page->runtime->CompletePick(std::string(path));
+    else
+        page->runtime->CompletePick(std::nullopt);
     page->redraw.Invalidate();
 }
 

@@ -3,6 +3,8 @@
 #include <emscripten.h>
 
 // The page's script sets up globalThis.duelboardPage before the program starts.
+// The bodies are JavaScript, which clang-format would take for C++.
+// clang-format off
 EM_JS(void, db_canvas_begin, (int width, int height, int x, int y, int w, int h),
       { duelboardPage.canvas.begin(width, height, x, y, w, h); });
 EM_JS(void, db_canvas_clip, (int x, int y, int w, int h), { duelboardPage.canvas.clip(x, y, w, h); });
@@ -32,6 +34,7 @@ EM_JS(void, db_notice, (const char* text), { duelboardPage.notice(UTF8ToString(t
 EM_JS(void, db_gallery_pick, (int maxSize), { duelboardPage.gallery.pick(maxSize); });
 EM_JS(int, db_gallery_load, (const char* path, int maxSize),
       { return duelboardPage.gallery.load(UTF8ToString(path), maxSize) ? 1 : 0; });
+// clang-format on
 
 namespace duelboard::web {
 

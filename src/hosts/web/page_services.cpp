@@ -43,9 +43,7 @@ void PageGallery::Pick(const std::string&, const std::string&, int maxSize, Comp
     GalleryPick(maxSize);
 }
 
-bool PageGallery::Load(const std::string& path, int maxSize) {
-    return GalleryLoad(path.c_str(), maxSize) != 0;
-}
+bool PageGallery::Load(const std::string& path, int maxSize) { return GalleryLoad(path.c_str(), maxSize) != 0; }
 
 bool PageGallery::Complete(std::optional<std::string> path) {
     Completion done = std::move(pending_);
