@@ -11,6 +11,8 @@
 #include <fstream>
 #include <string>
 
+#include "temp_dir.h"
+
 namespace duelboard::testing {
 
 inline std::string Big32(std::uint32_t v) {
@@ -57,23 +59,12 @@ inline std::string WithSegment(const std::string& jpeg, const std::string& segme
     return jpeg.substr(0, 2) + segment + jpeg.substr(2);
 }
 
-class ScratchDir {
+// A TempDir that writes the files a test needs.
+class ScratchDir : public TempDir {
 public:
-    ScratchDir() {
-        char pattern[] = "/tmp/duelboard-pictures-XXXXXX";
-        const char* made = ::mkdtemp(pattern);
-        path_ = made != nullptr ? made : "/tmp";
-    }
-    ~ScratchDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-
-    const std::string& Path() const { return path_; }
+    const std::string& Path() const { return path(); }
     std::string Write(const std::string& name, const std::string& bytes) const {
-        const std::string file = path_ + "/" + name;
+        const std::string file = File(name);
         std::ofstream(file, std::ios::binary) << bytes;
         return file;
     }
@@ -83,9 +74,6 @@ public:
         if (::truncate(file.c_str(), static_cast<off_t>(bytes)) != 0) std::perror("truncate");
         return file;
     }
-
-private:
-    std::string path_;
 };
 
 }  // namespace duelboard::testing
