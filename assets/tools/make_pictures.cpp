@@ -654,7 +654,7 @@ int main(int argc, char** argv) {
     const RetroPalette night{Hex(0x020914), Hex(0x0b2a3a), Hex(0xfff0a0), Hex(0xff7a2f),
                              Hex(0x03121c), Hex(0x2ee6ff), Hex(0x2ec9ff), true};
     jobs.push_back({"bg_retro.png", [&] { return Retro(dusk); }});
-    jobs.push_back({"bg_retro_special.png", [&] { return Retro(night); }});
+    jobs.push_back({"bg_retro_night.png", [&] { return Retro(night); }});
     jobs.push_back({"bg_space.png", [] { return Space(); }});
     jobs.push_back({"bg_steel.png", [] { return Steel(); }});
     jobs.push_back({"bg_icon.png", [] { return Icon(); }});
