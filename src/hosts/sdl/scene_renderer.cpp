@@ -13,11 +13,6 @@ SDL_Rect ToSdl(const PixelRect& r) { return {r.x, r.y, r.w, r.h}; }
 
 SDL_Color InState(const Rgba& tint, const Button* button) { return Tint(ButtonLook(tint, button)); }
 
-bool Finite(const Affine& m) {
-    return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
-           std::isfinite(m.tx) && std::isfinite(m.ty);
-}
-
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const Layout& layout, FontBook& fonts,
@@ -95,33 +90,21 @@ bool SceneRenderer::Covers(const DrawnItem& item, const SDL_Rect& area) const {
 
 std::vector<DrawnItem> SceneRenderer::Collect(const Scene& scene, const ScreenView& view) {
     std::vector<DrawnItem> items;
-    const Affine screenToPixels = view.PixelTransform();
-    const Object* clippedBy = nullptr;  // the scroll view `clip` was found for
     SDL_Rect clip = ToSdl(view.Content());
-    bool shows = true;
-    for (const Object* o : ShownInDrawingOrder(scene, view)) {
-        if (o->GetImage() == nullptr && o->GetLabel() == nullptr && o->GetSlider() == nullptr) continue;
-        // Rows of a scroll view show only inside it.
-        const Object* in = o->ScrollView();
-        if (in != clippedBy) {
-            PixelRect area = view.Content();
-            shows = in == nullptr || VisibleArea(*o, view, &area);
-            clip = ToSdl(area);
-            clippedBy = in;
-        }
-        if (!shows) continue;
-        const Affine toPixels = screenToPixels * o->WorldTransform();
-        if (!Finite(toPixels)) continue;
-        DrawnItem item = DrawnItem::Of(*o, toPixels, clip);
-        if (const Image* im = o->GetImage()) {
-            item.imageShown = InState(im->Color(), o->GetButton());
-            item.texture = PictureOf(*im);
-        }
-        if (const Label* l = o->GetLabel()) item.textShown = Tint(CaptionLook(l->ShownColor(), o->GetButton()));
-        const SDL_Rect box = Reach(*o, toPixels);
-        if (SDL_IntersectRect(&box, &clip, &item.box) == SDL_FALSE) item.box = {0, 0, 0, 0};
-        items.push_back(std::move(item));
-    }
+    ForEachDrawn(
+        scene, view, [&clip](const PixelRect& area) { clip = ToSdl(area); },
+        [&](const DrawnObject& d) {
+            const Object& o = d.object;
+            DrawnItem item = DrawnItem::Of(o, d.toPixels, clip);
+            if (const Image* im = o.GetImage()) {
+                item.imageShown = InState(im->Color(), o.GetButton());
+                item.texture = PictureOf(*im);
+            }
+            if (const Label* l = o.GetLabel()) item.textShown = Tint(CaptionLook(l->ShownColor(), o.GetButton()));
+            const SDL_Rect box = Reach(o, d.toPixels);
+            if (SDL_IntersectRect(&box, &clip, &item.box) == SDL_FALSE) item.box = {0, 0, 0, 0};
+            items.push_back(std::move(item));
+        });
     return items;
 }
 
