@@ -58,35 +58,22 @@ bool ParseIndex(const std::string& text, std::size_t* out) {
     return true;
 }
 
+template <class P> Object* OwnerOf(void* at) {
+    P* p = *static_cast<P**>(at);
+    return p ? p->Owner() : nullptr;
+}
+
 // The object a reference field points at: the object itself, or the one that
 // carries the part or the behaviour. Null when unset.
 Object* ObjectOfPart(FieldKind kind, void* at) {
     switch (kind) {
         case FieldKind::Object: return *static_cast<Object**>(at);
-        case FieldKind::Label: {
-            Label* p = *static_cast<Label**>(at);
-            return p ? p->Owner() : nullptr;
-        }
-        case FieldKind::Image: {
-            Image* p = *static_cast<Image**>(at);
-            return p ? p->Owner() : nullptr;
-        }
-        case FieldKind::Button: {
-            Button* p = *static_cast<Button**>(at);
-            return p ? p->Owner() : nullptr;
-        }
-        case FieldKind::Slider: {
-            Slider* p = *static_cast<Slider**>(at);
-            return p ? p->Owner() : nullptr;
-        }
-        case FieldKind::Sound: {
-            Sound* p = *static_cast<Sound**>(at);
-            return p ? p->Owner() : nullptr;
-        }
-        case FieldKind::Animator: {
-            Animator* p = *static_cast<Animator**>(at);
-            return p ? p->Owner() : nullptr;
-        }
+        case FieldKind::Label: return OwnerOf<Label>(at);
+        case FieldKind::Image: return OwnerOf<Image>(at);
+        case FieldKind::Button: return OwnerOf<Button>(at);
+        case FieldKind::Slider: return OwnerOf<Slider>(at);
+        case FieldKind::Sound: return OwnerOf<Sound>(at);
+        case FieldKind::Animator: return OwnerOf<Animator>(at);
         default: return nullptr;
     }
 }
