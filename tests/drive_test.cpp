@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <random>
 #include <sstream>
 #include <string>
@@ -24,6 +23,7 @@
 #include "platform/pref_store.h"
 #include "platform/runtime.h"
 #include "read_only_folder.h"
+#include "temp_dir.h"
 
 namespace duelboard {
 namespace {
@@ -670,12 +670,11 @@ TEST(DriveOptions, ASeedRepeatsTheRandomSource) {
 }
 
 TEST(DriveOptions, AStoreFileKeepsValuesBetweenRuns) {
-    char dir[] = "/tmp/duelboard-drive-XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    const std::string file = std::string(dir) + "/prefs.db";
+    const testing::TempDir dir;
+    ASSERT_FALSE(dir.path().empty());
+    const std::string file = dir.File("prefs.db");
     const Outcome first = Drive("setpref int Count 4\nrestart\nvalue Board.count\n", {"--store", file});
     const Outcome second = Drive("value Board.count\npref int Count\n", {"--store", file});
-    std::filesystem::remove_all(dir);
     EXPECT_EQ(first.out, "4\n") << first.err;
     EXPECT_EQ(second.out, "4\n4\n") << second.err;
     EXPECT_EQ(first.err + second.err, "");
@@ -684,16 +683,15 @@ TEST(DriveOptions, AStoreFileKeepsValuesBetweenRuns) {
 // Every line a store has to say carries the driver's name, also a failed
 // write long after the opening.
 TEST(DriveOptions, StoreNoticesCarryTheDriversName) {
-    char dir[] = "/tmp/duelboard-drive-XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    const std::string file = std::string(dir) + "/prefs.db";
+    const testing::TempDir dir;
+    ASSERT_FALSE(dir.path().empty());
+    const std::string file = dir.File("prefs.db");
     const Outcome first = Drive("setpref int Count 4\n", {"--store", file});
     ASSERT_EQ(first.err, "");
-    const std::string err = testing::InReadOnlyFolder(dir, [&file] {
+    const std::string err = testing::InReadOnlyFolder(dir.path(), [&file] {
         const Outcome r = Drive("value Board.count\nsetpref int Count 5\npref int Count\n", {"--store", file});
         return r.out + "--\n" + r.err;
     });
-    std::filesystem::remove_all(dir);
     if (err.empty()) GTEST_SKIP() << "no read-only folder can be made here";
     std::istringstream lines(err);
     std::string line;

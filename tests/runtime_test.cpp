@@ -5,13 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
 
 #include "platform/layout.h"
 #include "platform/runtime.h"
+#include "temp_dir.h"
 
 namespace duelboard {
 namespace {
@@ -364,16 +364,17 @@ TEST(LayoutErrors, MangledFilesNeverCrash) {
 // Only regular files are read, and only up to a size that fits a layout or a
 // clip table: a FIFO would block the start for ever, /dev/zero fill memory.
 TEST(LayoutErrors, FilesThatAreNoFileOrTooLargeAreRefusedAtOnce) {
-    char dir[] = "/tmp/duelboard-layout-XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    const std::string fifo = std::string(dir) + "/fifo.json";
+    const testing::TempDir tmp;
+    ASSERT_FALSE(tmp.path().empty());
+    const std::string& dir = tmp.path();
+    const std::string fifo = tmp.File("fifo.json");
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    const std::string huge = std::string(dir) + "/huge.json";
+    const std::string huge = tmp.File("huge.json");
     std::ofstream{huge}.close();
     ASSERT_EQ(truncate(huge.c_str(), off_t{17} << 20), 0);  // sparse, 17 MiB
-    const std::string clips_fifo = std::string(dir) + "/clips-fifo.json";
+    const std::string clips_fifo = tmp.File("clips-fifo.json");
     std::ofstream(clips_fifo) << R"({"screen": "S", "size": [10, 10], "clips": "fifo.json"})";
-    const std::string clips_zero = std::string(dir) + "/clips-zero.json";
+    const std::string clips_zero = tmp.File("clips-zero.json");
     std::ofstream(clips_zero) << R"({"screen": "S", "size": [10, 10], "clips": "/dev/zero"})";
 
     const std::pair<std::string, std::string> cases[] = {
@@ -390,7 +391,6 @@ TEST(LayoutErrors, FilesThatAreNoFileOrTooLargeAreRefusedAtOnce) {
         EXPECT_EQ(Layout::Load(path, &error), nullptr) << path;
         EXPECT_NE(error.find(mentions), std::string::npos) << error;
     }
-    std::filesystem::remove_all(dir);
 }
 
 // Takes an object away in its frame tick, then looks up what is left.

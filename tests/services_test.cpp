@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <map>
@@ -13,6 +11,7 @@
 #include <vector>
 
 #include "platform/services.h"
+#include "temp_dir.h"
 
 namespace duelboard {
 namespace {
@@ -229,18 +228,16 @@ TEST(Random, TheSameSeedRepeatsTheSameRolls) {
 }
 
 TEST(FileExists, IsTrueForFilesOnly) {
-    std::string dir = (std::filesystem::temp_directory_path() / "duelboard-files-XXXXXX").string();
-    ASSERT_NE(mkdtemp(dir.data()), nullptr);
-    const std::string file = dir + "/picture.png";
+    const testing::TempDir tmp;
+    ASSERT_FALSE(tmp.path().empty());
+    const std::string& dir = tmp.path();
+    const std::string file = tmp.File("picture.png");
     std::ofstream(file) << "png";
 
     EXPECT_TRUE(FileExists(file));
     EXPECT_FALSE(FileExists(dir + "/gone.png"));
     EXPECT_FALSE(FileExists(dir));
     EXPECT_FALSE(FileExists(""));
-
-    std::error_code ignored;
-    std::filesystem::remove_all(dir, ignored);
 }
 
 }  // namespace

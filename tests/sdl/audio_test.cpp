@@ -5,10 +5,10 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <string>
 
+#include "../temp_dir.h"
 #include "hosts/sdl/mixer_sink.h"
 #include "platform/layout.h"
 
@@ -42,9 +42,9 @@ TEST(MixerSink, LoadsEveryClipOnceAndPlaysByName) {
 // A missing file, a FIFO (which would block the start for ever) and a
 // device (which would fill memory) each silence only their own clip.
 TEST(MixerSink, AnUnreadableClipSilencesOnlyItself) {
-    char dir[] = "/tmp/duelboard-clips-XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    const std::string fifo = std::string(dir) + "/fifo.wav";
+    const duelboard::testing::TempDir dir;
+    ASSERT_FALSE(dir.path().empty());
+    const std::string fifo = dir.File("fifo.wav");
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     auto clips = AppClips();
     const std::map<std::string, ClipSpec> broken = {
@@ -55,7 +55,6 @@ TEST(MixerSink, AnUnreadableClipSilencesOnlyItself) {
     clips.insert(broken.begin(), broken.end());
     std::string problem;
     MixerSink sink(clips, &problem);
-    std::filesystem::remove_all(dir);
     ASSERT_FALSE(sink.Silent()) << problem;
     for (const auto& [name, clip] : broken) {
         EXPECT_NE(problem.find(clip.file), std::string::npos) << problem;

@@ -6,9 +6,9 @@
 
 #include <cstddef>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
+#include "../temp_dir.h"
 #include "app/app_classes.h"
 #include "platform/runtime.h"
 
@@ -79,26 +79,22 @@ int GlyphRuns(const SDL_Surface* s, const PixelRect& r) {
 
 class BoardScreenshot : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / ("duelboard-shot-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    void SetUp() override { ASSERT_FALSE(dir.path().empty()); }
     // A script that first acknowledges the first-run welcome, which covers
     // the board of a fresh store.
     std::string Script(const std::string& name, const std::string& commands) {
-        const std::string path = (dir / name).string();
+        const std::string path = dir.File(name);
         FILE* f = std::fopen(path.c_str(), "w");
         if (f == nullptr) return {};
         std::fputs(("call AdCS.FirstB\n" + commands).c_str(), f);
         std::fclose(f);
         return path;
     }
-    std::filesystem::path dir;
+    duelboard::testing::TempDir dir;
 };
 
 TEST_F(BoardScreenshot, ShowsBothTotalsInTheirDisplays) {
-    SDL_Surface* shot = Screenshot((dir / "board.png").string(), Script("board.drive", ""));
+    SDL_Surface* shot = Screenshot(dir.File("board.png"), Script("board.drive", ""));
     ASSERT_NE(shot, nullptr) << "duelboard --screenshot failed";
     EXPECT_EQ(shot->w, 1920);
     EXPECT_EQ(shot->h, 1080);
@@ -115,7 +111,7 @@ TEST_F(BoardScreenshot, ANewTotalShowsOnceTheCountSettles) {
         Script("damage.drive",
                "call Manager.SwitchmaintoP1cal\ncall Manager.InputP1Number \"500\"\ncall Manager.InputP1Minus\n");
     ASSERT_FALSE(script.empty());
-    SDL_Surface* shot = Screenshot((dir / "damage.png").string(), script);
+    SDL_Surface* shot = Screenshot(dir.File("damage.png"), script);
     ASSERT_NE(shot, nullptr) << "duelboard --screenshot --script failed";
     const PixelRect p1 = DisplayRect("P1LP");
     EXPECT_EQ(GlyphRuns(shot, p1), 4) << "7500";

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <functional>
 #include <limits>
 
+#include "../temp_dir.h"
 #include "hosts/common/scene_view.h"
 #include "sdl_fixture.h"
 
@@ -335,15 +335,15 @@ class PictureFile : public ::testing::Test {
 protected:
     void SetUp() override {
         // Two pixels: red on the left, blue on the right.
-        path_ = (std::filesystem::temp_directory_path() / ("duelboard_sdl_pic_" + std::to_string(::getpid()) + ".png"))
-                    .string();
+        ASSERT_FALSE(dir_.path().empty());
+        path_ = dir_.File("two_pixels.png");
         SurfaceHandle s(SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_ARGB8888));
         auto* px = static_cast<Uint32*>(s->pixels);
         px[0] = 0xFFFF0000u;
         px[1] = 0xFF0000FFu;
         ASSERT_EQ(IMG_SavePNG(s.get(), path_.c_str()), 0);
     }
-    void TearDown() override { std::filesystem::remove(path_); }
+    duelboard::testing::TempDir dir_;
     std::string path_;
 };
 
