@@ -7,8 +7,8 @@
 
 #include "backgrounds/background_effects.h"
 #include "bench_board.h"
+#include "menu/menu.h"
 #include "platform/picture_file.h"
-#include "settings/menu.h"
 
 namespace duelboard {
 namespace {

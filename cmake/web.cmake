@@ -11,13 +11,16 @@ if(NOT EXISTS "${JSON_ONLY}/nlohmann")
   file(CREATE_LINK /usr/include/nlohmann "${JSON_ONLY}/nlohmann" SYMBOLIC)
 endif()
 
-file(GLOB_RECURSE WEB_CORE_SOURCES CONFIGURE_DEPENDS
-     src/platform/*.cpp src/duel/*.cpp src/tools/*.cpp src/backgrounds/*.cpp
-     src/settings/*.cpp src/ads/*.cpp src/app/*.cpp src/hosts/common/*.cpp src/hosts/web/*.cpp)
+# The layers' direction is held by the native build (cmake/layers.cmake);
+# here every layer is one program.
+file(GLOB WEB_CORE_SOURCES CONFIGURE_DEPENDS
+     src/platform/*.cpp src/model/*.cpp src/settings/*.cpp
+     src/duel/*.cpp src/tools/*.cpp src/backgrounds/*.cpp src/ads/*.cpp src/menu/*.cpp src/languages/*.cpp
+     src/auto_hide/*.cpp src/app/*.cpp src/adapters/*.cpp src/automation/*.cpp
+     src/hosts/common/*.cpp src/hosts/web/*.cpp)
 # The browser keeps the settings; SQLite stays with the window and the driver.
 list(FILTER WEB_CORE_SOURCES EXCLUDE REGEX ".*/sqlite_store\\.cpp$")
-add_executable(duelboard_web ${WEB_CORE_SOURCES}
-               src/hosts/drive/commands.cpp src/hosts/drive/words.cpp)
+add_executable(duelboard_web ${WEB_CORE_SOURCES})
 set_target_properties(duelboard_web PROPERTIES OUTPUT_NAME duelboard SUFFIX ".js"
                       RUNTIME_OUTPUT_DIRECTORY "${WEB_SITE}")
 target_include_directories(duelboard_web PRIVATE src)

@@ -10,7 +10,7 @@
 #include "hosts/common/hit_test.h"
 #include "hosts/common/pointer_input.h"
 #include "hosts/common/scene_view.h"
-#include "settings/menu.h"
+#include "menu/menu.h"
 #include "settings/pref_keys.h"
 
 namespace duelboard::testing {

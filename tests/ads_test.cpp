@@ -10,7 +10,7 @@
 #include "ads/ad_interstitial.h"
 #include "app_fixture.h"
 #include "hosts/drive/drive_app.h"
-#include "settings/menu.h"
+#include "menu/menu.h"
 #include "settings/pref_keys.h"
 
 namespace duelboard::testing {

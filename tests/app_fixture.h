@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "adapters/local_ads.h"
 #include "app/app_classes.h"
 #include "duel/manager.h"
-#include "platform/local_ads.h"
 #include "platform/runtime.h"
 
 namespace duelboard::testing {

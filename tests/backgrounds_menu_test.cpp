@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "app_fixture.h"
+#include "automation/commands.h"
 #include "backgrounds/background_effects.h"
-#include "hosts/drive/commands.h"
+#include "menu/menu.h"
 #include "picture_fixtures.h"
-#include "settings/menu.h"
 #include "settings/pref_keys.h"
 
 namespace duelboard::testing {

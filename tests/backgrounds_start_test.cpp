@@ -13,10 +13,10 @@
 
 #include "backgrounds/background_effects.h"
 #include "backgrounds/background_start.h"
+#include "menu/menu.h"
 #include "picture_fixtures.h"
 #include "platform/gallery.h"
 #include "platform/runtime.h"
-#include "settings/menu.h"
 
 namespace duelboard::testing {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app_fixture.h"
-#include "settings/auto_hide.h"
+#include "auto_hide/auto_hide.h"
 #include "tools/coin.h"
 #include "tools/dice.h"
 

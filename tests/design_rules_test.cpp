@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app_fixture.h"
-#include "settings/menu.h"
+#include "menu/menu.h"
 
 namespace duelboard::testing {
 namespace {

@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "app/app_classes.h"
-#include "hosts/drive/commands.h"
+#include "automation/commands.h"
+#include "automation/words.h"
 #include "hosts/drive/drive_app.h"
-#include "hosts/drive/words.h"
 #include "platform/behaviour.h"
 #include "platform/pref_store.h"
 #include "platform/runtime.h"

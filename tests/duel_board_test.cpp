@@ -4,8 +4,8 @@
 
 #include "ads/ad_cs.h"
 #include "app_fixture.h"
-#include "settings/auto_hide.h"
-#include "settings/menu.h"
+#include "auto_hide/auto_hide.h"
+#include "menu/menu.h"
 
 #include <functional>
 #include <limits>

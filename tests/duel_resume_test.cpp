@@ -6,7 +6,7 @@
 #include <map>
 
 #include "app_fixture.h"
-#include "duel/duel_record.h"
+#include "model/duel_record.h"
 #include "tools/counter.h"
 
 namespace duelboard::testing {

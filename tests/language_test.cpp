@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app_fixture.h"
-#include "settings/language_change.h"
-#include "settings/main_texts.h"
+#include "languages/language_change.h"
+#include "languages/main_texts.h"
 #include "settings/pref_keys.h"
 
 namespace duelboard::testing {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "app_fixture.h"
-#include "duel/lp_change.h"
 #include "duel/menu2_cs.h"
-#include "settings/menu.h"
+#include "menu/lp_change.h"
+#include "menu/menu.h"
 #include "settings/pref_keys.h"
 
 namespace duelboard::testing {

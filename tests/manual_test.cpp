@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "app_fixture.h"
+#include "menu/manual.h"
+#include "menu/menu.h"
 #include "platform/scene.h"
-#include "settings/manual.h"
-#include "settings/menu.h"
 #include "settings/pref_keys.h"
 
 namespace duelboard::testing {

@@ -22,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "adapters/sqlite_store.h"
 #include "platform/pref_store.h"
 #include "read_only_folder.h"
 #include "temp_dir.h"

@@ -8,8 +8,8 @@
 
 #include "ads/ad_cs.h"
 #include "app_fixture.h"
-#include "settings/auto_hide.h"
-#include "settings/menu.h"
+#include "auto_hide/auto_hide.h"
+#include "menu/menu.h"
 #include "settings/pref_keys.h"
 
 namespace duelboard::testing {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "adapters/sqlite_store.h"
 #include "platform/pref_store.h"
 #include "soak_scale.h"
 #include "temp_dir.h"

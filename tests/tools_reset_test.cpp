@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "app_fixture.h"
-#include "settings/auto_hide.h"
+#include "auto_hide/auto_hide.h"
 #include "tools/counter.h"
 
 namespace duelboard::testing {

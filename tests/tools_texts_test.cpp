@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "tools/tool_texts.h"
+#include "model/clock_text.h"
 
 namespace duelboard {
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app_fixture.h"
-#include "settings/menu.h"
+#include "menu/menu.h"
 #include "settings/pref_keys.h"
 
 namespace duelboard::testing {

@@ -1,10 +1,10 @@
 #include "ads/ad_cs.h"
 
+#include "model/clock_text.h"
 #include "platform/saturating.h"
 #include "platform/scene.h"
 #include "platform/services.h"
 #include "settings/pref_keys.h"
-#include "tools/tool_texts.h"
 
 namespace duelboard {
 
@@ -25,8 +25,6 @@ void RunCover(float& time, float elapsed, Object* cover, Label* label) {
 }
 
 }  // namespace
-
-std::int32_t AdCS::adq = 0;
 
 const ClassInfo& AdCS::Info() {
     static const ClassInfo info = ClassBuilder<AdCS>("AdCS")

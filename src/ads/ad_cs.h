@@ -9,6 +9,7 @@
 
 #include "platform/ads_sdk.h"
 #include "platform/behaviour.h"
+#include "settings/board_values.h"
 
 namespace duelboard {
 
@@ -62,7 +63,7 @@ public:
     float intert = 0;
     float rewardt = 0;
     // Ad-free rounds left, the mirror of "AD"; may be below zero.
-    static std::int32_t adq;
+    static constexpr std::int32_t& adq = BoardValues::adq;
     // Deployment settings: empty until the deployment's file fills them.
     std::string appID;
     std::string bannerID;

@@ -3,19 +3,16 @@
 #include <cmath>
 
 #include "platform/services.h"
-#include "settings/menu.h"
+#include "settings/board_values.h"
 
 namespace duelboard {
-
-std::int32_t BG1Change::clickbg1s = 0;
-std::int32_t ScrollBG::clickc = 0;
 
 const ClassInfo& BG1Change::Info() {
     static const ClassInfo info = ClassBuilder<BG1Change>("BG1Change")
                                       .Field("BG0Canc", &BG1Change::BG0Canc)
                                       .Field("bg1c", &BG1Change::bg1c)
                                       .Field("bg1s", &BG1Change::bg1s)
-                                      .Static("clickbg1s", &BG1Change::clickbg1s)
+                                      .Static("clickbg1s", &BoardValues::clickbg1s)
                                       .ResetProcessWide([] { clickbg1s = 0; })
                                       .Build();
     return info;
@@ -24,7 +21,7 @@ const ClassInfo& BG1Change::Info() {
 void BG1Change::Start() { bg1s = 1; }
 
 void BG1Change::Update(float elapsed) {
-    if (clickbg1s <= 4 || MenuCS::bgno != 5) return;
+    if (clickbg1s <= 4 || BoardValues::bgno != 5) return;
     if (bg1c <= 1) {
         bg1c += elapsed * 0.1f;
     } else {
@@ -37,7 +34,7 @@ void BG1Change::Update(float elapsed) {
 const ClassInfo& ScrollBG::Info() {
     static const ClassInfo info = ClassBuilder<ScrollBG>("ScrollBG")
                                       .Field("SS", &ScrollBG::SS)
-                                      .Static("clickc", &ScrollBG::clickc)
+                                      .Static("clickc", &BoardValues::clickc)
                                       .ResetProcessWide([] { clickc = 0; })
                                       .Build();
     return info;

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/behaviour.h"
+#include "settings/board_values.h"
 
 namespace duelboard {
 
@@ -24,7 +25,7 @@ public:
     float bg1s = 1;
 
     // Icon presses since the last clearing.
-    static std::int32_t clickbg1s;
+    static constexpr std::int32_t& clickbg1s = BoardValues::clickbg1s;
 };
 
 // Moves the Space picture down the screen while its extra is on (five or more
@@ -41,7 +42,7 @@ public:
     Image* SS = nullptr;
 
     // Space presses since the last clearing.
-    static std::int32_t clickc;
+    static constexpr std::int32_t& clickc = BoardValues::clickc;
 };
 
 }  // namespace duelboard

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "backgrounds/background_tint.h"
-#include "backgrounds/picture_slots.h"
-#include "settings/menu.h"
+#include "settings/background_tint.h"
+#include "settings/board_values.h"
+#include "settings/picture_slots.h"
 #include "settings/pref_keys.h"
 
 namespace duelboard {
@@ -79,7 +79,7 @@ void BackGroundStartCS::ShowStoredBackground() {
     const std::int32_t id = Read(Store(), key::BGID);
     if (id < 1 || id > 9) return;
     HideLPA();
-    MenuCS::bgno = id;
+    BoardValues::bgno = id;
     Object* const shows[] = {nullptr, nullptr, BGD1Can, BGD2Can, BGD3Can, BG0Can, BG1Can, BG2Can, BG3Can, BG3Can};
     if (Object* o = shows[id]) o->SetActive(true);
 }

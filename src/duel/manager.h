@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "duel/duel_record.h"
+#include "model/counter_board.h"
+#include "model/duel_record.h"
 #include "platform/behaviour.h"
 #include "platform/services.h"
 
@@ -357,6 +358,8 @@ private:
         std::int32_t p2before;
         std::string change;
     };
+    // What keeps the counter panels' tallies (the behaviour on CounterScript).
+    CounterKeeper* Counters() const;
     Pad PadOf(int player);
     void TypeDigits(const Pad& pad, const Label* number);
     void ApplyTyped(const Pad& pad, int sign, std::int32_t side);

@@ -3,7 +3,7 @@
 #include "duel/manager.h"
 #include "platform/saturating.h"
 #include "platform/scene.h"
-#include "settings/auto_hide.h"
+#include "settings/board_values.h"
 
 namespace duelboard {
 
@@ -24,7 +24,7 @@ void Manager::LogAdd(std::int32_t logplayer, std::int32_t logside, std::int32_t 
 void Manager::LogB() {
     if (LogCan->ActiveInHierarchy()) {
         LogCan->SetActive(false);
-        AutoHideCS::RestartCountdown();
+        BoardValues::RestartAutoHide();
     } else {
         LogCan->SetActive(true);
         const auto rows = static_cast<float>(GetScene().FindTagged(kRowTag, true).size());
@@ -35,7 +35,7 @@ void Manager::LogB() {
         TimerCan->SetActive(false);
         MatchCan->SetActive(false);
         // Reading the log holds the auto-hide off for a quarter of an hour.
-        AutoHideCS::hideq = 900;
+        BoardValues::hideq = 900;
     }
     Audioc();
 }

@@ -1,13 +1,10 @@
 // Moving between the board, its panels and the menu; hiding the tool
 // buttons; the duel reset, the common reset and the reboot.
-#include "ads/ad_cs.h"
 #include "duel/manager.h"
 #include "platform/saturating.h"
 #include "platform/scene.h"
-#include "settings/auto_hide.h"
-#include "settings/menu.h"
+#include "settings/board_values.h"
 #include "settings/pref_keys.h"
-#include "tools/counter.h"
 
 namespace duelboard {
 
@@ -22,7 +19,7 @@ constexpr Rgba kP2AreaHidden = Rgba8(255, 70, 70, 0);
 void Manager::OffUpToolCan() {
     CalOff();
     ResetCan->SetActive(false);
-    AutoHideCS::RestartCountdown();
+    BoardValues::RestartAutoHide();
 }
 
 void Manager::OffDownToolCan() {
@@ -30,7 +27,7 @@ void Manager::OffDownToolCan() {
     MatchCan->SetActive(false);
     TimerCan->SetActive(false);
     LogCan->SetActive(false);
-    AutoHideCS::RestartCountdown();
+    BoardValues::RestartAutoHide();
 }
 
 void Manager::MainToolOffB() {
@@ -43,7 +40,7 @@ void Manager::ResetB() {
     if (ResetCan->ActiveInHierarchy()) {
         ResetCan->SetActive(false);
         ToolTurnOffB->SetActive(false);
-        AutoHideCS::RestartCountdown();
+        BoardValues::RestartAutoHide();
     } else {
         ResetCan->SetActive(true);
         Reset1Group->SetActive(true);
@@ -59,14 +56,14 @@ void Manager::ResetB() {
 void Manager::Reset1B() {
     ResetRestartGroup->SetActive(false);
     Reset1Group->SetActive(true);
-    AutoHideCS::RestartCountdown();
+    BoardValues::RestartAutoHide();
     Audioc();
 }
 
 void Manager::ResetRestarB() {
     Reset1Group->SetActive(false);
     ResetRestartGroup->SetActive(true);
-    AutoHideCS::RestartCountdown();
+    BoardValues::RestartAutoHide();
     Audioc();
 }
 
@@ -88,15 +85,13 @@ void Manager::ResetBase() {
     cal2int = 0;
     cal1int = 0;
     // Every new duel uses up one ad-free round; the count may go below zero.
-    AdCS::adq = AddSaturating(Read(Store(), key::AD), -1);
-    Write(Store(), key::AD, AdCS::adq);
+    BoardValues::adq = AddSaturating(Read(Store(), key::AD), -1);
+    Write(Store(), key::AD, BoardValues::adq);
     Cal1update();
     Cal2update();
     CalOffB();
     CounterCanOff();
-    if (auto* counter = dynamic_cast<Counter*>(CounterScript->FindBehaviour(Counter::kClassName))) {
-        counter->CounterResetB();
-    }
+    if (CounterKeeper* counters = Counters()) counters->ClearCounts();
     ResetCan->SetActive(false);
     ToolTurnOffB->SetActive(false);
     TimerTurnSwitch();
@@ -112,8 +107,8 @@ void Manager::ResetBase() {
 }
 
 void Manager::RebootB() {
-    AdCS::adq = AddSaturating(AdCS::adq, 1);
-    Write(Store(), key::AD, AdCS::adq);
+    BoardValues::adq = AddSaturating(BoardValues::adq, 1);
+    Write(Store(), key::AD, BoardValues::adq);
     ForgetDuel();
     GetScene().RequestReload("Main01");
 }
@@ -142,7 +137,7 @@ void Manager::UnhideB() {
     // Hidden ones too: a tool button hidden for another reason comes back.
     for (Object* o : GetScene().FindTagged(kToolButtonTag, true)) o->SetActive(true);
     UnhideToolB->SetActive(false);
-    if (MenuCS::bgno == 0) UnhideLPArea();
+    if (BoardValues::bgno == 0) UnhideLPArea();
 }
 
 void Manager::MenuB() {
@@ -156,7 +151,7 @@ void Manager::MenuB() {
 void Manager::SwitchMenutomain() {
     MenuCan->SetActive(false);
     MainCan->SetActive(true);
-    AutoHideCS::RestartCountdown();
+    BoardValues::RestartAutoHide();
     Audioc();
 }
 

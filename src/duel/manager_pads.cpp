@@ -6,7 +6,7 @@
 #include "duel/manager.h"
 #include "platform/saturating.h"
 #include "platform/services.h"
-#include "settings/auto_hide.h"
+#include "settings/board_values.h"
 
 namespace duelboard {
 
@@ -160,7 +160,7 @@ void Manager::OpenPad(const Pad& pad) {
 void Manager::ClosePad(const Pad& pad) {
     pad.screen->SetActive(false);
     MainCan->SetActive(true);
-    AutoHideCS::RestartCountdown();
+    BoardValues::RestartAutoHide();
 }
 
 void Manager::SwitchPad(const Pad& from, const Pad& to) {

@@ -6,7 +6,6 @@
 #include "duel/manager.h"
 #include "platform/pref_store.h"
 #include "platform/scene.h"
-#include "tools/counter.h"
 
 namespace duelboard {
 
@@ -132,10 +131,11 @@ DuelRecord Manager::CaptureDuel(bool withLog) {
 
     d.marks1 = MatchP1Qty;
     d.marks2 = MatchP2Qty;
-    if (auto* counter = dynamic_cast<Counter*>(CounterScript->FindBehaviour(Counter::kClassName))) {
-        d.counts = counter->counterqty;
-        d.bank1 = counter->counter1switchqty;
-        d.bank2 = counter->counter2switchqty;
+    if (CounterKeeper* counters = Counters()) {
+        const CounterBoard board = counters->Counts();
+        d.counts = board.counts;
+        d.bank1 = board.bank1;
+        d.bank2 = board.bank2;
     }
     return d;
 }
@@ -217,9 +217,7 @@ void Manager::ApplyDuel(const DuelRecord& d) {
         marks1[i]->SetActive(i < MatchP1Qty);
         marks2[i]->SetActive(i < MatchP2Qty);
     }
-    if (auto* counter = dynamic_cast<Counter*>(CounterScript->FindBehaviour(Counter::kClassName))) {
-        counter->RestoreCounts(d.counts, d.bank1, d.bank2);
-    }
+    if (CounterKeeper* counters = Counters()) counters->RestoreCounts({d.counts, d.bank1, d.bank2});
 }
 
 }  // namespace duelboard

@@ -5,7 +5,7 @@
 #include "duel/manager.h"
 #include "platform/saturating.h"
 #include "platform/scene.h"
-#include "settings/auto_hide.h"
+#include "settings/board_values.h"
 
 namespace duelboard {
 
@@ -24,7 +24,7 @@ void Manager::UndoB() {
     UpdateP2LP();
     LogUndo(step);
     UndoCheck();
-    AutoHideCS::RestartCountdown();
+    BoardValues::RestartAutoHide();
     Audiod();
 }
 

@@ -62,6 +62,13 @@ const HandlerInfo* ClassInfo::FindHandler(std::string_view n) const {
     return nullptr;
 }
 
+bool CallHandler(Behaviour& behaviour, std::string_view handler) {
+    const HandlerInfo* h = behaviour.Class().FindHandler(handler);
+    if (h == nullptr || h->arg != ArgKind::None) return false;
+    h->call(behaviour, 0, nullptr);
+    return true;
+}
+
 const ClassInfo* FindClass(const ClassRegistry& registry, std::string_view name) {
     for (const ClassInfo* c : registry) {
         if (c->name == name) return c;

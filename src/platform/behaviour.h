@@ -116,6 +116,10 @@ struct ClassInfo {
     const HandlerInfo* FindHandler(std::string_view n) const;
 };
 
+// Calls a handler that takes no argument by its name, as a control bound to
+// it would; false when the behaviour's class has no such handler.
+bool CallHandler(Behaviour& behaviour, std::string_view handler);
+
 using ClassRegistry = std::vector<const ClassInfo*>;
 const ClassInfo* FindClass(const ClassRegistry& registry, std::string_view name);
 
@@ -164,6 +168,22 @@ public:
             f.kind = detail::KindOf<T>::value;
             f.address = [member](Behaviour* b) -> void* { return &(static_cast<C*>(b)->*member); };
         }
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    // A reference to a behaviour of the class named `refClass`, held as the
+    // base so that the holder's folder need not know that class.
+    ClassBuilder& Field(std::string_view name, Behaviour* C::*member, std::string_view refClass) {
+        FieldInfo f;
+        f.name = name;
+        f.kind = FieldKind::BehaviourRef;
+        f.refClass = refClass;
+        f.address = [member](Behaviour* b) -> void* { return &(static_cast<C*>(b)->*member); };
+        f.setBehaviour = [member, refClass](Behaviour* b, Behaviour* v) {
+            static_cast<C*>(b)->*member = v != nullptr && v->Class().name == refClass ? v : nullptr;
+        };
+        f.getBehaviour = [member](Behaviour* b) -> Behaviour* { return static_cast<C*>(b)->*member; };
         info_.fields.push_back(std::move(f));
         return *this;
     }

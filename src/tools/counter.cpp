@@ -120,12 +120,14 @@ void Counter::TintPanel2(std::int32_t bank) {
     Counter2BMBG->SetColor(c);
 }
 
-void Counter::RestoreCounts(const std::array<std::int32_t, kCounts>& counts, std::int32_t bank1, std::int32_t bank2) {
-    for (int i = 0; i < kCounts; ++i) Set(i, counts[static_cast<std::size_t>(i)]);
-    counter1switchqty = bank1;
-    counter2switchqty = bank2;
-    TintPanel1(bank1);
-    TintPanel2(bank2);
+CounterBoard Counter::Counts() const { return {counterqty, counter1switchqty, counter2switchqty}; }
+
+void Counter::RestoreCounts(const CounterBoard& board) {
+    for (int i = 0; i < kCounts; ++i) Set(i, board.counts[static_cast<std::size_t>(i)]);
+    counter1switchqty = board.bank1;
+    counter2switchqty = board.bank2;
+    TintPanel1(board.bank1);
+    TintPanel2(board.bank2);
 }
 
 void Counter::CounterResetB() {

@@ -6,15 +6,16 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/counter_board.h"
 #include "platform/behaviour.h"
 
 namespace duelboard {
 
-class Counter : public Behaviour {
+class Counter : public Behaviour, public CounterKeeper {
 public:
     static constexpr std::string_view kClassName = "Counter";
-    static constexpr int kSlots = 14;
-    static constexpr int kCounts = 84;
+    static constexpr int kSlots = CounterBoard::kSlots;
+    static constexpr int kCounts = CounterBoard::kCounts;
     static const ClassInfo& Info();
     const ClassInfo& Class() const override { return Info(); }
 
@@ -28,8 +29,10 @@ public:
     void Counter1SwitchB();
     void Counter2SwitchB();
     void CounterResetB();
+    CounterBoard Counts() const override;
     // Puts back kept counts and the banks both panels were on.
-    void RestoreCounts(const std::array<std::int32_t, kCounts>& counts, std::int32_t bank1, std::int32_t bank2);
+    void RestoreCounts(const CounterBoard& board) override;
+    void ClearCounts() override { CounterResetB(); }
 
     Image* Counter1SwitchBG = nullptr;
     Image* Counter1BPBG = nullptr;

@@ -6,10 +6,10 @@
 
 #include "hosts/sdl/font_book.h"
 #include "hosts/sdl/font_lookup.h"
+#include "languages/main_texts.h"
 #include "platform/layout.h"
 #include "sdl_fixture.h"
-#include "settings/main_texts.h"
-#include "tools/tool_texts.h"
+#include "settings/tool_texts.h"
 
 namespace duelboard::sdl {
 namespace {

@@ -8,11 +8,12 @@
 #include <string>
 #include <utility>
 
-#include "hosts/drive/asset_paths.h"
-#include "hosts/drive/commands.h"
+#include "adapters/local_ads.h"
+#include "adapters/sqlite_store.h"
+#include "automation/asset_paths.h"
+#include "automation/commands.h"
 #include "platform/deployment.h"
 #include "platform/layout.h"
-#include "platform/local_ads.h"
 #include "platform/pref_store.h"
 #include "platform/runtime.h"
 #include "platform/services.h"

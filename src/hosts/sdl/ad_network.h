@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/local_ads.h"
+#include "adapters/local_ads.h"
 
 namespace duelboard::sdl {
 

@@ -6,9 +6,10 @@
 #include <fstream>
 #include <iostream>
 
+#include "adapters/sqlite_store.h"
 #include "app/app_classes.h"
-#include "hosts/drive/asset_paths.h"
-#include "hosts/drive/commands.h"
+#include "automation/asset_paths.h"
+#include "automation/commands.h"
 #include "hosts/sdl/gallery_folder.h"
 
 namespace duelboard::sdl {

@@ -5,7 +5,7 @@
 #include <map>
 #include <utility>
 
-#include "hosts/drive/words.h"
+#include "automation/words.h"
 #include "platform/services.h"
 
 namespace duelboard {

@@ -9,11 +9,11 @@
 #include <string>
 
 #include "app/app_classes.h"
+#include "automation/commands.h"
 #include "hosts/common/frame_clock.h"
 #include "hosts/common/pointer_input.h"
 #include "hosts/common/redraw_gate.h"
 #include "hosts/common/scene_view.h"
-#include "hosts/drive/commands.h"
 #include "hosts/web/canvas_renderer.h"
 #include "hosts/web/entry_store.h"
 #include "hosts/web/page_calls.h"

@@ -1,0 +1,85 @@
+// Win marks: up to five won duels per player, each added or removed with a
+// sound of its own.
+#include "duel/manager.h"
+#include "settings/board_values.h"
+
+namespace duelboard {
+
+namespace {
+
+constexpr std::int32_t kMostMarks = 5;
+
+// Counts move by one or drop to 0, so only the mark at the count and the one
+// just above it can be out of step.
+void UpdateMarks(std::int32_t count, Object* const (&marks)[kMostMarks]) {
+    if (count == 0) {
+        for (Object* mark : marks) mark->SetActive(false);
+    }
+    for (std::int32_t n = 1; n < kMostMarks; ++n) {
+        if (count == n) {
+            marks[n - 1]->SetActive(true);
+            marks[n]->SetActive(false);
+        }
+    }
+    if (count == kMostMarks) marks[kMostMarks - 1]->SetActive(true);
+}
+
+void Add(std::int32_t* count, Manager& m) {
+    if (*count <= kMostMarks - 1) {
+        *count += 1;
+        m.Matchupdate();
+    }
+    BoardValues::RestartAutoHide();
+    // From its start even while it still sounds, and also at the limit, so
+    // that every press is heard.
+    m.AudioMatch2->Play();
+}
+
+void Remove(std::int32_t* count, Manager& m) {
+    if (*count > 0) {
+        *count -= 1;
+        m.Matchupdate();
+    }
+    BoardValues::RestartAutoHide();
+    m.AudioMatch1->Play();
+}
+
+}  // namespace
+
+void Manager::MatchB() {
+    if (MatchCan->ActiveInHierarchy()) {
+        MatchCan->SetActive(false);
+        ToolTurnOffB->SetActive(false);
+        BoardValues::RestartAutoHide();
+    } else {
+        MatchCan->SetActive(true);
+        OffUpToolCan();
+        CounterCanOff();
+        TurnCan->SetActive(false);
+        TimerCan->SetActive(false);
+        LogCan->SetActive(false);
+        ToolTurnOffB->SetActive(true);
+    }
+    Audioc();
+}
+
+void Manager::MatchP1Add() { Add(&MatchP1Qty, *this); }
+void Manager::MatchP2Add() { Add(&MatchP2Qty, *this); }
+void Manager::MatchP1Minus() { Remove(&MatchP1Qty, *this); }
+void Manager::MatchP2Minus() { Remove(&MatchP2Qty, *this); }
+
+void Manager::MatchOff() {
+    MatchP1Qty = 0;
+    MatchP2Qty = 0;
+    Matchupdate();
+    MatchCan->SetActive(false);
+    ToolTurnOffB->SetActive(false);
+    BoardValues::RestartAutoHide();
+}
+
+void Manager::Matchupdate() {
+    UpdateMarks(MatchP1Qty, {MatchP1S1, MatchP1S2, MatchP1S3, MatchP1S4, MatchP1S5});
+    UpdateMarks(MatchP2Qty, {MatchP2S1, MatchP2S2, MatchP2S3, MatchP2S4, MatchP2S5});
+}
+
+}  // namespace duelboard

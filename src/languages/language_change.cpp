@@ -1,0 +1,88 @@
+#include "languages/language_change.h"
+
+#include "languages/main_texts.h"
+#include "settings/pref_keys.h"
+
+namespace duelboard {
+
+namespace {
+
+constexpr std::int32_t kUITextCount = 23;
+// The font-only label whose text a switch empties.
+constexpr std::size_t kEmptiedUIText = 4;
+
+void Hide(Object* o) {
+    if (o != nullptr) o->SetActive(false);
+}
+
+}  // namespace
+
+const ClassInfo& LanguageChange::Info() {
+    static const ClassInfo info = ClassBuilder<LanguageChange>("LanguageChange")
+                                      .Field("MainText", &LanguageChange::MainText)
+                                      .Field("UIText", &LanguageChange::UIText)
+                                      .Field("P1Phase", &LanguageChange::P1Phase)
+                                      .Field("P2Phase", &LanguageChange::P2Phase)
+                                      .Field("P1PhaseM", &LanguageChange::P1PhaseM)
+                                      .Field("P2PhaseM", &LanguageChange::P2PhaseM)
+                                      .Field("enfont", &LanguageChange::enfont)
+                                      .Field("en2font", &LanguageChange::en2font)
+                                      .Field("jpfont", &LanguageChange::jpfont)
+                                      .Field("ctfont", &LanguageChange::ctfont)
+                                      .Field("csfont", &LanguageChange::csfont)
+                                      .Field("mtextq", &LanguageChange::mtextq)
+                                      .Field("uiq", &LanguageChange::uiq)
+                                      .Handler("LanguageENUpdate", &LanguageChange::LanguageENUpdate)
+                                      .Handler("LanguageEN2Update", &LanguageChange::LanguageEN2Update)
+                                      .Handler("LanguageCTUpdate", &LanguageChange::LanguageCTUpdate)
+                                      .Handler("LanguageCSUpdate", &LanguageChange::LanguageCSUpdate)
+                                      .Handler("LanguageJPUpdate", &LanguageChange::LanguageJPUpdate)
+                                      .Handler("OffPhase", &LanguageChange::OffPhase)
+                                      .Build();
+    return info;
+}
+
+// The layout is laid out in English with the English font, so a stored 0
+// (or a code no switch writes) leaves it exactly as it is.
+void LanguageChange::Start() {
+    switch (Read(Store(), key::Language)) {
+        case 1: LanguageEN2Update(); break;
+        case 2: LanguageCTUpdate(); break;
+        case 3: LanguageCSUpdate(); break;
+        case 4: LanguageJPUpdate(); break;
+        default: break;
+    }
+}
+
+void LanguageChange::LanguageENUpdate() { Switch(0, enfont); }
+void LanguageChange::LanguageEN2Update() { Switch(1, en2font); }
+void LanguageChange::LanguageCTUpdate() { Switch(2, ctfont); }
+void LanguageChange::LanguageCSUpdate() { Switch(3, csfont); }
+void LanguageChange::LanguageJPUpdate() { Switch(4, jpfont); }
+
+void LanguageChange::Switch(std::int32_t code, const std::string& font) {
+    // A layout with shorter lists fills what it has rather than reading
+    // past their ends.
+    for (mtextq = 0; mtextq < static_cast<std::int32_t>(kMainTextSlots); ++mtextq) {
+        const auto slot = static_cast<std::size_t>(mtextq);
+        if (slot >= MainText.size() || MainText[slot] == nullptr) continue;
+        MainText[slot]->SetText(MainTextRow(slot).In(code));
+        MainText[slot]->SetFont(font);
+    }
+    for (uiq = 0; uiq < kUITextCount; ++uiq) {
+        const auto position = static_cast<std::size_t>(uiq);
+        if (position < UIText.size() && UIText[position] != nullptr) UIText[position]->SetFont(font);
+    }
+    if (kEmptiedUIText < UIText.size() && UIText[kEmptiedUIText] != nullptr) UIText[kEmptiedUIText]->SetText("");
+    Write(Store(), key::Language, code);
+    OffPhase();
+}
+
+void LanguageChange::OffPhase() {
+    Hide(P1Phase);
+    Hide(P2Phase);
+    Hide(P1PhaseM);
+    Hide(P2PhaseM);
+}
+
+}  // namespace duelboard

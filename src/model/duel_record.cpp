@@ -1,0 +1,271 @@
+#include "model/duel_record.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+
+#include "platform/services.h"
+
+namespace duelboard {
+
+namespace {
+
+constexpr const char* kHeader = "duelboard duel 1";
+constexpr std::int32_t kMaxLife = 999999;
+
+std::string Escape(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\\') {
+            out += "\\\\";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c == '\n') {
+            out += "\\n";
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+bool Unescape(const std::string& text, std::string* out) {
+    out->clear();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\') {
+            *out += text[i];
+            continue;
+        }
+        if (++i == text.size()) return false;
+        switch (text[i]) {
+            case '\\': *out += '\\'; break;
+            case 't': *out += '\t'; break;
+            case 'n': *out += '\n'; break;
+            default: return false;
+        }
+    }
+    return true;
+}
+
+// Nine significant digits read back as the very same float.
+std::string FloatText(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(v));
+    return buf;
+}
+
+std::vector<std::string> Split(const std::string& line) {
+    std::vector<std::string> out(1);
+    for (char c : line) {
+        if (c == '\t') {
+            out.emplace_back();
+        } else {
+            out.back() += c;
+        }
+    }
+    return out;
+}
+
+class Line {
+public:
+    explicit Line(std::string name) : text_(std::move(name)) {}
+    Line& Int(std::int64_t v) { return Add(IntText(v)); }
+    Line& Flag(bool v) { return Add(v ? "1" : "0"); }
+    Line& Float(float v) { return Add(FloatText(v)); }
+    Line& Text(const std::string& v) { return Add(Escape(v)); }
+    std::string Done() const { return text_ + "\n"; }
+
+private:
+    Line& Add(const std::string& field) {
+        text_ += '\t';
+        text_ += field;
+        return *this;
+    }
+    std::string text_;
+};
+
+// Reads one line's fields in order; any misfit makes the whole reader fail.
+class Fields {
+public:
+    explicit Fields(const std::vector<std::string>& f) : f_(f) {}
+    bool ok() const { return ok_ && next_ == f_.size(); }
+    std::int32_t Int(std::int64_t low, std::int64_t high) {
+        std::int64_t v = 0;
+        if (!Take() || !ParseInt(f_[next_ - 1], &v) || v < low || v > high) ok_ = false;
+        return ok_ ? static_cast<std::int32_t>(v) : 0;
+    }
+    bool Flag() { return Int(0, 1) == 1; }
+    float Float() {
+        if (!Take()) return 0;
+        const std::string& s = f_[next_ - 1];
+        char* end = nullptr;
+        const float v = std::strtof(s.c_str(), &end);
+        // A time is a finite number; anything else is a damaged record.
+        if (s.empty() || end != s.c_str() + s.size() || !std::isfinite(v)) ok_ = false;
+        return ok_ ? v : 0;
+    }
+    std::string Text() {
+        std::string out;
+        if (!Take() || !Unescape(f_[next_ - 1], &out)) ok_ = false;
+        return out;
+    }
+
+private:
+    bool Take() {
+        if (next_ >= f_.size()) ok_ = false;
+        if (!ok_) return false;
+        ++next_;
+        return true;
+    }
+    const std::vector<std::string>& f_;
+    std::size_t next_ = 1;  // field 0 is the line's name
+    bool ok_ = true;
+};
+
+constexpr std::int64_t kIntMin = -2147483647LL - 1;
+constexpr std::int64_t kIntMax = 2147483647LL;
+
+}  // namespace
+
+std::string WriteLogLines(const std::vector<DuelRecord::Row>& rows, const std::vector<DuelRecord::Undo>& undo) {
+    std::string out;
+    for (const DuelRecord::Row& r : rows) {
+        out += Line("row").Text(r.logno).Text(r.p1lp).Text(r.p1in).Text(r.p2lp).Text(r.p2in).Done();
+    }
+    for (const DuelRecord::Undo& u : undo) {
+        out += Line("undo").Int(u.player).Int(u.p1before).Int(u.p2before).Text(u.change).Done();
+    }
+    return out;
+}
+
+std::string WriteDuelRecord(const DuelRecord& d) { return WriteDuelRecord(d, WriteLogLines(d.rows, d.undo)); }
+
+std::string WriteDuelRecord(const DuelRecord& d, const std::string& logLines) {
+    std::string out = std::string(kHeader) + "\n";
+    out += Line("life").Int(d.p1lp).Int(d.p2lp).Done();
+    out += Line("calc").Int(d.cal1).Int(d.cal2).Done();
+    out += Line("logno").Int(d.logno).Done();
+    out += logLines;
+    out += Line("turn")
+               .Int(d.turn)
+               .Int(d.phase)
+               .Text(d.turnText)
+               .Flag(d.turnIcon)
+               .Flag(d.mark1)
+               .Flag(d.mark2)
+               .Flag(d.phase1)
+               .Flag(d.phase2)
+               .Done();
+    Line timers("timers");
+    for (bool k : d.kinds) timers.Flag(k);
+    for (bool g : d.groups) timers.Flag(g);
+    timers.Flag(d.running).Text(d.startText);
+    out += timers.Done();
+    // What a running clock changes, on a line of its own.
+    Line clocks("clocks");
+    for (float v : d.timers) clocks.Float(v);
+    for (const std::string& t : d.timerTexts) clocks.Text(t);
+    clocks.Int(d.warned);
+    out += clocks.Done();
+    out += Line("marks").Int(d.marks1).Int(d.marks2).Done();
+    Line counters("counters");
+    counters.Int(d.bank1).Int(d.bank2);
+    for (std::int32_t c : d.counts) counters.Int(c);
+    out += counters.Done();
+    out += "end\n";
+    return out;
+}
+
+namespace {
+std::string WithoutClocks(const std::string& text) {
+    const std::size_t at = text.find("\nclocks\t");
+    if (at == std::string::npos) return text;
+    const std::size_t end = text.find('\n', at + 1);
+    return text.substr(0, at) + (end == std::string::npos ? std::string() : text.substr(end));
+}
+}  // namespace
+
+bool SameApartFromClocks(const std::string& a, const std::string& b) { return WithoutClocks(a) == WithoutClocks(b); }
+
+bool ReadDuelRecord(const std::string& text, DuelRecord* out) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t nl = text.find('\n', start);
+        if (nl == std::string::npos) return false;  // cut short mid-line
+        lines.push_back(text.substr(start, nl - start));
+        start = nl + 1;
+    }
+    if (lines.size() < 2 || lines.front() != kHeader || lines.back() != "end") return false;
+
+    DuelRecord d;
+    std::map<std::string, int> seen;
+    for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
+        const std::vector<std::string> f = Split(lines[i]);
+        const std::string& name = f[0];
+        Fields in(f);
+        if (name == "row") {
+            DuelRecord::Row r;
+            r.logno = in.Text();
+            r.p1lp = in.Text();
+            r.p1in = in.Text();
+            r.p2lp = in.Text();
+            r.p2in = in.Text();
+            d.rows.push_back(std::move(r));
+        } else if (name == "undo") {
+            DuelRecord::Undo u;
+            u.player = in.Int(1, 2);
+            u.p1before = in.Int(0, kMaxLife);
+            u.p2before = in.Int(0, kMaxLife);
+            u.change = in.Text();
+            d.undo.push_back(std::move(u));
+        } else {
+            if (++seen[name] > 1) return false;
+            if (name == "life") {
+                d.p1lp = in.Int(0, kMaxLife);
+                d.p2lp = in.Int(0, kMaxLife);
+            } else if (name == "calc") {
+                d.cal1 = in.Int(-kMaxLife, kMaxLife);
+                d.cal2 = in.Int(-kMaxLife, kMaxLife);
+            } else if (name == "logno") {
+                d.logno = in.Int(0, kIntMax);
+            } else if (name == "turn") {
+                d.turn = in.Int(0, kIntMax);
+                d.phase = in.Int(0, 6);
+                d.turnText = in.Text();
+                d.turnIcon = in.Flag();
+                d.mark1 = in.Flag();
+                d.mark2 = in.Flag();
+                d.phase1 = in.Flag();
+                d.phase2 = in.Flag();
+            } else if (name == "timers") {
+                for (bool& k : d.kinds) k = in.Flag();
+                for (bool& g : d.groups) g = in.Flag();
+                d.running = in.Flag();
+                d.startText = in.Text();
+            } else if (name == "clocks") {
+                for (float& v : d.timers) v = in.Float();
+                for (std::string& t : d.timerTexts) t = in.Text();
+                d.warned = in.Int(0, 3);
+            } else if (name == "marks") {
+                d.marks1 = in.Int(0, 5);
+                d.marks2 = in.Int(0, 5);
+            } else if (name == "counters") {
+                d.bank1 = in.Int(0, 2);
+                d.bank2 = in.Int(3, 5);
+                for (std::int32_t& c : d.counts) c = in.Int(kIntMin, kIntMax);
+            } else {
+                return false;
+            }
+        }
+        if (!in.ok()) return false;
+    }
+    for (const char* required : {"life", "calc", "logno", "turn", "timers", "clocks", "marks", "counters"}) {
+        if (seen[required] != 1) return false;
+    }
+    *out = std::move(d);
+    return true;
+}
+
+}  // namespace duelboard
