@@ -160,6 +160,7 @@ void SceneRenderer::Draw(const Scene& scene, int width, int height) {
     std::vector<DrawnItem> items = Collect(scene, view);
     const SDL_Rect whole{0, 0, width, height};
     lastArea_ = whole;
+    lastAreas_ = {whole};
     if (keeping_ == Keeping::InTarget) {
         // The target holds the last frame itself: only the changed pixels
         // are drawn, straight onto it.
@@ -191,17 +192,26 @@ void SceneRenderer::Draw(const Scene& scene, int width, int height) {
     SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
     lastArea_ = whole;
+    lastAreas_ = {whole};
 }
 
 void SceneRenderer::KeepAndPaint(std::vector<DrawnItem> items, const Scene& scene, const SDL_Rect& whole) {
-    SDL_Rect area = whole;
-    const bool full = !keptValid_ || keptScene_ != &scene || !ChangedArea(kept_, items, &area);
-    if (full) area = whole;
-    if (area.w > 0 && area.h > 0 && !Paint(items, area) && !full) {
+    const bool full = !keptValid_ || keptScene_ != &scene || !ChangedAreas(kept_, items, &lastAreas_);
+    if (full) lastAreas_ = {whole};
+    bool within = true;
+    for (const SDL_Rect& area : lastAreas_) within = Paint(items, area) && within;
+    if (!within && !full) {
         Paint(items, whole);
-        area = whole;
+        lastAreas_ = {whole};
     }
-    lastArea_ = area;
+    lastArea_ = {0, 0, 0, 0};
+    for (const SDL_Rect& a : lastAreas_) {
+        if (lastArea_.w <= 0 || lastArea_.h <= 0) {
+            lastArea_ = a;
+        } else {
+            SDL_UnionRect(&lastArea_, &a, &lastArea_);
+        }
+    }
     kept_ = std::move(items);
     keptValid_ = true;
     keptScene_ = &scene;

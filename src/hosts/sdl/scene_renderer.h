@@ -51,6 +51,8 @@ public:
     // The pixels the last frame changed on the target (all of it unless the
     // frame is kept); empty when nothing changed.
     const SDL_Rect& LastArea() const { return lastArea_; }
+    // The same as the rectangles drawn, which do not overlap.
+    const std::vector<SDL_Rect>& LastAreas() const { return lastAreas_; }
     // The kept frame is lost (the renderer reset its targets): the next
     // frame is drawn in full.
     void Invalidate() {
@@ -100,6 +102,7 @@ private:
     long lastPainted_ = 0;
     SDL_Rect content_{0, 0, 0, 0};  // the layout's area in this frame
     SDL_Rect lastArea_{0, 0, 0, 0};
+    std::vector<SDL_Rect> lastAreas_;
 };
 
 }  // namespace duelboard::sdl

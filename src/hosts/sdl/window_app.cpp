@@ -295,15 +295,15 @@ bool WindowLoop::DrawIfChanged() {
     overlayLook_ = look;
     const bool whole = redraw_.Invalidated();
     drawer_.Draw(scene, screen_.Width(), screen_.Height());
-    const SDL_Rect area = drawer_.LastArea();
-    if (area.w > 0 && area.h > 0 && !look.empty()) {
-        overlay_.Draw(network_, screen_.Width(), screen_.Height(), unit, &area);
+    const std::vector<SDL_Rect>& areas = drawer_.LastAreas();
+    if (!look.empty()) {
+        for (const SDL_Rect& area : areas) overlay_.Draw(network_, screen_.Width(), screen_.Height(), unit, &area);
     }
     SDL_RenderFlush(renderer_);
-    if (whole || area.w >= screen_.Width()) {
+    if (whole || drawer_.LastArea().w >= screen_.Width()) {
         SDL_UpdateWindowSurface(window_);
-    } else if (area.w > 0 && area.h > 0) {
-        SDL_UpdateWindowSurfaceRects(window_, &area, 1);
+    } else if (!areas.empty()) {
+        SDL_UpdateWindowSurfaceRects(window_, areas.data(), static_cast<int>(areas.size()));
     }
     redraw_.Drawn(scene);
     return true;
