@@ -60,8 +60,9 @@ void AdOverlay::Text(const char* font, const std::string& text, const SDL_Rect& 
 std::string AdOverlay::Look(const SimulatedAdNetwork& network, float unit) {
     char look[96];
     if (const auto& card = network.ShownCard()) {
-        std::snprintf(look, sizeof look, "card %d %s %d %d %g", static_cast<int>(card->kind), Seconds(card->left).c_str(),
-                      card->Closable() ? 1 : 0, card->rewarded ? 1 : 0, static_cast<double>(unit));
+        std::snprintf(look, sizeof look, "card %d %s %d %d %g", static_cast<int>(card->kind),
+                      Seconds(card->left).c_str(), card->Closable() ? 1 : 0, card->rewarded ? 1 : 0,
+                      static_cast<double>(unit));
         return look;
     }
     if (!network.Banner()) return {};

@@ -54,7 +54,7 @@ private:
     // Shuts down an audio subsystem that opened no device; see the constructor.
     std::thread closer_;
     std::map<std::string, std::vector<std::uint8_t>> clips_;  // in the device's format
-    std::array<Voice, kVoices> voices_{};                      // under the device's lock
+    std::array<Voice, kVoices> voices_{};                     // under the device's lock
 };
 
 }  // namespace duelboard::sdl

@@ -55,7 +55,9 @@ void CanvasRenderer::Draw(const Scene& scene, int width, int height) {
     PixelRect clip = content;
     ForEachDrawn(
         scene, view, [&clip](const PixelRect& r) { clip = r; },
-        [&](const DrawnObject& d) { items.push_back({d, clip}); });
+        [&](const DrawnObject& d) {
+            items.push_back({d, clip});
+        });
     // Drawing starts at the last object that hides everything before it.
     std::size_t first = items.size();
     while (first > 0 && !Hides(items[first - 1].drawn, items[first - 1].clip, content)) --first;
