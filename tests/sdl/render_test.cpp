@@ -231,7 +231,7 @@ TEST(Render, ARetainedFrameRedrawsOnlyWhatChangedAndMatchesAFullOne) {
             for (int y = 0; y < 300; ++y) {
                 for (int x = 0; x < 400; ++x) {
                     const SDL_Point p{x, y};
-                    const auto at = static_cast<std::size_t>(y * 400 + x);
+                    const std::size_t at = static_cast<std::size_t>(y) * 400 + static_cast<std::size_t>(x);
                     if (before[at] != after[at]) {
                         ASSERT_TRUE(SDL_PointInRect(&p, &area)) << i << " at " << x << "," << y;
                     }
