@@ -4,12 +4,6 @@
 
 namespace duelboard {
 
-std::int32_t Manager::p1lp = 0;
-std::int32_t Manager::p2lp = 0;
-std::int32_t Manager::cal1int = 0;
-std::int32_t Manager::cal2int = 0;
-std::int32_t Manager::logno = 0;
-
 const ClassInfo& Manager::Info() {
     static const ClassInfo info = ClassBuilder<Manager>("Manager")
                                       .Field("P1LP", &Manager::P1LP)
@@ -292,7 +286,8 @@ const ClassInfo& Manager::Info() {
                                       .Handler("SwitchCointomain", &Manager::SwitchCointomain)
                                       .Handler("DiceB", &Manager::DiceB)
                                       .Handler("SwitchDicetomain", &Manager::SwitchDicetomain)
-                                      .ResetProcessWide([] { p1lp = p2lp = cal1int = cal2int = logno = 0; })
+                                      // The whole duel is process-wide: a restart starts a new one.
+                                      .ResetProcessWide([] { CurrentDuel() = Duel{}; })
                                       .Build();
     return info;
 }

@@ -7,7 +7,7 @@ namespace duelboard {
 
 namespace {
 
-constexpr std::int32_t kMostMarks = 5;
+constexpr std::int32_t kMostMarks = Duel::kMostMarks;
 
 // Counts move by one or drop to 0, so only the mark at the count and the one
 // just above it can be out of step.
@@ -63,14 +63,13 @@ void Manager::MatchB() {
     Audioc();
 }
 
-void Manager::MatchP1Add() { Add(&MatchP1Qty, *this); }
-void Manager::MatchP2Add() { Add(&MatchP2Qty, *this); }
-void Manager::MatchP1Minus() { Remove(&MatchP1Qty, *this); }
-void Manager::MatchP2Minus() { Remove(&MatchP2Qty, *this); }
+void Manager::MatchP1Add() { Add(&D().marks[0], *this); }
+void Manager::MatchP2Add() { Add(&D().marks[1], *this); }
+void Manager::MatchP1Minus() { Remove(&D().marks[0], *this); }
+void Manager::MatchP2Minus() { Remove(&D().marks[1], *this); }
 
 void Manager::MatchOff() {
-    MatchP1Qty = 0;
-    MatchP2Qty = 0;
+    D().marks = {0, 0};
     Matchupdate();
     MatchCan->SetActive(false);
     ToolTurnOffB->SetActive(false);
@@ -78,8 +77,9 @@ void Manager::MatchOff() {
 }
 
 void Manager::Matchupdate() {
-    UpdateMarks(MatchP1Qty, {MatchP1S1, MatchP1S2, MatchP1S3, MatchP1S4, MatchP1S5});
-    UpdateMarks(MatchP2Qty, {MatchP2S1, MatchP2S2, MatchP2S3, MatchP2S4, MatchP2S5});
+    UpdateMarks(D().marks[0], {MatchP1S1, MatchP1S2, MatchP1S3, MatchP1S4, MatchP1S5});
+    UpdateMarks(D().marks[1], {MatchP2S1, MatchP2S2, MatchP2S3, MatchP2S4, MatchP2S5});
+    Mirror();
 }
 
 }  // namespace duelboard

@@ -68,8 +68,7 @@ void Manager::ResetRestarB() {
 }
 
 void Manager::Reset8000B() {
-    p2lp = 8000;
-    p1lp = 8000;
+    D().RestartLife();
     p1lpcurrent = 0;
     p2lpcurrent = 0;
     UpdateP1LP();
@@ -80,7 +79,7 @@ void Manager::Reset8000B() {
 
 void Manager::ResetBase() {
     TurnOff();
-    PhaseQty = 0;
+    D().turn.phase = 0;
     Phaseupdate();
     cal2int = 0;
     cal1int = 0;
@@ -98,7 +97,8 @@ void Manager::ResetBase() {
     LogReset();
     // A running match clock survives the reset; its controls are put back
     // as a running clock shows them.
-    if (TimerMatchbool) {
+    if (D().clocks.matchRuns) {
+        D().clocks.started = true;
         TimerStartBText->SetText("Pause");
         TimerResetGroup->SetActive(false);
     }
