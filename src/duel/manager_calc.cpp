@@ -8,7 +8,6 @@
 #include "duel/manager.h"
 #include "platform/saturating.h"
 #include "platform/services.h"
-#include "settings/board_values.h"
 #include "settings/pref_keys.h"
 #include "settings/tool_texts.h"
 
@@ -73,7 +72,6 @@ void HidePad(Manager& m, int which) {
     c.resetText->SetActive(false);
     c.text->SetActive(false);
     c.signDisplay->SetActive(false);
-    BoardValues::RestartAutoHide();
 }
 
 void Toggle(Manager& m, int which) {
@@ -120,7 +118,6 @@ void Type(Manager& m, int which, const Label* number) {
     } else {
         c.formula->SetText(typed);
     }
-    BoardValues::RestartAutoHide();
     m.Audioc();
 }
 
@@ -139,7 +136,6 @@ void ApplySign(Manager& m, int which, std::int32_t next) {
     *c.sign = next;
     c.signText->SetText(next == kMinus ? "-" : "+");
     m.Mirror();
-    BoardValues::RestartAutoHide();
     m.Audioc();
 }
 

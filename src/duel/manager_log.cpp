@@ -25,7 +25,6 @@ void Manager::ShowRow(const LogEntry& entry) {
 void Manager::LogB() {
     if (LogCan->ActiveInHierarchy()) {
         LogCan->SetActive(false);
-        BoardValues::RestartAutoHide();
     } else {
         LogCan->SetActive(true);
         const auto rows = static_cast<float>(GetScene().FindTagged(kRowTag, true).size());

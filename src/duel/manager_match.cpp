@@ -1,7 +1,6 @@
 // Win marks: up to five won duels per player, each added or removed with a
 // sound of its own.
 #include "duel/manager.h"
-#include "settings/board_values.h"
 
 namespace duelboard {
 
@@ -29,7 +28,6 @@ void Add(std::int32_t* count, Manager& m) {
         *count += 1;
         m.Matchupdate();
     }
-    BoardValues::RestartAutoHide();
     // From its start even while it still sounds, and also at the limit, so
     // that every press is heard.
     m.AudioMatch2->Play();
@@ -40,7 +38,6 @@ void Remove(std::int32_t* count, Manager& m) {
         *count -= 1;
         m.Matchupdate();
     }
-    BoardValues::RestartAutoHide();
     m.AudioMatch1->Play();
 }
 
@@ -50,7 +47,6 @@ void Manager::MatchB() {
     if (MatchCan->ActiveInHierarchy()) {
         MatchCan->SetActive(false);
         ToolTurnOffB->SetActive(false);
-        BoardValues::RestartAutoHide();
     } else {
         MatchCan->SetActive(true);
         OffUpToolCan();
@@ -73,7 +69,6 @@ void Manager::MatchOff() {
     Matchupdate();
     MatchCan->SetActive(false);
     ToolTurnOffB->SetActive(false);
-    BoardValues::RestartAutoHide();
 }
 
 void Manager::Matchupdate() {

@@ -19,7 +19,6 @@ constexpr Rgba kP2AreaHidden = Rgba8(255, 70, 70, 0);
 void Manager::OffUpToolCan() {
     CalOff();
     ResetCan->SetActive(false);
-    BoardValues::RestartAutoHide();
 }
 
 void Manager::OffDownToolCan() {
@@ -27,7 +26,6 @@ void Manager::OffDownToolCan() {
     MatchCan->SetActive(false);
     TimerCan->SetActive(false);
     LogCan->SetActive(false);
-    BoardValues::RestartAutoHide();
 }
 
 void Manager::MainToolOffB() {
@@ -40,7 +38,6 @@ void Manager::ResetB() {
     if (ResetCan->ActiveInHierarchy()) {
         ResetCan->SetActive(false);
         ToolTurnOffB->SetActive(false);
-        BoardValues::RestartAutoHide();
     } else {
         ResetCan->SetActive(true);
         Reset1Group->SetActive(true);
@@ -56,14 +53,12 @@ void Manager::ResetB() {
 void Manager::Reset1B() {
     ResetRestartGroup->SetActive(false);
     Reset1Group->SetActive(true);
-    BoardValues::RestartAutoHide();
     Audioc();
 }
 
 void Manager::ResetRestarB() {
     Reset1Group->SetActive(false);
     ResetRestartGroup->SetActive(true);
-    BoardValues::RestartAutoHide();
     Audioc();
 }
 
@@ -151,7 +146,6 @@ void Manager::MenuB() {
 void Manager::SwitchMenutomain() {
     MenuCan->SetActive(false);
     MainCan->SetActive(true);
-    BoardValues::RestartAutoHide();
     Audioc();
 }
 

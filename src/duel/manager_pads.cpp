@@ -6,7 +6,6 @@
 #include "duel/manager.h"
 #include "platform/saturating.h"
 #include "platform/services.h"
-#include "settings/board_values.h"
 
 namespace duelboard {
 
@@ -149,7 +148,6 @@ void Manager::OpenPad(const Pad& pad) {
 void Manager::ClosePad(const Pad& pad) {
     pad.screen->SetActive(false);
     MainCan->SetActive(true);
-    BoardValues::RestartAutoHide();
 }
 
 void Manager::SwitchPad(const Pad& from, const Pad& to) {

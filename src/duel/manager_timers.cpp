@@ -3,7 +3,6 @@
 // (model/duel_clocks.h); these handlers change them and paint the timer
 // panel, the displays and the start key.
 #include "duel/manager.h"
-#include "settings/board_values.h"
 
 namespace duelboard {
 
@@ -84,7 +83,6 @@ void Manager::TimerB() {
     if (Shown(TimerCan)) {
         TimerCan->SetActive(false);
         ToolTurnOffB->SetActive(false);
-        BoardValues::RestartAutoHide();
     } else {
         TimerCan->SetActive(true);
         OffUpToolCan();
@@ -113,7 +111,6 @@ void Manager::TimerMatchB() {
         MatchWarning(false);
     }
     Mirror();
-    BoardValues::RestartAutoHide();
     Audioc();
 }
 
@@ -128,7 +125,6 @@ void Manager::TimerAccumB() {
         Timer2AccumUpdate();
     }
     Mirror();
-    BoardValues::RestartAutoHide();
     Audioc();
 }
 
@@ -144,7 +140,6 @@ void Manager::TimerTurnB() {
         TimerTurn2BText->SetText(CountdownSetText(c.turn[1]));
     }
     Mirror();
-    BoardValues::RestartAutoHide();
     Audioc();
 }
 
@@ -170,7 +165,6 @@ void Manager::TimerMatchPB() {
         MatchWarning(false);
     }
     Mirror();
-    BoardValues::RestartAutoHide();
     Audioc();
 }
 
@@ -184,7 +178,6 @@ void Manager::TimerMatchMB() {
         MatchWarning(false);
     }
     Mirror();
-    BoardValues::RestartAutoHide();
     Audioc();
 }
 
@@ -199,7 +192,6 @@ void Manager::TimerTurnPB() {
         TimerTurn2BText->SetText(CountdownSetText(c.turn[1]));
     }
     Mirror();
-    BoardValues::RestartAutoHide();
     Audioc();
 }
 
@@ -216,7 +208,6 @@ void Manager::TimerTurnMB() {
         TimerTurn2BText->SetText(CountdownSetText(c.turn[1]));
     }
     Mirror();
-    BoardValues::RestartAutoHide();
     Audioc();
 }
 
@@ -268,7 +259,6 @@ void Manager::TimerStartB() {
     }
     TimerStartBText->SetText(c.started ? kPause : kPlay);
     Mirror();
-    BoardValues::RestartAutoHide();
     Audioc();
 }
 

@@ -5,7 +5,6 @@
 #include "duel/manager.h"
 #include "platform/saturating.h"
 #include "platform/services.h"
-#include "settings/board_values.h"
 #include "settings/pref_keys.h"
 #include "settings/tool_texts.h"
 
@@ -45,7 +44,6 @@ void Manager::TurnB() {
     if (TurnCan->ActiveInHierarchy()) {
         TurnCan->SetActive(false);
         ToolTurnOffB->SetActive(false);
-        BoardValues::RestartAutoHide();
     } else {
         TurnCan->SetActive(true);
         OffUpToolCan();
@@ -65,7 +63,6 @@ void Manager::MakeCurrent(int player) {
     PaintTurn();
     if (t.phase > 0) player == 1 ? PhaseP1() : PhaseP2();
     TimerTurnSwitch();
-    BoardValues::RestartAutoHide();
     Audioc();
 }
 
@@ -77,7 +74,6 @@ void Manager::ResetTurnTo(int player) {
     t.player = player;
     PaintTurn();
     if (t.phase > 0) player == 1 ? PhaseP1() : PhaseP2();
-    BoardValues::RestartAutoHide();
     Audioc();
 }
 
@@ -108,7 +104,6 @@ void Manager::TurnAdd() {
     PaintTurn();
     RestartPhases(*this, t);
     TimerTurnSwitch();
-    BoardValues::RestartAutoHide();
     Audioc();
 }
 
@@ -123,7 +118,6 @@ void Manager::TurnMinus() {
         RestartPhases(*this, t);
     }
     TimerTurnSwitch();
-    BoardValues::RestartAutoHide();
     Audioc();
 }
 

@@ -2,7 +2,6 @@
 // the duel log goes. The log stays an honest record: the change keeps its
 // row and the undo adds one of its own.
 #include "duel/manager.h"
-#include "settings/board_values.h"
 
 namespace duelboard {
 
@@ -16,7 +15,6 @@ void Manager::UndoB() {
     UpdateP2LP();
     ShowRow(D().log.back());
     UndoCheck();
-    BoardValues::RestartAutoHide();
     Audiod();
 }
 
