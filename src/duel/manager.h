@@ -391,9 +391,9 @@ private:
     void StartPhasesFor(int player);
     // The timer part of the frame tick.
     void AdvanceTimers(float elapsed);
-    // Every timer display and the start key from the model; a countdown set
-    // at rest shows its nominal time.
-    void PaintClocks(bool atRest);
+    // Every timer display and the start key from the model, as set at rest:
+    // a countdown shows its nominal time.
+    void PaintClocksAtRest();
     // The timer panel's areas by the kinds switched on.
     void PaintKinds();
     // Brings the match clock's warning and colour in line with its time;

@@ -36,19 +36,13 @@ void Manager::Timer2AccumUpdate() { TimerAccum2BText->SetText(CountUpText(D().cl
 void Manager::Timer1TurnUpdate() { TimerTurn1BText->SetText(CountdownText(D().clocks.turn[0])); }
 void Manager::Timer2TurnUpdate() { TimerTurn2BText->SetText(CountdownText(D().clocks.turn[1])); }
 
-void Manager::PaintClocks(bool atRest) {
+void Manager::PaintClocksAtRest() {
     const DuelClocks& c = D().clocks;
-    if (atRest) {
-        const std::string match = CountdownSetText(c.match);
-        TimerMatch1BText->SetText(match);
-        TimerMatch2BText->SetText(match);
-        TimerTurn1BText->SetText(CountdownSetText(c.turn[0]));
-        TimerTurn2BText->SetText(CountdownSetText(c.turn[1]));
-    } else {
-        TimerMatchUpdate();
-        Timer1TurnUpdate();
-        Timer2TurnUpdate();
-    }
+    const std::string match = CountdownSetText(c.match);
+    TimerMatch1BText->SetText(match);
+    TimerMatch2BText->SetText(match);
+    TimerTurn1BText->SetText(CountdownSetText(c.turn[0]));
+    TimerTurn2BText->SetText(CountdownSetText(c.turn[1]));
     Timer1AccumUpdate();
     Timer2AccumUpdate();
     TimerStartBText->SetText(c.started ? kPause : kPlay);
@@ -342,7 +336,7 @@ void Manager::TimerResetB() {
     TimerStartGroup->SetActive(false);
     TimerResetGroup->SetActive(false);
     PaintKinds();
-    PaintClocks(true);
+    PaintClocksAtRest();
     MatchWarning(false);
 }
 
