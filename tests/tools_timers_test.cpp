@@ -1,6 +1,7 @@
 // The duel timers, set up, started and handed over the way players do it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "app_fixture.h"
@@ -112,7 +113,7 @@ TEST_F(Timers, DisplaysAndWarningsKeepTimeAtEveryFrameRate) {
         const int warns = m().AudioTimerWarn->Plays(), overs = m().AudioTimerOver->Plays();
         Press("TimerStartGroup");
         for (const Step& s : steps) {
-            Tick(1.0f / rate, static_cast<int>(s.seconds * rate + 0.5));
+            Tick(1.0f / rate, static_cast<int>(std::lround(s.seconds * rate)));
             EXPECT_EQ(Text("TimerMatch1BText"), s.match) << s.seconds;
             EXPECT_EQ(Text("TimerAccum1BText"), s.accum) << s.seconds;
             EXPECT_EQ(Text("TimerTurn1BText"), s.turn) << s.seconds;

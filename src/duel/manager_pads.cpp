@@ -60,7 +60,8 @@ void Manager::ApplyTyped(const Pad& pad, int sign, std::int32_t side) {
         return;
     }
     const std::int32_t amount = TypedAmount(pad.typed);
-    FinishChange(pad, static_cast<std::int64_t>(D().Life(pad.player)) + sign * amount, side, amount);
+    FinishChange(pad, static_cast<std::int64_t>(D().Life(pad.player)) + static_cast<std::int64_t>(sign) * amount, side,
+                 amount);
 }
 
 void Manager::ApplyQuick(const Pad& pad, const Label* number, std::int32_t side) {
