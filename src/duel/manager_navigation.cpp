@@ -19,7 +19,6 @@ constexpr Rgba kP2AreaHidden = Rgba8(255, 70, 70, 0);
 void Manager::OffUpToolCan() {
     CalOff();
     ResetCan->SetActive(false);
-    BoardValues::RestartAutoHide();
 }
 
 void Manager::OffDownToolCan() {
@@ -27,7 +26,6 @@ void Manager::OffDownToolCan() {
     MatchCan->SetActive(false);
     TimerCan->SetActive(false);
     LogCan->SetActive(false);
-    BoardValues::RestartAutoHide();
 }
 
 void Manager::MainToolOffB() {
@@ -40,7 +38,6 @@ void Manager::ResetB() {
     if (ResetCan->ActiveInHierarchy()) {
         ResetCan->SetActive(false);
         ToolTurnOffB->SetActive(false);
-        BoardValues::RestartAutoHide();
     } else {
         ResetCan->SetActive(true);
         Reset1Group->SetActive(true);
@@ -56,20 +53,17 @@ void Manager::ResetB() {
 void Manager::Reset1B() {
     ResetRestartGroup->SetActive(false);
     Reset1Group->SetActive(true);
-    BoardValues::RestartAutoHide();
     Audioc();
 }
 
 void Manager::ResetRestarB() {
     Reset1Group->SetActive(false);
     ResetRestartGroup->SetActive(true);
-    BoardValues::RestartAutoHide();
     Audioc();
 }
 
 void Manager::Reset8000B() {
-    p2lp = 8000;
-    p1lp = 8000;
+    D().RestartLife();
     p1lpcurrent = 0;
     p2lpcurrent = 0;
     UpdateP1LP();
@@ -80,7 +74,7 @@ void Manager::Reset8000B() {
 
 void Manager::ResetBase() {
     TurnOff();
-    PhaseQty = 0;
+    D().turn.phase = 0;
     Phaseupdate();
     cal2int = 0;
     cal1int = 0;
@@ -98,7 +92,8 @@ void Manager::ResetBase() {
     LogReset();
     // A running match clock survives the reset; its controls are put back
     // as a running clock shows them.
-    if (TimerMatchbool) {
+    if (D().clocks.matchRuns) {
+        D().clocks.started = true;
         TimerStartBText->SetText("Pause");
         TimerResetGroup->SetActive(false);
     }
@@ -151,7 +146,6 @@ void Manager::MenuB() {
 void Manager::SwitchMenutomain() {
     MenuCan->SetActive(false);
     MainCan->SetActive(true);
-    BoardValues::RestartAutoHide();
     Audioc();
 }
 
