@@ -1,113 +1,39 @@
-// The preference store in a SQLite file.
-//
-// One table, prefs(space, name, value), keyed by (space, name); space is
-// "int", "float" or "string", so one name can live in each space without the
-// spaces meeting. Every write is a statement of its own, committed before the
-// setter returns; WAL with synchronous=FULL makes that commit survive a crash
-// of the app or of the machine. Reads go through a cache of what this
-// connection has read or written, because some keys are read on every frame.
+// Opening the store's file: what is at the path is checked before anything
+// touches it, a file that is no store is moved aside, and a store that can
+// only be read is read where it stands.
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cfloat>
-#include <chrono>
-#include <cmath>
-#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <functional>
-#include <limits>
-#include <map>
 #include <memory>
-#include <optional>
 #include <string>
-#include <string_view>
-#include <thread>
 #include <utility>
 
+#include "adapters/sqlite_file_store.h"
 #include "adapters/sqlite_store.h"
 #include "platform/bounded_file.h"
 
 namespace duelboard {
 namespace {
 
-constexpr const char* kIntSpace = "int";
-constexpr const char* kFloatSpace = "float";
-constexpr const char* kStringSpace = "string";
-constexpr const char* kRecordSpace = "record";
-
-struct DbCloser {
-    void operator()(sqlite3* db) const { sqlite3_close(db); }
-};
-using DbPtr = std::unique_ptr<sqlite3, DbCloser>;
-
-struct StmtFinalizer {
-    void operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
-};
-using StmtPtr = std::unique_ptr<sqlite3_stmt, StmtFinalizer>;
-
-// Resets a statement however the caller leaves, so that no read transaction
-// stays open and no binding points at a caller's buffer.
-class StmtUse {
-public:
-    explicit StmtUse(sqlite3_stmt* stmt) : stmt_(stmt) {}
-    ~StmtUse() {
-        sqlite3_reset(stmt_);
-        sqlite3_clear_bindings(stmt_);
-    }
-    StmtUse(const StmtUse&) = delete;
-    StmtUse& operator=(const StmtUse&) = delete;
-
-private:
-    sqlite3_stmt* stmt_;
-};
-
-// SQLite binds a null pointer as SQL NULL, even with a length of zero.
-const char* TextPointer(std::string_view text) { return text.data() != nullptr ? text.data() : ""; }
-
-// Notices are one line; SQLite's own messages (quick_check's above all) are not.
-std::string OneLine(std::string text) {
-    for (char& c : text) {
-        if (static_cast<unsigned char>(c) < 0x20) c = ' ';
-    }
-    return text;
-}
-
-std::string Describe(sqlite3* db, int rc) {
-    std::string text = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-    const int sys = db != nullptr ? sqlite3_system_errno(db) : 0;
-    if (sys != 0) {
-        text += ": ";
-        text += std::strerror(sys);
-    }
-    return OneLine(std::move(text));
-}
-
-// Why a store could not be opened decides what happens to the file: a file
-// whose content is not a store is moved aside, while trouble with the place
-// (missing folder, no permission, a lock, a full disk, something other than
-// a file there) leaves the file alone, since it may well hold good settings.
-enum class Trouble { None, Content, Place };
-
-// Opened for writing, or only for reading: a file on a read-only medium or
-// without write permission still gives its settings.
-enum class Access { ReadWrite, ReadOnly };
+using sqlite::Access;
+using sqlite::DbPtr;
+using sqlite::Describe;
+using sqlite::OneLine;
+using sqlite::Opened;
+using sqlite::QueryText;
+using sqlite::SqliteStore;
+using sqlite::StmtPtr;
+using sqlite::Trouble;
 
 bool IsContentError(int rc) {
     const int primary = rc & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
-
-struct Opened {
-    DbPtr db;
-    StmtPtr select;  // null in a read-only file that holds no table yet
-    StmtPtr write;   // null when read-only
-    Trouble trouble = Trouble::None;
-    std::string reason;
-};
 
 Opened Failed(Trouble trouble, std::string reason) {
     Opened out;
@@ -120,24 +46,6 @@ Opened FailedWith(sqlite3* db, int rc) {
     return Failed(IsContentError(rc) ? Trouble::Content : Trouble::Place, Describe(db, rc));
 }
 
-// Runs a constant statement; `first` receives the first column of the first
-// row, or stays empty when there is none.
-int QueryText(sqlite3* db, const char* sql, std::string* first) {
-    sqlite3_stmt* raw = nullptr;
-    int rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
-    StmtPtr stmt(raw);
-    if (rc != SQLITE_OK) return rc;
-    first->clear();
-    rc = sqlite3_step(stmt.get());
-    if (rc == SQLITE_ROW) {
-        const unsigned char* text = sqlite3_column_text(stmt.get(), 0);
-        if (text != nullptr) first->assign(reinterpret_cast<const char*>(text));
-        // Drain, so that statements like PRAGMA journal_mode finish their work.
-        while (rc == SQLITE_ROW) rc = sqlite3_step(stmt.get());
-    }
-    return rc == SQLITE_DONE ? SQLITE_OK : rc;
-}
-
 bool SameText(const unsigned char* text, const char* expected) {
     return text != nullptr && sqlite3_stricmp(reinterpret_cast<const char*>(text), expected) == 0;
 }
@@ -146,9 +54,8 @@ bool SameText(const unsigned char* text, const char* expected) {
 // column must have no type affinity: with one, SQLite would turn the string
 // "007" into the number 7.
 int CheckShape(sqlite3* db, bool* ok) {
-    sqlite3_stmt* raw = nullptr;
-    int rc = sqlite3_prepare_v2(db, "PRAGMA table_info(prefs)", -1, &raw, nullptr);
-    StmtPtr stmt(raw);
+    StmtPtr stmt;
+    int rc = sqlite::Prepare(db, "PRAGMA table_info(prefs)", &stmt);
     if (rc != SQLITE_OK) return rc;
     struct Column {
         const char* name;
@@ -319,17 +226,12 @@ Opened OpenAt(const std::string& path, Access access, int lock_wait_ms, bool imm
                               nullptr, nullptr, nullptr);
             if (rc != SQLITE_OK) return FailedWith(db.get(), rc);
         }
-        sqlite3_stmt* write = nullptr;
-        rc = sqlite3_prepare_v2(db.get(), "INSERT OR REPLACE INTO prefs (space, name, value) VALUES (?1, ?2, ?3)", -1,
-                                &write, nullptr);
-        out.write.reset(write);
+        rc = sqlite::Prepare(db.get(), "INSERT OR REPLACE INTO prefs (space, name, value) VALUES (?1, ?2, ?3)",
+                             &out.write);
         if (rc != SQLITE_OK) return Failed(Trouble::Place, Describe(db.get(), rc));
     }
     if (access == Access::ReadWrite || !fresh) {
-        sqlite3_stmt* select = nullptr;
-        rc = sqlite3_prepare_v2(db.get(), "SELECT value FROM prefs WHERE space = ?1 AND name = ?2", -1, &select,
-                                nullptr);
-        out.select.reset(select);
+        rc = sqlite::Prepare(db.get(), "SELECT value FROM prefs WHERE space = ?1 AND name = ?2", &out.select);
         if (rc != SQLITE_OK) return Failed(Trouble::Place, Describe(db.get(), rc));
     }
     out.db = std::move(db);
@@ -384,208 +286,6 @@ bool MoveAside(const std::string& path, const std::string& aside, std::string* w
     }
     return true;
 }
-
-std::int32_t SaturateInt32(std::int64_t value) {
-    if (value > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-    if (value < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(value);
-}
-
-// A double beyond the float range would be an undefined conversion.
-float ToFloat(double value) {
-    if (value > static_cast<double>(FLT_MAX)) return std::numeric_limits<float>::infinity();
-    if (value < -static_cast<double>(FLT_MAX)) return -std::numeric_limits<float>::infinity();
-    return static_cast<float>(value);
-}
-
-template <typename T> using Cache = std::map<std::string, std::optional<T>, std::less<>>;
-
-template <typename T> void Remember(Cache<T>& cache, std::string_view key, std::optional<T> value) {
-    auto it = cache.find(key);
-    if (it != cache.end()) {
-        it->second = std::move(value);
-    } else {
-        cache.emplace(std::string(key), std::move(value));
-    }
-}
-
-class SqliteStore final : public PrefStore {
-public:
-    SqliteStore(std::string path, Opened opened, SqliteStoreSetup setup)
-        : path_(std::move(path)),
-          setup_(std::move(setup)),
-          db_(std::move(opened.db)),
-          select_(std::move(opened.select)),
-          write_(std::move(opened.write)) {}
-
-    std::int32_t GetInt(std::string_view key, std::int32_t absent) override {
-        auto it = ints_.find(key);
-        if (it == ints_.end()) {
-            std::optional<std::int32_t> value;
-            if (!Load(kIntSpace, key, [&](sqlite3_stmt* row) {
-                    // A NULL can only come from outside the app; read it as absent.
-                    if (sqlite3_column_type(row, 0) != SQLITE_NULL) {
-                        value = SaturateInt32(sqlite3_column_int64(row, 0));
-                    }
-                })) {
-                return absent;
-            }
-            it = ints_.emplace(std::string(key), value).first;
-        }
-        return it->second.value_or(absent);
-    }
-
-    float GetFloat(std::string_view key, float absent) override {
-        auto it = floats_.find(key);
-        if (it == floats_.end()) {
-            std::optional<float> value;
-            if (!Load(kFloatSpace, key, [&](sqlite3_stmt* row) {
-                    // SQLite has no NaN and stores it as NULL; see SetFloat.
-                    value = sqlite3_column_type(row, 0) == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
-                                                                       : ToFloat(sqlite3_column_double(row, 0));
-                })) {
-                return absent;
-            }
-            it = floats_.emplace(std::string(key), value).first;
-        }
-        return it->second.value_or(absent);
-    }
-
-    std::string GetString(std::string_view key) override {
-        auto it = strings_.find(key);
-        if (it == strings_.end()) {
-            std::optional<std::string> value;
-            if (!Load(kStringSpace, key, [&](sqlite3_stmt* row) {
-                    if (sqlite3_column_type(row, 0) == SQLITE_NULL) return;
-                    const unsigned char* text = sqlite3_column_text(row, 0);
-                    const int size = sqlite3_column_bytes(row, 0);
-                    value.emplace(text != nullptr ? reinterpret_cast<const char*>(text) : "",
-                                  text != nullptr ? static_cast<std::size_t>(size) : 0u);
-                })) {
-                return std::string();
-            }
-            it = strings_.emplace(std::string(key), std::move(value)).first;
-        }
-        return it->second.value_or(std::string());
-    }
-
-    void SetInt(std::string_view key, std::int32_t value) override {
-        Remember(ints_, key, std::optional<std::int32_t>(value));
-        Save(kIntSpace, key, [&](sqlite3_stmt* stmt) { return sqlite3_bind_int64(stmt, 3, value); });
-    }
-
-    void SetFloat(std::string_view key, float value) override {
-        Remember(floats_, key, std::optional<float>(value));
-        Save(kFloatSpace, key, [&](sqlite3_stmt* stmt) {
-            return std::isnan(value) ? sqlite3_bind_null(stmt, 3)
-                                     : sqlite3_bind_double(stmt, 3, static_cast<double>(value));
-        });
-    }
-
-    void SetString(std::string_view key, std::string_view value) override {
-        Remember(strings_, key, std::optional<std::string>(std::string(value)));
-        Save(kStringSpace, key, [&](sqlite3_stmt* stmt) {
-            return sqlite3_bind_text64(stmt, 3, TextPointer(value), value.size(), SQLITE_STATIC, SQLITE_UTF8);
-        });
-    }
-
-    // Records share the table in a space of their own; they are read once
-    // and written whole, so they skip the cache.
-    std::string GetRecord(std::string_view name) override {
-        std::string value;
-        Load(kRecordSpace, name, [&](sqlite3_stmt* row) {
-            const unsigned char* text = sqlite3_column_text(row, 0);
-            if (text != nullptr) {
-                value.assign(reinterpret_cast<const char*>(text),
-                             static_cast<std::size_t>(sqlite3_column_bytes(row, 0)));
-            }
-        });
-        return value;
-    }
-
-    void SetRecord(std::string_view name, std::string_view value) override {
-        Save(kRecordSpace, name, [&](sqlite3_stmt* stmt) {
-            return sqlite3_bind_text64(stmt, 3, TextPointer(value), value.size(), SQLITE_STATIC, SQLITE_UTF8);
-        });
-    }
-
-private:
-    int BindKey(sqlite3_stmt* stmt, const char* space, std::string_view key) {
-        int rc = sqlite3_bind_text(stmt, 1, space, -1, SQLITE_STATIC);
-        if (rc == SQLITE_OK)
-            rc = sqlite3_bind_text64(stmt, 2, TextPointer(key), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-        return rc;
-    }
-
-    // SQLite's busy handler waits for a lock held by another connection, but
-    // some conflicts come back at once (a reader meeting a recovery, a
-    // snapshot gone stale); those are stepped again until the same wait is
-    // used up, so that two copies of the app on one file both get through.
-    int StepWaiting(sqlite3_stmt* stmt) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(setup_.lockWaitMs);
-        for (;;) {
-            const int rc = sqlite3_step(stmt);
-            const int primary = rc & 0xff;
-            if ((primary != SQLITE_BUSY && primary != SQLITE_LOCKED) || std::chrono::steady_clock::now() >= deadline) {
-                return rc;
-            }
-            sqlite3_reset(stmt);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-    }
-
-    // False when the database could not be asked; the caller then answers
-    // "absent" without caching, so that a later read may still succeed.
-    template <typename Take> bool Load(const char* space, std::string_view key, Take take) {
-        sqlite3_stmt* stmt = select_.get();
-        if (stmt == nullptr) return true;  // a read-only file with no table yet holds nothing
-        StmtUse use(stmt);
-        int rc = BindKey(stmt, space, key);
-        if (rc == SQLITE_OK) rc = StepWaiting(stmt);
-        if (rc == SQLITE_ROW) {
-            take(stmt);
-            return true;
-        }
-        if (rc == SQLITE_DONE) return true;
-        Report("read", key, Describe(db_.get(), rc));
-        return false;
-    }
-
-    template <typename BindValue> void Save(const char* space, std::string_view key, BindValue bind_value) {
-        sqlite3_stmt* stmt = write_.get();
-        if (stmt == nullptr) {
-            Report("save", key, "the file is open read-only");
-            return;
-        }
-        StmtUse use(stmt);
-        int rc = BindKey(stmt, space, key);
-        if (rc == SQLITE_OK) rc = bind_value(stmt);
-        if (rc == SQLITE_OK) rc = StepWaiting(stmt);
-        if (rc != SQLITE_DONE) Report("save", key, Describe(db_.get(), rc));
-    }
-
-    // Every failure is its own line: a value that did not reach the file is
-    // never lost without a word.
-    void Report(const char* action, std::string_view key, const std::string& why) {
-        const std::string line = "preference store " + path_ + ": could not " + action + " \"" + std::string(key) +
-                                 "\" (" + why + "); the value holds for this run only";
-        if (setup_.report) {
-            setup_.report(line);
-        } else {
-            std::fprintf(stderr, "%s\n", line.c_str());
-        }
-    }
-
-    std::string path_;
-    SqliteStoreSetup setup_;
-    // Declared first so that it is closed last, after its statements.
-    DbPtr db_;
-    StmtPtr select_;
-    StmtPtr write_;
-    Cache<std::int32_t> ints_;
-    Cache<float> floats_;
-    Cache<std::string> strings_;
-};
 
 }  // namespace
 

@@ -1,0 +1,114 @@
+#pragma once
+// The store on an open SQLite file, shared by the files that make it up:
+// sqlite_open.cpp opens (and recovers) the file, sqlite_keys.cpp answers the
+// settings keys through a cache, sqlite_records.cpp keeps the records.
+//
+// One table, prefs(space, name, value), keyed by (space, name); space is
+// "int", "float", "string" or "record", so one name can live in each space
+// without the spaces meeting. Every write is a statement of its own,
+// committed before the setter returns; WAL with synchronous=FULL makes that
+// commit survive a crash of the app or of the machine.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "adapters/sqlite_db.h"
+#include "adapters/sqlite_store.h"
+
+namespace duelboard::sqlite {
+
+// Why a store could not be opened decides what happens to the file: a file
+// whose content is not a store is moved aside, while trouble with the place
+// (missing folder, no permission, a lock, a full disk, something other than
+// a file there) leaves the file alone, since it may well hold good settings.
+enum class Trouble { None, Content, Place };
+
+// Opened for writing, or only for reading: a file on a read-only medium or
+// without write permission still gives its settings.
+enum class Access { ReadWrite, ReadOnly };
+
+struct Opened {
+    DbPtr db;
+    StmtPtr select;  // null in a read-only file that holds no table yet
+    StmtPtr write;   // null when read-only
+    Trouble trouble = Trouble::None;
+    std::string reason;
+};
+
+template <typename T> using Cache = std::map<std::string, std::optional<T>, std::less<>>;
+
+class SqliteStore final : public PrefStore {
+public:
+    SqliteStore(std::string path, Opened opened, SqliteStoreSetup setup);
+
+    std::int32_t GetInt(std::string_view key, std::int32_t absent) override;
+    float GetFloat(std::string_view key, float absent) override;
+    std::string GetString(std::string_view key) override;
+    void SetInt(std::string_view key, std::int32_t value) override;
+    void SetFloat(std::string_view key, float value) override;
+    void SetString(std::string_view key, std::string_view value) override;
+    std::string GetRecord(std::string_view name) override;
+    void SetRecord(std::string_view name, std::string_view value) override;
+
+private:
+    // SQLite's busy handler waits for a lock held by another connection, but
+    // some conflicts come back at once (a reader meeting a recovery, a
+    // snapshot gone stale); those are stepped again until the same wait is
+    // used up, so that two copies of the app on one file both get through.
+    int StepWaiting(sqlite3_stmt* stmt);
+
+    // False when the database could not be asked; the caller then answers
+    // "absent" without caching, so that a later read may still succeed.
+    template <typename Take> bool Load(const char* space, std::string_view key, Take take);
+    template <typename BindValue> void Save(const char* space, std::string_view key, BindValue bind_value);
+
+    // Every failure is its own line: a value that did not reach the file is
+    // never lost without a word.
+    void Report(const char* action, std::string_view key, const std::string& why);
+
+    static int BindKey(sqlite3_stmt* stmt, const char* space, std::string_view key);
+
+    std::string path_;
+    SqliteStoreSetup setup_;
+    // Declared first so that it is closed last, after its statements.
+    DbPtr db_;
+    StmtPtr select_;
+    StmtPtr write_;
+    Cache<std::int32_t> ints_;
+    Cache<float> floats_;
+    Cache<std::string> strings_;
+};
+
+template <typename Take> bool SqliteStore::Load(const char* space, std::string_view key, Take take) {
+    sqlite3_stmt* stmt = select_.get();
+    if (stmt == nullptr) return true;  // a read-only file with no table yet holds nothing
+    StmtUse use(stmt);
+    int rc = BindKey(stmt, space, key);
+    if (rc == SQLITE_OK) rc = StepWaiting(stmt);
+    if (rc == SQLITE_ROW) {
+        take(stmt);
+        return true;
+    }
+    if (rc == SQLITE_DONE) return true;
+    Report("read", key, Describe(db_.get(), rc));
+    return false;
+}
+
+template <typename BindValue> void SqliteStore::Save(const char* space, std::string_view key, BindValue bind_value) {
+    sqlite3_stmt* stmt = write_.get();
+    if (stmt == nullptr) {
+        Report("save", key, "the file is open read-only");
+        return;
+    }
+    StmtUse use(stmt);
+    int rc = BindKey(stmt, space, key);
+    if (rc == SQLITE_OK) rc = bind_value(stmt);
+    if (rc == SQLITE_OK) rc = StepWaiting(stmt);
+    if (rc != SQLITE_DONE) Report("save", key, Describe(db_.get(), rc));
+}
+
+}  // namespace duelboard::sqlite
