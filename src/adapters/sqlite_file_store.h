@@ -25,7 +25,9 @@ namespace duelboard::sqlite {
 // whose content is not a store is moved aside, while trouble with the place
 // (missing folder, no permission, a lock, a full disk, something other than
 // a file there) leaves the file alone, since it may well hold good settings.
-enum class Trouble { None, Content, Place };
+// A file that opens but refuses writes (a journal file left unwritable) is
+// read where it stands.
+enum class Trouble { None, Content, Place, ReadOnly };
 
 // Opened for writing, or only for reading: a file on a read-only medium or
 // without write permission still gives its settings.

@@ -1,6 +1,7 @@
 // Opening the store's file: what is at the path is checked before anything
 // touches it, a file that is no store is moved aside, and a store that can
 // only be read is read where it stands.
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -35,6 +36,11 @@ bool IsContentError(int rc) {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
+Trouble TroubleOf(int rc) {
+    if (IsContentError(rc)) return Trouble::Content;
+    return (rc & 0xff) == SQLITE_READONLY ? Trouble::ReadOnly : Trouble::Place;
+}
+
 Opened Failed(Trouble trouble, std::string reason) {
     Opened out;
     out.trouble = trouble;
@@ -42,9 +48,7 @@ Opened Failed(Trouble trouble, std::string reason) {
     return out;
 }
 
-Opened FailedWith(sqlite3* db, int rc) {
-    return Failed(IsContentError(rc) ? Trouble::Content : Trouble::Place, Describe(db, rc));
-}
+Opened FailedWith(sqlite3* db, int rc) { return Failed(TroubleOf(rc), Describe(db, rc)); }
 
 bool SameText(const unsigned char* text, const char* expected) {
     return text != nullptr && sqlite3_stricmp(reinterpret_cast<const char*>(text), expected) == 0;
@@ -226,6 +230,12 @@ Opened OpenAt(const std::string& path, Access access, int lock_wait_ms, bool imm
                               nullptr, nullptr, nullptr);
             if (rc != SQLITE_OK) return FailedWith(db.get(), rc);
         }
+        // A journal file that cannot be written lets the opening through and
+        // refuses the first write; better to know now, and say so at once.
+        rc = sqlite3_exec(db.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) return FailedWith(db.get(), rc);
+        rc = sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) return FailedWith(db.get(), rc);
         rc = sqlite::Prepare(db.get(), "INSERT OR REPLACE INTO prefs (space, name, value) VALUES (?1, ?2, ?3)",
                              &out.write);
         if (rc != SQLITE_OK) return Failed(Trouble::Place, Describe(db.get(), rc));
@@ -236,6 +246,41 @@ Opened OpenAt(const std::string& path, Access access, int lock_wait_ms, bool imm
     }
     out.db = std::move(db);
     return out;
+}
+
+// Whether a connection of another process uses a -shm: each holds a read
+// lock on its byte 128 (SQLite's "DMS" slot) while it is open. Nothing is
+// waited for and the file is only opened for reading. Locks of this process
+// do not show, which is why only the opening of the store asks.
+bool ShmInUse(const std::string& shm) {
+    const int fd = open(shm.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return true;
+    struct flock probe {};
+    probe.l_type = F_WRLCK;
+    probe.l_whence = SEEK_SET;
+    probe.l_start = 128;
+    probe.l_len = 1;
+    const bool in_use = fcntl(fd, F_GETLK, &probe) != 0 || probe.l_type != F_UNLCK;
+    close(fd);
+    return in_use;
+}
+
+// A read-only spell leaves the journal files SQLite made during it with the
+// store's read-only mode (it gives them the database's permissions), and a
+// -shm that cannot be written keeps every later write out. This user's take
+// the store's mode again. Another user's -shm, only an index of the -wal
+// that the first connection rebuilds, is made afresh once no other process
+// uses it. A -wal is never removed: it may hold committed settings; one that
+// stays unwritable makes the opening say that the store can only be read.
+void MendJournalFiles(const std::string& path) {
+    struct stat store {};
+    if (stat(path.c_str(), &store) != 0) return;
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const std::string side = path + suffix;
+        if (access(side.c_str(), F_OK) != 0 || access(side.c_str(), W_OK) == 0 || errno != EACCES) continue;
+        if (chmod(side.c_str(), store.st_mode & 0666) == 0) continue;
+        if (std::strcmp(suffix, "-shm") == 0 && !ShmInUse(side)) unlink(side.c_str());
+    }
 }
 
 bool Exists(const std::string& path) {
@@ -313,8 +358,14 @@ std::unique_ptr<PrefStore> OpenSqliteStore(const std::string& path, std::string*
     }
 
     std::string read_only_why;
-    const Access access = absent ? Access::ReadWrite : AccessFor(path, &read_only_why);
+    Access access = absent ? Access::ReadWrite : AccessFor(path, &read_only_why);
+    if (access == Access::ReadWrite && !absent) MendJournalFiles(path);
     Opened first = OpenAt(path, access, setup.lockWaitMs);
+    if (!first.db && first.trouble == Trouble::ReadOnly) {
+        read_only_why = first.reason;
+        access = Access::ReadOnly;
+        first = OpenAt(path, access, setup.lockWaitMs);
+    }
     if (first.db && access == Access::ReadOnly) {
         note = store + "can only be read (" + read_only_why +
                "); its settings apply, and changes are kept in "
