@@ -44,9 +44,21 @@ std::string OneLine(std::string text);
 // SQLite's message for `rc`, with the system's reason when there is one.
 std::string Describe(sqlite3* db, int rc);
 
-// Runs a constant statement; `first` receives the first column of the first
-// row, or stays empty when there is none.
-int QueryText(sqlite3* db, const char* sql, std::string* first);
+// How a connection meets another's lock: it tries again about every
+// millisecond until `wait_ms` is spent. SQLite's own handler backs off to
+// sleeps of 100 ms, and among many writers flat out a waiter that sleeps so
+// long seldom finds the lock free: the test of 16 writers saw writes fail.
+void WaitForLocks(sqlite3* db, int wait_ms);
+
+// Steps `stmt`, stepping again after the conflicts that SQLite returns at
+// once rather than through the handler above (a reader meeting a recovery,
+// a snapshot gone stale) until the same wait is used up.
+int StepWaiting(sqlite3_stmt* stmt, int wait_ms);
+
+// Runs a constant statement, waiting as StepWaiting does; `first` receives
+// the first column of the first row, or stays empty when there is none.
+int QueryText(sqlite3* db, const char* sql, std::string* first, int wait_ms);
+int Exec(sqlite3* db, const char* sql, int wait_ms);
 
 // Prepares `sql` into `stmt`.
 int Prepare(sqlite3* db, const char* sql, StmtPtr* stmt);

@@ -57,11 +57,7 @@ public:
     void SetRecord(std::string_view name, std::string_view value) override;
 
 private:
-    // SQLite's busy handler waits for a lock held by another connection, but
-    // some conflicts come back at once (a reader meeting a recovery, a
-    // snapshot gone stale); those are stepped again until the same wait is
-    // used up, so that two copies of the app on one file both get through.
-    int StepWaiting(sqlite3_stmt* stmt);
+    int StepWaiting(sqlite3_stmt* stmt) { return sqlite::StepWaiting(stmt, setup_.lockWaitMs); }
 
     // False when the database could not be asked; the caller then answers
     // "absent" without caching, so that a later read may still succeed.

@@ -4,14 +4,12 @@
 #include <sqlite3.h>
 
 #include <cfloat>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <utility>
 
 #include "adapters/sqlite_file_store.h"
@@ -127,19 +125,6 @@ int SqliteStore::BindKey(sqlite3_stmt* stmt, const char* space, std::string_view
     int rc = sqlite3_bind_text(stmt, 1, space, -1, SQLITE_STATIC);
     if (rc == SQLITE_OK) rc = sqlite3_bind_text64(stmt, 2, TextPointer(key), key.size(), SQLITE_STATIC, SQLITE_UTF8);
     return rc;
-}
-
-int SqliteStore::StepWaiting(sqlite3_stmt* stmt) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(setup_.lockWaitMs);
-    for (;;) {
-        const int rc = sqlite3_step(stmt);
-        const int primary = rc & 0xff;
-        if ((primary != SQLITE_BUSY && primary != SQLITE_LOCKED) || std::chrono::steady_clock::now() >= deadline) {
-            return rc;
-        }
-        sqlite3_reset(stmt);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
 }
 
 void SqliteStore::Report(const char* action, std::string_view key, const std::string& why) {

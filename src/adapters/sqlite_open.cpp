@@ -183,23 +183,23 @@ Opened OpenAt(const std::string& path, Access access, int lock_wait_ms, bool imm
     DbPtr db;
     int rc = OpenConnection(path, access, immutable, &db);
     if (rc != SQLITE_OK) return FailedWith(db.get(), rc);
-    sqlite3_busy_timeout(db.get(), lock_wait_ms);
+    sqlite::WaitForLocks(db.get(), lock_wait_ms);
 
     // Everything up to the shape check only reads, so a file that turns out
     // not to be a store is moved aside exactly as it was found.
     std::string text;
-    rc = QueryText(db.get(), "PRAGMA quick_check", &text);
+    rc = QueryText(db.get(), "PRAGMA quick_check", &text, lock_wait_ms);
     if (rc != SQLITE_OK && access == Access::ReadOnly && !immutable) {
         return OpenAt(path, access, lock_wait_ms, true);
     }
     if (rc != SQLITE_OK) return FailedWith(db.get(), rc);
     if (text != "ok") return Failed(Trouble::Content, OneLine("damaged: " + text));
 
-    rc = QueryText(db.get(), "SELECT type FROM sqlite_master WHERE name = 'prefs' COLLATE NOCASE", &text);
+    rc = QueryText(db.get(), "SELECT type FROM sqlite_master WHERE name = 'prefs' COLLATE NOCASE", &text, lock_wait_ms);
     if (rc != SQLITE_OK) return FailedWith(db.get(), rc);
     const bool fresh = text.empty();
     if (fresh) {
-        rc = QueryText(db.get(), "SELECT count(*) FROM sqlite_master", &text);
+        rc = QueryText(db.get(), "SELECT count(*) FROM sqlite_master", &text, lock_wait_ms);
         if (rc != SQLITE_OK) return FailedWith(db.get(), rc);
         if (text != "0") return Failed(Trouble::Content, "a database of something else, with no table prefs");
     } else {
@@ -219,22 +219,22 @@ Opened OpenAt(const std::string& path, Access access, int lock_wait_ms, bool imm
         // A file system without shared memory refuses WAL and keeps the
         // rollback journal; with synchronous=FULL that is as safe, only
         // slower, so go on.
-        rc = QueryText(db.get(), "PRAGMA journal_mode=WAL", &text);
+        rc = QueryText(db.get(), "PRAGMA journal_mode=WAL", &text, lock_wait_ms);
         if (rc != SQLITE_OK) return FailedWith(db.get(), rc);
-        rc = sqlite3_exec(db.get(), "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+        rc = sqlite::Exec(db.get(), "PRAGMA synchronous=FULL", lock_wait_ms);
         if (rc != SQLITE_OK) return FailedWith(db.get(), rc);
         if (fresh) {
-            rc = sqlite3_exec(db.get(),
+            rc = sqlite::Exec(db.get(),
                               "CREATE TABLE IF NOT EXISTS prefs (space TEXT NOT NULL, name TEXT NOT NULL, value, "
                               "PRIMARY KEY (space, name)) WITHOUT ROWID",
-                              nullptr, nullptr, nullptr);
+                              lock_wait_ms);
             if (rc != SQLITE_OK) return FailedWith(db.get(), rc);
         }
         // A journal file that cannot be written lets the opening through and
         // refuses the first write; better to know now, and say so at once.
-        rc = sqlite3_exec(db.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        rc = sqlite::Exec(db.get(), "BEGIN IMMEDIATE", lock_wait_ms);
         if (rc != SQLITE_OK) return FailedWith(db.get(), rc);
-        rc = sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        rc = sqlite::Exec(db.get(), "ROLLBACK", lock_wait_ms);
         if (rc != SQLITE_OK) return FailedWith(db.get(), rc);
         rc = sqlite::Prepare(db.get(), "INSERT OR REPLACE INTO prefs (space, name, value) VALUES (?1, ?2, ?3)",
                              &out.write);
