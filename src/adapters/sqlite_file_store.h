@@ -1,11 +1,13 @@
 #pragma once
 // The store on an open SQLite file, shared by the files that make it up:
 // sqlite_open.cpp opens (and recovers) the file, sqlite_keys.cpp answers the
-// settings keys through a cache, sqlite_records.cpp keeps the records.
+// settings keys through a cache, sqlite_records.cpp keeps the records and
+// the rows of their lists.
 //
 // One table, prefs(space, name, value), keyed by (space, name); space is
 // "int", "float", "string" or "record", so one name can live in each space
-// without the spaces meeting. Every write is a statement of its own,
+// without the spaces meeting. The rows of records' lists are a second table,
+// record_rows(list, position, value), keyed by (list, position). Every write is a statement of its own,
 // committed before the setter returns; WAL with synchronous=FULL makes that
 // commit survive a crash of the app or of the machine.
 #include <cstdint>
@@ -15,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "adapters/sqlite_db.h"
 #include "adapters/sqlite_store.h"
@@ -37,6 +40,10 @@ struct Opened {
     DbPtr db;
     StmtPtr select;  // null in a read-only file that holds no table yet
     StmtPtr write;   // null when read-only
+    // The rows of records' lists; null where the file has no such table
+    // (a read-only file from before them), and but for rowsSelect when
+    // read-only.
+    StmtPtr rowsSelect, rowsDrop, rowsInsert, begin, commit, rollback;
     Trouble trouble = Trouble::None;
     std::string reason;
 };
@@ -55,6 +62,8 @@ public:
     void SetString(std::string_view key, std::string_view value) override;
     std::string GetRecord(std::string_view name) override;
     void SetRecord(std::string_view name, std::string_view value) override;
+    std::vector<std::string> ReadRows(std::string_view list, std::size_t count) override;
+    bool WriteRecord(std::string_view name, std::string_view value, const std::vector<RowEdit>& edits) override;
 
 private:
     int StepWaiting(sqlite3_stmt* stmt) { return sqlite::StepWaiting(stmt, setup_.lockWaitMs); }
@@ -68,6 +77,10 @@ private:
     // never lost without a word.
     void Report(const char* action, std::string_view key, const std::string& why);
 
+    // The steps of WriteRecord inside its transaction.
+    int WriteRows(const std::vector<RowEdit>& edits);
+    int WriteRecordValue(std::string_view name, std::string_view value);
+
     static int BindKey(sqlite3_stmt* stmt, const char* space, std::string_view key);
 
     std::string path_;
@@ -76,6 +89,7 @@ private:
     DbPtr db_;
     StmtPtr select_;
     StmtPtr write_;
+    StmtPtr rowsSelect_, rowsDrop_, rowsInsert_, begin_, commit_, rollback_;
     Cache<std::int32_t> ints_;
     Cache<float> floats_;
     Cache<std::string> strings_;

@@ -50,7 +50,13 @@ SqliteStore::SqliteStore(std::string path, Opened opened, SqliteStoreSetup setup
       setup_(std::move(setup)),
       db_(std::move(opened.db)),
       select_(std::move(opened.select)),
-      write_(std::move(opened.write)) {}
+      write_(std::move(opened.write)),
+      rowsSelect_(std::move(opened.rowsSelect)),
+      rowsDrop_(std::move(opened.rowsDrop)),
+      rowsInsert_(std::move(opened.rowsInsert)),
+      begin_(std::move(opened.begin)),
+      commit_(std::move(opened.commit)),
+      rollback_(std::move(opened.rollback)) {}
 
 std::int32_t SqliteStore::GetInt(std::string_view key, std::int32_t absent) {
     auto it = ints_.find(key);

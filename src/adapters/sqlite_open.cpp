@@ -176,6 +176,43 @@ int OpenConnection(const std::string& path, Access access, bool immutable, DbPtr
     return rc;
 }
 
+// The table of records' rows came after the first stores; a store opened
+// for writing gets it, a read-only one without it simply has no rows.
+int PrepareRows(sqlite3* db, Access access, int lock_wait_ms, Opened* out) {
+    int rc = SQLITE_OK;
+    if (access == Access::ReadWrite) {
+        rc = sqlite::Exec(db,
+                          "CREATE TABLE IF NOT EXISTS record_rows (list TEXT NOT NULL, position INTEGER NOT NULL, "
+                          "value, PRIMARY KEY (list, position)) WITHOUT ROWID",
+                          lock_wait_ms);
+        if (rc != SQLITE_OK) return rc;
+    } else {
+        std::string text;
+        rc = QueryText(db, "SELECT count(*) FROM sqlite_master WHERE name = 'record_rows'", &text, lock_wait_ms);
+        if (rc != SQLITE_OK || text == "0") return rc;
+    }
+    rc = sqlite::Prepare(db,
+                         "SELECT position, value FROM record_rows WHERE list = ?1 AND position < ?2 ORDER BY position",
+                         &out->rowsSelect);
+    if (rc != SQLITE_OK || access == Access::ReadOnly) return rc;
+    struct Statement {
+        const char* sql;
+        StmtPtr* into;
+    };
+    const Statement statements[] = {
+        {"DELETE FROM record_rows WHERE list = ?1 AND position >= ?2", &out->rowsDrop},
+        {"INSERT OR REPLACE INTO record_rows (list, position, value) VALUES (?1, ?2, ?3)", &out->rowsInsert},
+        {"BEGIN IMMEDIATE", &out->begin},
+        {"COMMIT", &out->commit},
+        {"ROLLBACK", &out->rollback},
+    };
+    for (const Statement& s : statements) {
+        rc = sqlite::Prepare(db, s.sql, s.into);
+        if (rc != SQLITE_OK) return rc;
+    }
+    return SQLITE_OK;
+}
+
 Opened OpenAt(const std::string& path, Access access, int lock_wait_ms, bool immutable = false) {
     if (path.empty()) return Failed(Trouble::Place, "no file name given");
     if (!LooksLikeDatabase(path)) return Failed(Trouble::Content, "not a SQLite database");
@@ -244,6 +281,8 @@ Opened OpenAt(const std::string& path, Access access, int lock_wait_ms, bool imm
         rc = sqlite::Prepare(db.get(), "SELECT value FROM prefs WHERE space = ?1 AND name = ?2", &out.select);
         if (rc != SQLITE_OK) return Failed(Trouble::Place, Describe(db.get(), rc));
     }
+    rc = PrepareRows(db.get(), access, lock_wait_ms, &out);
+    if (rc != SQLITE_OK) return Failed(Trouble::Place, Describe(db.get(), rc));
     out.db = std::move(db);
     return out;
 }

@@ -50,6 +50,7 @@ void Manager::LogReset() {
     for (auto row = rows.rbegin(); row != rows.rend(); ++row) GetScene().Destroy(*row);
     LogCan->SetActive(false);
     logno = 0;
+    ++logResets_;
     // A change whose row is gone cannot be taken back.
     undo_.clear();
     UndoCheck();

@@ -2,6 +2,9 @@
 // a duel cut short by a closed app can be put back at the next start. The
 // board still starts as a fresh duel; "Resume duel" puts the kept one back
 // in one tap, its timers paused so that nobody loses time to the restart.
+//
+// A change writes the duel's own record and the log rows and undo steps it
+// made (model/kept_duel.h): never the whole log again.
 #include "duel/log_pan.h"
 #include "duel/manager.h"
 #include "platform/pref_store.h"
@@ -12,30 +15,39 @@ namespace duelboard {
 namespace {
 constexpr const char* kPlay = "Play";
 // A running clock alone is written this often: every write waits for the
-// disk, and a few seconds given back after a restart cost nobody a duel.
+// disk. A clean close writes it at once (Flush), so only a crash can give a
+// few seconds back.
 constexpr float kClockWriteGap = 5;
 }  // namespace
 
 void Manager::OfferKeptDuel(const std::string& kept) {
-    DuelRecord probe;
-    if (!kept.empty() && !ReadDuelRecord(kept, &probe)) {
-        Store().SetRecord(kDuelSetAsideName, kept);
-        Store().SetRecord(kDuelRecordName, "");
-    } else {
-        kept_ = kept;
+    keeper_.offered.reset();
+    DuelRecord duel;
+    bool inLists = false;
+    switch (ReadKeptDuel(Store(), kept, &duel, &inLists)) {
+        case KeptDuel::Damaged:
+            Store().SetRecord(kDuelSetAsideName, kept);
+            keeper_.Forget(Store(), std::string(), KeptLog());
+            break;
+        case KeptDuel::Duel:
+            keeper_.offered = std::move(duel);
+            keeper_.offeredInLists = inLists;
+            break;
+        case KeptDuel::None: break;
     }
-    ResumeBTool->SetActive(!kept_.empty());
+    ResumeBTool->SetActive(keeper_.offered.has_value());
     // The fresh duel is the baseline: nothing is written, and the kept duel
     // stays in the store, until the first change.
-    saved_ = DuelText();
+    const DuelKeeper::Log log = KeptLog();
+    keeper_.Baseline(DuelHead(log), log);
     seenChanges_ = GetScene().ChangeCount();
 }
 
 void Manager::ForgetDuel() {
-    kept_.clear();
+    keeper_.offered.reset();
     ResumeBTool->SetActive(false);
-    Store().SetRecord(kDuelRecordName, "");
-    saved_ = DuelText();
+    const DuelKeeper::Log log = KeptLog();
+    keeper_.Forget(Store(), DuelHead(log), log);
 }
 
 void Manager::KeepDuel(float elapsed) {
@@ -46,48 +58,63 @@ void Manager::KeepDuel(float elapsed) {
     const bool clockDue = clockPending_ && sinceWrite_ >= kClockWriteGap;
     if (changes == seenChanges_ && !clockDue) return;
     seenChanges_ = changes;
-    std::string now = DuelText();
-    if (now == saved_) {
+    WriteDuel(false);
+}
+
+void Manager::Flush() { WriteDuel(true); }
+
+void Manager::WriteDuel(bool now) {
+    const DuelKeeper::Log log = KeptLog();
+    std::string head = DuelHead(log);
+    const bool logMoved = keeper_.LogMoved(log);
+    if (!logMoved && head == keeper_.Head()) {
         clockPending_ = false;
         return;
     }
-    if (sinceWrite_ < kClockWriteGap && SameApartFromClocks(now, saved_)) {
+    if (!now && !logMoved && sinceWrite_ < kClockWriteGap && SameApartFromClocks(head, keeper_.Head())) {
         clockPending_ = true;
         return;
     }
     clockPending_ = false;
     sinceWrite_ = 0;
-    saved_ = std::move(now);
-    Store().SetRecord(kDuelRecordName, saved_);
-    if (!kept_.empty()) {
-        kept_.clear();
+    const std::vector<Object*>& rows = LogParent->Children();
+    const auto row = [&rows](std::size_t i) {
+        auto* pan = dynamic_cast<LogPan*>(rows[i]->FindBehaviour(LogPan::kClassName));
+        if (pan == nullptr) return WriteLogRow({});
+        return WriteLogRow({pan->logno->Text(), pan->logp1lp->Text(), pan->logp1in->Text(), pan->logp2lp->Text(),
+                            pan->logp2in->Text()});
+    };
+    const auto step = [this](std::size_t i) {
+        const UndoStep& u = undo_[i];
+        return WriteUndoStep({u.player, u.p1before, u.p2before, u.change});
+    };
+    keeper_.Write(Store(), std::move(head), log, row, step);
+    if (keeper_.offered) {
+        keeper_.offered.reset();
         ResumeBTool->SetActive(false);
     }
 }
 
 void Manager::ResumeB() {
-    DuelRecord duel;
-    if (!kept_.empty() && ReadDuelRecord(kept_, &duel)) {
+    if (keeper_.offered) {
+        const DuelRecord duel = std::move(*keeper_.offered);
+        const bool inLists = keeper_.offeredInLists;
+        keeper_.offered.reset();
         ApplyDuel(duel);
-        kept_.clear();
         ResumeBTool->SetActive(false);
-        saved_ = DuelText();
-        Store().SetRecord(kDuelRecordName, saved_);
+        // The lists hold the duel's rows already, unless they came in a
+        // record of the previous version; the record itself is written again
+        // (its clocks are paused now).
+        keeper_.Baseline(std::string(), KeptLog(), inLists ? duel.rows.size() : 0, inLists ? duel.undo.size() : 0);
+        WriteDuel(true);
     }
     Audioc();
 }
 
-std::string Manager::DuelText() {
-    // Rows and undo steps are made and dropped together, and every row that
-    // comes or goes changes the screen's tree.
-    const std::uint64_t tree = GetScene().TreeVersion();
-    if (!logLinesKnown_ || tree != logLinesTree_) {
-        const DuelRecord log = CaptureDuel(true);
-        logLines_ = WriteLogLines(log.rows, log.undo);
-        logLinesTree_ = tree;
-        logLinesKnown_ = true;
-    }
-    return WriteDuelRecord(CaptureDuel(false), logLines_);
+DuelKeeper::Log Manager::KeptLog() const { return {LogParent->Children().size(), undo_.size(), logResets_, undoPops_}; }
+
+std::string Manager::DuelHead(const DuelKeeper::Log& log) {
+    return WriteDuelHead(CaptureDuel(false), log.rows, log.undo);
 }
 
 DuelRecord Manager::CaptureDuel(bool withLog) {
@@ -164,7 +191,6 @@ void Manager::ApplyDuel(const DuelRecord& d) {
     logno = d.logno;
     for (const DuelRecord::Undo& u : d.undo) undo_.push_back({u.player, u.p1before, u.p2before, u.change});
     UndoCheck();
-    logLinesKnown_ = false;
 
     TurnQty = d.turn;
     TurnIconBText->SetText(d.turnText);

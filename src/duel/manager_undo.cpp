@@ -16,6 +16,7 @@ void Manager::UndoB() {
     }
     const UndoStep step = undo_.back();
     undo_.pop_back();
+    ++undoPops_;
     // Both totals exactly as they stood; the displays count back from what
     // they show now.
     p1lp = step.p1before;

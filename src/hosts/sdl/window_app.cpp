@@ -137,6 +137,8 @@ void WindowLoop::HandleEvent(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT:
         case SDL_APP_TERMINATING: running_ = false; return;
+        // A phone may end an app in the background without a word.
+        case SDL_APP_WILLENTERBACKGROUND: runtime_.Flush(); return;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED ||
                 e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) {
@@ -312,6 +314,8 @@ int RunWindow(const Options& options, std::shared_ptr<const Layout> layout, Font
     WindowLoop loop(window.get(), renderer.get(), *runtime, fonts, screen, &*sink, network, gallery, pictures);
     if (options.quitAfterFirstFrame) loop.QuitAfterFirstFrame();
     loop.Run();
+    // The window closed: a clean close writes what the app held back.
+    runtime->Flush();
     return 0;
 }
 
