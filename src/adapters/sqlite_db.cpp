@@ -36,16 +36,14 @@ void ShortWait() {
 }
 
 int ShortWaits(void* wait_ms, int tries) {
-    if (static_cast<std::intptr_t>(tries) >= reinterpret_cast<std::intptr_t>(wait_ms)) return 0;
+    if (tries >= *static_cast<const int*>(wait_ms)) return 0;
     ShortWait();
     return 1;
 }
 
 }  // namespace
 
-void WaitForLocks(sqlite3* db, int wait_ms) {
-    sqlite3_busy_handler(db, ShortWaits, reinterpret_cast<void*>(static_cast<std::intptr_t>(wait_ms)));
-}
+void WaitForLocks(sqlite3* db, const int* wait_ms) { sqlite3_busy_handler(db, ShortWaits, const_cast<int*>(wait_ms)); }
 
 int StepWaiting(sqlite3_stmt* stmt, int wait_ms) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait_ms);

@@ -48,7 +48,8 @@ std::string Describe(sqlite3* db, int rc);
 // millisecond until `wait_ms` is spent. SQLite's own handler backs off to
 // sleeps of 100 ms, and among many writers flat out a waiter that sleeps so
 // long seldom finds the lock free: the test of 16 writers saw writes fail.
-void WaitForLocks(sqlite3* db, int wait_ms);
+// `wait_ms` must outlive the connection.
+void WaitForLocks(sqlite3* db, const int* wait_ms);
 
 // Steps `stmt`, stepping again after the conflicts that SQLite returns at
 // once rather than through the handler above (a reader meeting a recovery,

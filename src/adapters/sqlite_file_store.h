@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +38,9 @@ enum class Trouble { None, Content, Place, ReadOnly };
 enum class Access { ReadWrite, ReadOnly };
 
 struct Opened {
+    // What the connection's lock handler reads; declared first so that it
+    // outlives the connection.
+    std::unique_ptr<const int> lockWait;
     DbPtr db;
     StmtPtr select;  // null in a read-only file that holds no table yet
     StmtPtr write;   // null when read-only
@@ -85,7 +89,8 @@ private:
 
     std::string path_;
     SqliteStoreSetup setup_;
-    // Declared first so that it is closed last, after its statements.
+    std::unique_ptr<const int> lockWait_;
+    // Declared before its statements so that it is closed after them.
     DbPtr db_;
     StmtPtr select_;
     StmtPtr write_;

@@ -48,6 +48,7 @@ template <typename T> void Remember(Cache<T>& cache, std::string_view key, std::
 SqliteStore::SqliteStore(std::string path, Opened opened, SqliteStoreSetup setup)
     : path_(std::move(path)),
       setup_(std::move(setup)),
+      lockWait_(std::move(opened.lockWait)),
       db_(std::move(opened.db)),
       select_(std::move(opened.select)),
       write_(std::move(opened.write)),

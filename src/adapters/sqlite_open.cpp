@@ -217,10 +217,11 @@ Opened OpenAt(const std::string& path, Access access, int lock_wait_ms, bool imm
     if (path.empty()) return Failed(Trouble::Place, "no file name given");
     if (!LooksLikeDatabase(path)) return Failed(Trouble::Content, "not a SQLite database");
 
+    auto lock_wait = std::make_unique<const int>(lock_wait_ms);
     DbPtr db;
     int rc = OpenConnection(path, access, immutable, &db);
     if (rc != SQLITE_OK) return FailedWith(db.get(), rc);
-    sqlite::WaitForLocks(db.get(), lock_wait_ms);
+    sqlite::WaitForLocks(db.get(), lock_wait.get());
 
     // Everything up to the shape check only reads, so a file that turns out
     // not to be a store is moved aside exactly as it was found.
@@ -283,6 +284,7 @@ Opened OpenAt(const std::string& path, Access access, int lock_wait_ms, bool imm
     }
     rc = PrepareRows(db.get(), access, lock_wait_ms, &out);
     if (rc != SQLITE_OK) return Failed(Trouble::Place, Describe(db.get(), rc));
+    out.lockWait = std::move(lock_wait);
     out.db = std::move(db);
     return out;
 }

@@ -69,7 +69,8 @@ int SqliteStore::WriteRows(const std::vector<RowEdit>& edits) {
             StmtUse use(rowsInsert_.get());
             int rc = list(rowsInsert_.get());
             if (rc == SQLITE_OK) {
-                rc = sqlite3_bind_int64(rowsInsert_.get(), 2, static_cast<sqlite3_int64>(edit.keep + i));
+                rc = sqlite3_bind_int64(rowsInsert_.get(), 2,
+                                        static_cast<sqlite3_int64>(edit.keep) + static_cast<sqlite3_int64>(i));
             }
             if (rc == SQLITE_OK) {
                 rc = sqlite3_bind_text64(rowsInsert_.get(), 3, row.data(), row.size(), SQLITE_STATIC, SQLITE_UTF8);
