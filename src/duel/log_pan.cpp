@@ -50,7 +50,7 @@ void LogPan::LogLPUpdate(std::int32_t player, std::int32_t side, std::int32_t am
 
 void LogPan::LogUndoUpdate(std::int32_t player, const std::string& undone) {
     LogLPUpdate(player, -1, 0);
-    (player == 2 ? logp2in : logp1in)->SetText("Undo " + undone);
+    (player == 2 ? logp2in : logp1in)->SetText("\xE2\x86\xB6 " + undone);  // ↶: a mark every language reads
 }
 
 }  // namespace duelboard
