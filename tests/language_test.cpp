@@ -170,23 +170,36 @@ TEST_F(Languages, AtStartAStoredOneToFourAppliesAndIsWrittenAgainAndAnythingElse
     }
 }
 
-TEST_F(Languages, OtherTextsFollowAtTheirNextUpdateNotBefore) {
+TEST_F(Languages, PhaseNamesFollowAtTheirNextUpdateAndTheCalculatorPlaceholderAtOnce) {
     Start(0, false);
     manager().PhaseB();
     manager().PhaseAdd();
     ASSERT_EQ(Text("PhaseP1BText"), "Standby Phase");
     lang().LanguageJPUpdate();
     EXPECT_EQ(Text("PhaseP1BText"), "Standby Phase");
-    EXPECT_EQ(Text("Cal1FormulaText"), "Calc.");
+    EXPECT_EQ(Text("Cal1FormulaText"), "電卓");
     manager().PhaseAdd();
     EXPECT_EQ(Text("PhaseP1BText"), "メインフェイズ");
-    manager().Cal1update();
-    EXPECT_EQ(Text("Cal1FormulaText"), "電卓");
     // The phase controls stay hidden until tracking shows them again.
     EXPECT_FALSE(Shown("PhaseP1PB"));
     manager().TurnAdd();
     EXPECT_TRUE(Shown("PhaseP1PB"));
     EXPECT_EQ(Text("PhaseP1BText"), "ドローフェイズ");
+    // From one placeholder to the next, whatever the language before; a
+    // total that is not a placeholder stays as it is.
+    manager().Cal2B();
+    Label seven = Caption("7");
+    manager().InputCal2Number(&seven);
+    manager().InputCal2Plus();
+    manager().Cal2OffB();
+    const std::string total = Text("Cal2FormulaText");
+    lang().LanguageCSUpdate();
+    EXPECT_EQ(Text("Cal1FormulaText"), "计算器");
+    lang().LanguageCTUpdate();
+    EXPECT_EQ(Text("Cal1FormulaText"), "計算器");
+    lang().LanguageENUpdate();
+    EXPECT_EQ(Text("Cal1FormulaText"), "Calc.");
+    EXPECT_EQ(Text("Cal2FormulaText"), total);
 }
 
 }  // namespace
