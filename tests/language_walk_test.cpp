@@ -25,7 +25,7 @@ namespace {
 // abbreviations the tables themselves use in every column.
 const std::vector<std::string> kNames = {
     "duelboard", "English", "DejaVu Sans", "Liberation Sans", "繁體中文", "简体中文", "日本語", "Enter", "Esc", "APP",
-    "P1", "P2", "C",
+    "P1",        "P2",      "C",
 };
 // Letters written one way in traditional Chinese and another in simplified,
 // as pairs, among them those of the app's own words; Japanese writes

@@ -4,8 +4,8 @@
 #include "languages/main_texts.h"
 #include "platform/scene.h"
 #include "platform/services.h"
-#include "settings/tool_texts.h"
 #include "settings/pref_keys.h"
+#include "settings/tool_texts.h"
 
 namespace duelboard {
 

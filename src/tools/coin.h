@@ -51,7 +51,7 @@ public:
 
 private:
     void ShowResult();
-    bool tossed_ = false;     // a toss has landed since the coins last changed
+    bool tossed_ = false;  // a toss has landed since the coins last changed
     bool wasReady_ = true;
 };
 
