@@ -1,5 +1,7 @@
 #include "settings/gallery_texts.h"
 
+#include <cstddef>
+
 #include "settings/text_language.h"
 
 namespace duelboard {
