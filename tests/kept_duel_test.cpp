@@ -138,7 +138,7 @@ TEST_F(KeptDuelTest, UndoneStepsAndAResetLeaveNoStaleRowBehind) {
     manager().UndoB();
     EXPECT_EQ(Manager::p1lp, 7900);
     const Object* undoRow = Named("LogParent")->Children().back();
-    EXPECT_EQ(dynamic_cast<LogPan*>(undoRow->FindBehaviour(LogPan::kClassName))->logp1in->Text(), "Undo -300")
+    EXPECT_EQ(dynamic_cast<LogPan*>(undoRow->FindBehaviour(LogPan::kClassName))->logp1in->Text(), "\xE2\x86\xB6 -300")
         << "the step on top is the 300's";
     manager().UndoB();
     EXPECT_EQ(Manager::p1lp, 8000);

@@ -28,7 +28,8 @@ void LogPan::Show(const LogEntry& entry) {
     const std::string change = ChangeText(entry.side, entry.amount);
     if (change.empty() && !entry.undo) return;
     Label* cell = entry.player == 2 ? logp2in : entry.player == 1 ? logp1in : nullptr;
-    if (cell != nullptr) cell->SetText(entry.undo ? "Undo " + change : change);
+    // An undone change is marked with ↶, which every language reads.
+    if (cell != nullptr) cell->SetText(entry.undo ? "\xE2\x86\xB6 " + change : change);
 }
 
 }  // namespace duelboard

@@ -16,6 +16,7 @@
 #include "hosts/sdl/quiet_stderr.h"
 #include "hosts/sdl/sdl_handles.h"
 #include "hosts/sdl/window_size.h"
+#include "settings/pref_keys.h"
 
 namespace duelboard::sdl {
 
@@ -154,6 +155,7 @@ void WindowLoop::ServeGallery() {
     if (gallery_.Poll(renderer_)) redraw_.Invalidate();
     if (gallery_.Open() != galleryShown_) {
         galleryShown_ = gallery_.Open();
+        if (galleryShown_) gallery_.SetLanguage(Read(runtime_.Store(), key::Language));
         input_.CancelAll();
         redraw_.Invalidate();
         // The gallery drew over the surface that held the board.
