@@ -22,42 +22,6 @@ bool ParseIndex(const std::string& text, std::size_t* out) {
     return true;
 }
 
-template <class P> Object* OwnerOf(void* at) {
-    P* p = *static_cast<P**>(at);
-    return p ? p->Owner() : nullptr;
-}
-
-// The object a reference field points at: the object itself, or the one that
-// carries the part or the behaviour. Null when unset.
-Object* ObjectOfPart(FieldKind kind, void* at) {
-    switch (kind) {
-        case FieldKind::Object: return *static_cast<Object**>(at);
-        case FieldKind::Label: return OwnerOf<Label>(at);
-        case FieldKind::Image: return OwnerOf<Image>(at);
-        case FieldKind::Button: return OwnerOf<Button>(at);
-        case FieldKind::Slider: return OwnerOf<Slider>(at);
-        case FieldKind::Sound: return OwnerOf<Sound>(at);
-        case FieldKind::Animator: return OwnerOf<Animator>(at);
-        default: return nullptr;
-    }
-}
-
-template <class P> std::vector<Object*> Owners(void* at) {
-    std::vector<Object*> objects;
-    for (P* p : *static_cast<std::vector<P*>*>(at)) objects.push_back(p != nullptr ? p->Owner() : nullptr);
-    return objects;
-}
-
-std::vector<Object*> ListObjects(FieldKind kind, void* at) {
-    switch (kind) {
-        case FieldKind::ObjectList: return *static_cast<std::vector<Object*>*>(at);
-        case FieldKind::LabelList: return Owners<Label>(at);
-        case FieldKind::ImageList: return Owners<Image>(at);
-        case FieldKind::ButtonList: return Owners<Button>(at);
-        default: return {};
-    }
-}
-
 }  // namespace
 
 bool Line::ParseClassField(const std::string& text, std::size_t& i, Step* step) {
@@ -157,7 +121,7 @@ bool Line::FieldTarget(const Step& step, const FieldInfo& field, Behaviour* beha
     }
     if (IsListKind(field.kind)) {
         if (!step.indexed) return Fail(name + " is a list; name an entry as " + name + "[i]");
-        const std::vector<Object*> list = ListObjects(field.kind, field.address(behaviour));
+        const std::vector<Object*> list = ReferencedObjects(field.kind, field.address(behaviour));
         if (step.index >= list.size()) {
             return Fail(name + " has no entry " + IntText(static_cast<std::int64_t>(step.index)) + " (it has " +
                         IntText(static_cast<std::int64_t>(list.size())) + ")");
@@ -170,7 +134,7 @@ bool Line::FieldTarget(const Step& step, const FieldInfo& field, Behaviour* beha
         Behaviour* other = field.getBehaviour(behaviour);
         *out = other != nullptr ? &other->GameObject() : nullptr;
     } else {
-        *out = ObjectOfPart(field.kind, field.address(behaviour));
+        *out = ReferencedObject(field.kind, field.address(behaviour));
     }
     return true;
 }
