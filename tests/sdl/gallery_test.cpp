@@ -58,6 +58,7 @@ TEST(GalleryPictures, DecodesPngAndJpegScaledToTheLongerSide) {
         const std::string path = SavePicture(dir, c.name, c.w, c.h);
         GalleryPictures pictures;
         ASSERT_TRUE(pictures.Load(path, 1920)) << c.name;
+        pictures.Finish();
         std::uint64_t version = 0;
         SDL_Surface* s = pictures.Find(path, &version);
         ASSERT_NE(s, nullptr) << c.name;
@@ -88,6 +89,7 @@ TEST(GalleryPictures, PhotosStandUprightAsTheirCameraRecorded) {
                       duelboard::testing::WithSegment(bytes, duelboard::testing::ExifSegment(c.orientation, true)));
         GalleryPictures pictures;
         ASSERT_TRUE(pictures.Load(path, 1920)) << c.orientation;
+        pictures.Finish();
         std::uint64_t version = 0;
         SDL_Surface* s = pictures.Find(path, &version);
         ASSERT_NE(s, nullptr);
@@ -106,7 +108,6 @@ TEST(GalleryPictures, RefusesWhatCannotBeDecodedAndKeepsWhatItHad) {
         Cut(dir, good, "cut.png"),
         Cut(dir, jpeg, "cut.jpg"),
         dir.Write("huge.png", PngBytes(30000, 30000)),
-        dir.Write("fake.png", PngBytes(640, 480)),  // the structure, but no real image data
         dir.Write("notes.jpg", "not a picture"),
         dir.Write("empty.png", ""),
         dir.Path() + "/missing.png",
@@ -115,6 +116,7 @@ TEST(GalleryPictures, RefusesWhatCannotBeDecodedAndKeepsWhatItHad) {
     };
     GalleryPictures pictures;
     ASSERT_TRUE(pictures.Load(good, 1920));
+    pictures.Finish();
     std::uint64_t before = 0;
     SDL_Surface* kept = pictures.Find(good, &before);
     for (const std::string& path : refused) {
@@ -122,11 +124,19 @@ TEST(GalleryPictures, RefusesWhatCannotBeDecodedAndKeepsWhatItHad) {
         std::uint64_t v = 0;
         EXPECT_EQ(pictures.Find(path, &v), nullptr) << path;
     }
+    // The structure of a PNG but no real image data passes the checks and
+    // fails in the decoding beside; a good picture under that name stays.
+    const std::string fake = dir.Write("fake.png", PngBytes(640, 480));
+    EXPECT_TRUE(pictures.Load(fake, 1920));
+    pictures.Finish();
+    std::uint64_t v = 0;
+    EXPECT_EQ(pictures.Find(fake, &v), nullptr);
     std::uint64_t after = 0;
     EXPECT_EQ(pictures.Find(good, &after), kept);
     EXPECT_EQ(after, before);
     // Loading a path again gives a new version, so its texture is made anew.
     ASSERT_TRUE(pictures.Load(good, 1920));
+    pictures.Finish();
     pictures.Find(good, &after);
     EXPECT_GT(after, before);
 }

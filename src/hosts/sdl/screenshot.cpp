@@ -66,6 +66,8 @@ int RunScreenshot(const Options& options, std::shared_ptr<const Layout> layout, 
         runtime->Tick(kFrame);
     }
 
+    // The pictures the app loaded are pictured decoded.
+    pictures.Finish();
     SceneRenderer drawer(renderer.get(), runtime->GetLayout(), fonts, &pictures);
     if (gallery.Open()) {
         AwaitThumbnails(gallery, renderer.get());

@@ -52,7 +52,7 @@ void ToggleFullScreen(SDL_Window* window) {
 
 WindowLoop::WindowLoop(SDL_Window* window, SDL_Renderer* renderer, Runtime& runtime, FontBook& fonts, SdlScreen& screen,
                        const MixerSink* sink, SimulatedAdNetwork& network, GalleryScreen& gallery,
-                       const GalleryPictures& pictures)
+                       GalleryPictures& pictures)
     : window_(window),
       renderer_(renderer),
       runtime_(runtime),
@@ -60,6 +60,7 @@ WindowLoop::WindowLoop(SDL_Window* window, SDL_Renderer* renderer, Runtime& runt
       sink_(sink),
       network_(network),
       gallery_(gallery),
+      pictures_(pictures),
       drawer_(renderer, runtime.GetLayout(), fonts, &pictures),
       overlay_(renderer, drawer_.Text()),
       input_(runtime),
@@ -101,7 +102,7 @@ bool WindowLoop::Pass() {
 }
 
 // The gallery's answer reaches the app between frames, and the thumbnails
-// its worker made become textures here.
+// and pictures decoded beside become textures here.
 void WindowLoop::ServeGallery() {
     if (auto answer = gallery_.TakeAnswer()) {
         runtime_.CompletePick(std::move(*answer));
@@ -109,6 +110,11 @@ void WindowLoop::ServeGallery() {
         redraw_.Invalidate();
     }
     if (gallery_.Poll(renderer_)) redraw_.Invalidate();
+    // A picture decoded beside: drawn in full, as its texture is new.
+    if (pictures_.Poll()) {
+        drawer_.Invalidate();
+        redraw_.Invalidate();
+    }
     if (gallery_.Open() != galleryShown_) {
         galleryShown_ = gallery_.Open();
         input_.CancelAll();
@@ -158,7 +164,7 @@ void WindowLoop::HandleEvent(const SDL_Event& e) {
                 return;
             }
             break;
-        case SDL_USEREVENT:  // the gallery's worker finished something
+        case SDL_USEREVENT:  // a worker finished a thumbnail or a picture
             return;
         default: break;
     }

@@ -33,7 +33,7 @@ public:
     // `sink` may be null (no sound to wait for).
     WindowLoop(SDL_Window* window, SDL_Renderer* renderer, Runtime& runtime, FontBook& fonts, SdlScreen& screen,
                const MixerSink* sink, SimulatedAdNetwork& network, GalleryScreen& gallery,
-               const GalleryPictures& pictures);
+               GalleryPictures& pictures);
 
     // Ends the loop once the first frame is shown, to time the start.
     void QuitAfterFirstFrame() { quitAfterFirstFrame_ = true; }
@@ -61,6 +61,7 @@ private:
     const MixerSink* sink_;
     SimulatedAdNetwork& network_;
     GalleryScreen& gallery_;
+    GalleryPictures& pictures_;
     SceneRenderer drawer_;
     AdOverlay overlay_;
     PointerInput input_;

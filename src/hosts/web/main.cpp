@@ -206,7 +206,10 @@ EMSCRIPTEN_KEEPALIVE const char* duelboard_check_picture(const unsigned char* by
     const std::string_view file(reinterpret_cast<const char*>(bytes), count > 0 ? static_cast<std::size_t>(count) : 0);
     PictureHeader header;
     if (!ReadPictureHeader(file, &header)) return web::Answer("The file is not a PNG or JPEG picture.");
-    if (!WithinPictureLimits(header)) return web::Answer("The picture has too many pixels to show.");
+    // The browser decodes a picture whole before it scales it down.
+    if (!WithinPictureLimits(header, PictureDecoding::Whole)) {
+        return web::Answer("The picture has too many pixels to show.");
+    }
     if (!PictureLooksComplete(file, header.format)) return web::Answer("The picture is damaged or cut short.");
     return web::Answer("");
 }
