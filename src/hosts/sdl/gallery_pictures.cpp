@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "hosts/sdl/jpeg_decode.h"
 #include "hosts/sdl/wake_window.h"
@@ -119,7 +120,12 @@ GalleryPictures::~GalleryPictures() {
 
 bool GalleryPictures::Load(const std::string& path, int maxSize) {
     Job job;
-    if (!ReadPictureFile(path, PictureDecoding::JpegReduced, &job.bytes, &job.header)) return false;
+    if (!ReadPictureFile(path, PictureDecoding::JpegReduced, &job.bytes, &job.header)) {
+        std::fprintf(stderr, "duelboard: cannot use the picture %s: not a whole PNG or JPEG file within the limits\n",
+                     path.c_str());
+        if (refused_) refused_(path);
+        return false;
+    }
     job.path = path;
     job.maxSide = maxSize;
     job.ticket = ++loads_;

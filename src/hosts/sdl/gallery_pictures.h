@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -42,6 +43,8 @@ public:
     // refused); the decoding goes on beside. The worker wakes the window's
     // loop with an SDL user event when a picture is ready.
     bool Load(const std::string& path, int maxSize) override;
+    // Told of every file Load refuses (after its line on standard error).
+    void OnRefused(std::function<void(const std::string& path)> report) { refused_ = std::move(report); }
 
     // Takes the pictures decoded since the last call; true when one arrived
     // (the screen shows something new). Called on the main thread.
@@ -73,6 +76,7 @@ private:
     void Run();
 
     // The main thread's.
+    std::function<void(const std::string& path)> refused_;
     std::map<std::string, Entry> pictures_;
     std::map<std::string, std::uint64_t> latest_;  // the newest load of each path
     std::uint64_t loads_ = 0;

@@ -11,10 +11,12 @@
 #include "hosts/sdl/gallery_folder.h"
 #include "hosts/sdl/icon.h"
 #include "hosts/sdl/key_input.h"
+#include "hosts/sdl/leak_check.h"
 #include "hosts/sdl/mixer_sink.h"
 #include "hosts/sdl/quiet_stderr.h"
 #include "hosts/sdl/sdl_handles.h"
 #include "hosts/sdl/window_size.h"
+#include "settings/pref_keys.h"
 
 namespace duelboard::sdl {
 
@@ -52,7 +54,7 @@ void ToggleFullScreen(SDL_Window* window) {
 
 WindowLoop::WindowLoop(SDL_Window* window, SDL_Renderer* renderer, Runtime& runtime, FontBook& fonts, SdlScreen& screen,
                        const MixerSink* sink, SimulatedAdNetwork& network, GalleryScreen& gallery,
-                       GalleryPictures& pictures)
+                       GalleryPictures& pictures, WindowNotice* notice)
     : window_(window),
       renderer_(renderer),
       runtime_(runtime),
@@ -61,6 +63,7 @@ WindowLoop::WindowLoop(SDL_Window* window, SDL_Renderer* renderer, Runtime& runt
       network_(network),
       gallery_(gallery),
       pictures_(pictures),
+      notice_(notice),
       drawer_(renderer, runtime.GetLayout(), fonts, &pictures),
       overlay_(renderer, drawer_.Text()),
       input_(runtime),
@@ -91,6 +94,7 @@ bool WindowLoop::Pass() {
     runtime_.Tick(elapsed);
     // A list let go of while moving coasts on, frame by frame.
     if (input_.Coast(elapsed)) clock_.Changed(Seconds());
+    if (notice_ != nullptr && notice_->Changed(Seconds())) redraw_.Invalidate();
     const bool drew = DrawIfChanged();
     if (drew && quitAfterFirstFrame_) return false;
     if (drew) clock_.Changed(Seconds());
@@ -240,6 +244,10 @@ bool WindowLoop::DrawIfChanged() {
     if (!redraw_.Due(scene)) return false;
     drawer_.Draw(scene, screen_.Width(), screen_.Height());
     overlay_.Draw(network_, screen_.Width(), screen_.Height(), scene.PixelsPerUnit());
+    if (notice_ != nullptr) {
+        notice_->Draw(renderer_, drawer_.Text(), screen_.Width(), screen_.Height(),
+                      Read(*scene.GetServices().store, key::Language));
+    }
     SDL_RenderPresent(renderer_);
     redraw_.Drawn(scene);
     return true;
@@ -276,7 +284,11 @@ int RunWindow(const Options& options, std::shared_ptr<const Layout> layout, Font
     // the window's errors wait for the sound to be ready.
     std::optional<MixerSink> sink;
     std::string problem;
-    Beside sound([&] { sink.emplace(layout->Clips(), &problem); });
+    Beside sound([&] {
+        sink.emplace(layout->Clips(), &problem);
+        // SDL keeps its error text per thread, freed only for threads of its own.
+        SDL_TLSCleanup();
+    });
     auto fail = [&](const char* what) {
         sound.Wait();
         std::fprintf(stderr, "error: %s: %s\n", what, SDL_GetError());
@@ -290,6 +302,7 @@ int RunWindow(const Options& options, std::shared_ptr<const Layout> layout, Font
     if (SurfaceHandle icon(MakeIcon(64)); icon) SDL_SetWindowIcon(window.get(), icon.get());
     RendererHandle renderer = MakeRenderer(window.get());
     if (!renderer) return fail("cannot draw in the window");
+    KeepLoadedLibrariesForLeakCheck();
     sound.Wait();
     if (!problem.empty()) std::fprintf(stderr, "duelboard: %s\n", problem.c_str());
 
@@ -309,13 +322,16 @@ int RunWindow(const Options& options, std::shared_ptr<const Layout> layout, Font
     LocalAds ads;
     SimulatedAdNetwork network(ads, options.adsFail);
     GalleryPictures pictures;
+    WindowNotice notice;
+    pictures.OnRefused([&notice](const std::string&) { notice.Say(NoticeKind::PictureRefused); });
     GalleryScreen gallery(GalleryFolder(options));
-    StartParts parts{layout, StoreAt(storePath), &screen,  &random, sink->Silent() ? nullptr : &*sink,
-                     &ads,   &gallery,           &pictures};
+    StartParts parts{layout, StoreAt(storePath, &notice), &screen,  &random, sink->Silent() ? nullptr : &*sink,
+                     &ads,   &gallery,                    &pictures};
     int rc = 0;
     auto runtime = StartApp(parts, options.script, &rc);
     if (!runtime) return rc;
-    WindowLoop loop(window.get(), renderer.get(), *runtime, fonts, screen, &*sink, network, gallery, pictures);
+    WindowLoop loop(window.get(), renderer.get(), *runtime, fonts, screen, &*sink, network, gallery, pictures,
+                    &notice);
     if (options.quitAfterFirstFrame) loop.QuitAfterFirstFrame();
     loop.Run();
     return 0;

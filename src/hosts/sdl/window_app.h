@@ -19,6 +19,7 @@
 #include "hosts/sdl/scene_renderer.h"
 #include "hosts/sdl/sdl_handles.h"
 #include "hosts/sdl/sdl_screen.h"
+#include "hosts/sdl/window_notice.h"
 #include "platform/layout.h"
 #include "platform/runtime.h"
 
@@ -33,7 +34,7 @@ public:
     // `sink` may be null (no sound to wait for).
     WindowLoop(SDL_Window* window, SDL_Renderer* renderer, Runtime& runtime, FontBook& fonts, SdlScreen& screen,
                const MixerSink* sink, SimulatedAdNetwork& network, GalleryScreen& gallery,
-               GalleryPictures& pictures);
+               GalleryPictures& pictures, WindowNotice* notice = nullptr);
 
     // Ends the loop once the first frame is shown, to time the start.
     void QuitAfterFirstFrame() { quitAfterFirstFrame_ = true; }
@@ -62,6 +63,7 @@ private:
     SimulatedAdNetwork& network_;
     GalleryScreen& gallery_;
     GalleryPictures& pictures_;
+    WindowNotice* notice_;  // may be null
     SceneRenderer drawer_;
     AdOverlay overlay_;
     PointerInput input_;
