@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -35,7 +36,20 @@ public:
     BlockedWriter(const BlockedWriter&) = delete;
     BlockedWriter& operator=(const BlockedWriter&) = delete;
 
-    bool Ready() const { return pid_ > 0; }
+    // Once the writer waits in its open() (the kernel names where a process
+    // sleeps: a FIFO's open waits for its partner), else after two seconds.
+    bool Ready() const {
+        if (pid_ <= 0) return false;
+        const std::string wchan = "/proc/" + std::to_string(pid_) + "/wchan";
+        for (int i = 0; i < 200; ++i) {
+            std::ifstream in(wchan);
+            std::string where;
+            in >> where;
+            if (where.find("partner") != std::string::npos || where.find("fifo") != std::string::npos) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return true;
+    }
 
     // Whether the writer is still waiting in its open(). It is given a
     // moment to run on first, should something have released it.

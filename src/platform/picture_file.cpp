@@ -134,7 +134,8 @@ bool InBounds(const PictureHeader& h) {
 
 int DecodeReduction(const PictureHeader& h, int maxSide, PictureDecoding decoding) {
     if (!InBounds(h)) return 0;
-    const int most = decoding == PictureDecoding::JpegReduced && h.format == PictureFormat::Jpeg ? kMaxJpegReduction : 1;
+    const int most =
+        decoding == PictureDecoding::JpegReduced && h.format == PictureFormat::Jpeg ? kMaxJpegReduction : 1;
     int reduction = 1;
     while (reduction < most && Reduced(h.width, reduction) * Reduced(h.height, reduction) > kMaxDecodedPixels) {
         reduction *= 2;

@@ -27,8 +27,8 @@ void Quiet(j_common_ptr) {}
 
 // The decode proper. No C++ object lives across the setjmp: a jump back
 // skips destructors, so what must be freed is kept in `out` and `cinfo`.
-bool Decode(jpeg_decompress_struct* cinfo, Failure* failure, std::string_view bytes, int reduction,
-            SDL_Surface** out, JSAMPLE** inks) {
+bool Decode(jpeg_decompress_struct* cinfo, Failure* failure, std::string_view bytes, int reduction, SDL_Surface** out,
+            JSAMPLE** inks) {
     if (setjmp(failure->back) != 0) return false;
     jpeg_create_decompress(cinfo);
     cinfo->mem->max_memory_to_use = kMaxJpegWorkBytes;
@@ -50,7 +50,8 @@ bool Decode(jpeg_decompress_struct* cinfo, Failure* failure, std::string_view by
             (*cinfo->mem->alloc_small)(reinterpret_cast<j_common_ptr>(cinfo), JPOOL_IMAGE, static_cast<size_t>(w) * 4));
     }
     while (cinfo->output_scanline < cinfo->output_height) {
-        auto* row = static_cast<JSAMPLE*>((*out)->pixels) + static_cast<std::ptrdiff_t>(cinfo->output_scanline) * (*out)->pitch;
+        auto* row =
+            static_cast<JSAMPLE*>((*out)->pixels) + static_cast<std::ptrdiff_t>(cinfo->output_scanline) * (*out)->pitch;
         JSAMPROW rows[1] = {cmyk ? *inks : row};
         if (jpeg_read_scanlines(cinfo, rows, 1) != 1) return false;
         if (cmyk) {

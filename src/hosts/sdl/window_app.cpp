@@ -325,13 +325,13 @@ int RunWindow(const Options& options, std::shared_ptr<const Layout> layout, Font
     WindowNotice notice;
     pictures.OnRefused([&notice](const std::string&) { notice.Say(NoticeKind::PictureRefused); });
     GalleryScreen gallery(GalleryFolder(options));
-    StartParts parts{layout, StoreAt(storePath, &notice), &screen,  &random, sink->Silent() ? nullptr : &*sink,
-                     &ads,   &gallery,                    &pictures};
+    StartParts parts{
+        layout,   StoreAt(storePath, &notice), &screen, &random, sink->Silent() ? nullptr : &*sink, &ads, &gallery,
+        &pictures};
     int rc = 0;
     auto runtime = StartApp(parts, options.script, &rc);
     if (!runtime) return rc;
-    WindowLoop loop(window.get(), renderer.get(), *runtime, fonts, screen, &*sink, network, gallery, pictures,
-                    &notice);
+    WindowLoop loop(window.get(), renderer.get(), *runtime, fonts, screen, &*sink, network, gallery, pictures, &notice);
     if (options.quitAfterFirstFrame) loop.QuitAfterFirstFrame();
     loop.Run();
     return 0;

@@ -33,8 +33,8 @@ class WindowLoop {
 public:
     // `sink` may be null (no sound to wait for).
     WindowLoop(SDL_Window* window, SDL_Renderer* renderer, Runtime& runtime, FontBook& fonts, SdlScreen& screen,
-               const MixerSink* sink, SimulatedAdNetwork& network, GalleryScreen& gallery,
-               GalleryPictures& pictures, WindowNotice* notice = nullptr);
+               const MixerSink* sink, SimulatedAdNetwork& network, GalleryScreen& gallery, GalleryPictures& pictures,
+               WindowNotice* notice = nullptr);
 
     // Ends the loop once the first frame is shown, to time the start.
     void QuitAfterFirstFrame() { quitAfterFirstFrame_ = true; }

@@ -22,7 +22,8 @@ constexpr TextByLanguage kTexts[] = {
       "設定ファイルが壊れていたため別に移し、\n初期設定を使っています。"}},
     // StoreNotKept
     {{"Settings cannot be saved on this computer:\nchanges last until the app is closed.",
-      "設定無法儲存在這部電腦上：\n變更只保留到關閉程式為止。", "设置无法保存在这台电脑上：\n更改只保留到关闭程序为止。",
+      "設定無法儲存在這部電腦上：\n變更只保留到關閉程式為止。",
+      "设置无法保存在这台电脑上：\n更改只保留到关闭程序为止。",
       "このコンピューターに設定を保存できません。\n変更はアプリを閉じるまで有効です。"}},
     // SettingNotSaved
     {{"A setting could not be saved:\nit lasts until the app is closed.",
