@@ -56,13 +56,14 @@ bool Decode(jpeg_decompress_struct* cinfo, Failure* failure, std::string_view by
         if (jpeg_read_scanlines(cinfo, rows, 1) != 1) return false;
         if (cmyk) {
             // Adobe's CMYK JPEGs store the inks inverted, as libjpeg gives them.
-            for (int x = 0; x < w; ++x) {
+            for (std::ptrdiff_t x = 0; x < w; ++x) {
                 const JSAMPLE* ink = *inks + 4 * x;
+                JSAMPLE* px = row + 4 * x;
                 const unsigned k = ink[3];
-                row[4 * x] = static_cast<JSAMPLE>(ink[2] * k / 255);
-                row[4 * x + 1] = static_cast<JSAMPLE>(ink[1] * k / 255);
-                row[4 * x + 2] = static_cast<JSAMPLE>(ink[0] * k / 255);
-                row[4 * x + 3] = 0xFF;
+                px[0] = static_cast<JSAMPLE>(ink[2] * k / 255);
+                px[1] = static_cast<JSAMPLE>(ink[1] * k / 255);
+                px[2] = static_cast<JSAMPLE>(ink[0] * k / 255);
+                px[3] = 0xFF;
             }
         }
     }

@@ -365,7 +365,7 @@
           } catch (e) { skipped.push(key); }
         }
         if (skipped.length > 0) {
-          console.warn('duelboard: skipped kept picture names', skipped.map((k) => String(k).slice(0, 80)));
+          console.warn('duelboard: kept picture names left out: ' + skipped.map((k) => JSON.stringify(String(k).slice(0, 80))).join(', '));
           notice('Some pictures kept in this browser were left out: their names are not the gallery\'s.');
         }
       }).catch(() => {});
