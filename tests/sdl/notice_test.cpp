@@ -108,7 +108,8 @@ TEST(WindowNotice, AScreenshotShowsTheStoreSetAside) {
         SurfaceHandle rgba(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
         SDL_Color c{0, 0, 0, 0};
         if (rgba) {
-            const auto* p = static_cast<const Uint8*>(rgba->pixels) + std::ptrdiff_t{355} * rgba->pitch + std::ptrdiff_t{104};
+            const auto* p =
+                static_cast<const Uint8*>(rgba->pixels) + std::ptrdiff_t{355} * rgba->pitch + std::ptrdiff_t{104};
             c = {p[0], p[1], p[2], 255};
         }
         return c;
