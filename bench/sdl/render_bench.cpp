@@ -110,7 +110,7 @@ void BM_DrawLogRowAdded(benchmark::State& state) {
         d.board.app->Tick(kFrame);
         d.canvas.Draw(scene);
         state.PauseTiming();
-        scene.Destroy(d.m->LogParent->Children().back());
+        bench::DropNewestRow(*d.m);
         state.ResumeTiming();
     }
 }
