@@ -1,11 +1,8 @@
 #include "model/duel_record.h"
 
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <map>
 
-#include "platform/services.h"
+#include "model/record_lines.h"
 
 namespace duelboard {
 
@@ -13,115 +10,6 @@ namespace {
 
 constexpr const char* kHeader = "duelboard duel 1";
 constexpr std::int32_t kMaxLife = 999999;
-
-std::string Escape(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '\\') {
-            out += "\\\\";
-        } else if (c == '\t') {
-            out += "\\t";
-        } else if (c == '\n') {
-            out += "\\n";
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
-bool Unescape(const std::string& text, std::string* out) {
-    out->clear();
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\\') {
-            *out += text[i];
-            continue;
-        }
-        if (++i == text.size()) return false;
-        switch (text[i]) {
-            case '\\': *out += '\\'; break;
-            case 't': *out += '\t'; break;
-            case 'n': *out += '\n'; break;
-            default: return false;
-        }
-    }
-    return true;
-}
-
-// Nine significant digits read back as the very same float.
-std::string FloatText(float v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(v));
-    return buf;
-}
-
-std::vector<std::string> Split(const std::string& line) {
-    std::vector<std::string> out(1);
-    for (char c : line) {
-        if (c == '\t') {
-            out.emplace_back();
-        } else {
-            out.back() += c;
-        }
-    }
-    return out;
-}
-
-class Line {
-public:
-    explicit Line(std::string name) : text_(std::move(name)) {}
-    Line& Int(std::int64_t v) { return Add(IntText(v)); }
-    Line& Flag(bool v) { return Add(v ? "1" : "0"); }
-    Line& Float(float v) { return Add(FloatText(v)); }
-    Line& Text(const std::string& v) { return Add(Escape(v)); }
-    std::string Done() const { return text_ + "\n"; }
-
-private:
-    Line& Add(const std::string& field) {
-        text_ += '\t';
-        text_ += field;
-        return *this;
-    }
-    std::string text_;
-};
-
-// Reads one line's fields in order; any misfit makes the whole reader fail.
-class Fields {
-public:
-    explicit Fields(const std::vector<std::string>& f) : f_(f) {}
-    bool ok() const { return ok_ && next_ == f_.size(); }
-    std::int32_t Int(std::int64_t low, std::int64_t high) {
-        std::int64_t v = 0;
-        if (!Take() || !ParseInt(f_[next_ - 1], &v) || v < low || v > high) ok_ = false;
-        return ok_ ? static_cast<std::int32_t>(v) : 0;
-    }
-    bool Flag() { return Int(0, 1) == 1; }
-    float Float() {
-        if (!Take()) return 0;
-        const std::string& s = f_[next_ - 1];
-        char* end = nullptr;
-        const float v = std::strtof(s.c_str(), &end);
-        // A time is a finite number; anything else is a damaged record.
-        if (s.empty() || end != s.c_str() + s.size() || !std::isfinite(v)) ok_ = false;
-        return ok_ ? v : 0;
-    }
-    std::string Text() {
-        std::string out;
-        if (!Take() || !Unescape(f_[next_ - 1], &out)) ok_ = false;
-        return out;
-    }
-
-private:
-    bool Take() {
-        if (next_ >= f_.size()) ok_ = false;
-        if (!ok_) return false;
-        ++next_;
-        return true;
-    }
-    const std::vector<std::string>& f_;
-    std::size_t next_ = 1;  // field 0 is the line's name
-    bool ok_ = true;
-};
 
 constexpr std::int64_t kIntMin = -2147483647LL - 1;
 constexpr std::int64_t kIntMax = 2147483647LL;
@@ -131,10 +19,10 @@ constexpr std::int64_t kIntMax = 2147483647LL;
 std::string WriteLogLines(const std::vector<DuelRecord::Row>& rows, const std::vector<DuelRecord::Undo>& undo) {
     std::string out;
     for (const DuelRecord::Row& r : rows) {
-        out += Line("row").Text(r.logno).Text(r.p1lp).Text(r.p1in).Text(r.p2lp).Text(r.p2in).Done();
+        out += RecordLine("row").Text(r.logno).Text(r.p1lp).Text(r.p1in).Text(r.p2lp).Text(r.p2in).Done();
     }
     for (const DuelRecord::Undo& u : undo) {
-        out += Line("undo").Int(u.player).Int(u.p1before).Int(u.p2before).Text(u.change).Done();
+        out += RecordLine("undo").Int(u.player).Int(u.p1before).Int(u.p2before).Text(u.change).Done();
     }
     return out;
 }
@@ -143,11 +31,11 @@ std::string WriteDuelRecord(const DuelRecord& d) { return WriteDuelRecord(d, Wri
 
 std::string WriteDuelRecord(const DuelRecord& d, const std::string& logLines) {
     std::string out = std::string(kHeader) + "\n";
-    out += Line("life").Int(d.p1lp).Int(d.p2lp).Done();
-    out += Line("calc").Int(d.cal1).Int(d.cal2).Done();
-    out += Line("logno").Int(d.logno).Done();
+    out += RecordLine("life").Int(d.p1lp).Int(d.p2lp).Done();
+    out += RecordLine("calc").Int(d.cal1).Int(d.cal2).Done();
+    out += RecordLine("logno").Int(d.logno).Done();
     out += logLines;
-    out += Line("turn")
+    out += RecordLine("turn")
                .Int(d.turn)
                .Int(d.phase)
                .Text(d.turnText)
@@ -157,19 +45,19 @@ std::string WriteDuelRecord(const DuelRecord& d, const std::string& logLines) {
                .Flag(d.phase1)
                .Flag(d.phase2)
                .Done();
-    Line timers("timers");
+    RecordLine timers("timers");
     for (bool k : d.kinds) timers.Flag(k);
     for (bool g : d.groups) timers.Flag(g);
     timers.Flag(d.running).Text(d.startText);
     out += timers.Done();
     // What a running clock changes, on a line of its own.
-    Line clocks("clocks");
+    RecordLine clocks("clocks");
     for (float v : d.timers) clocks.Float(v);
     for (const std::string& t : d.timerTexts) clocks.Text(t);
     clocks.Int(d.warned);
     out += clocks.Done();
-    out += Line("marks").Int(d.marks1).Int(d.marks2).Done();
-    Line counters("counters");
+    out += RecordLine("marks").Int(d.marks1).Int(d.marks2).Done();
+    RecordLine counters("counters");
     counters.Int(d.bank1).Int(d.bank2);
     for (std::int32_t c : d.counts) counters.Int(c);
     out += counters.Done();
@@ -190,21 +78,15 @@ bool SameApartFromClocks(const std::string& a, const std::string& b) { return Wi
 
 bool ReadDuelRecord(const std::string& text, DuelRecord* out) {
     std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t nl = text.find('\n', start);
-        if (nl == std::string::npos) return false;  // cut short mid-line
-        lines.push_back(text.substr(start, nl - start));
-        start = nl + 1;
-    }
+    if (!SplitLines(text, &lines)) return false;
     if (lines.size() < 2 || lines.front() != kHeader || lines.back() != "end") return false;
 
     DuelRecord d;
     std::map<std::string, int> seen;
     for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
-        const std::vector<std::string> f = Split(lines[i]);
+        const std::vector<std::string> f = SplitFields(lines[i]);
         const std::string& name = f[0];
-        Fields in(f);
+        RecordFields in(f);
         if (name == "row") {
             DuelRecord::Row r;
             r.logno = in.Text();
