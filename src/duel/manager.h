@@ -70,6 +70,11 @@ public:
     // Putting back a duel that a closed app cut short.
     void ResumeB();
 
+    // The end of a duel (manager_duel_over.cpp): the card shown when a total
+    // reaches 0, the next duel it offers and playing on.
+    void DuelOverNextB();
+    void DuelOverCloseB();
+
     // Navigation, hiding and resets.
     void OffUpToolCan();
     void OffDownToolCan();
@@ -336,6 +341,14 @@ public:
     std::int32_t TimerWarnQty = 0;
     // Offers "Resume duel" while a kept duel waits to be put back.
     Object* ResumeBTool = nullptr;
+    // The end-of-duel card: who won, after how long and how many turns.
+    Object* DuelOverCan = nullptr;
+    Label* DuelOverTitleText = nullptr;
+    Label* DuelOverText = nullptr;
+    Label* DuelOverDetailText = nullptr;
+    Label* DuelOverNextText = nullptr;
+    Label* DuelOverUndoText = nullptr;
+    Label* DuelOverCloseText = nullptr;
 
 private:
     // What a pad works on; the two players' pads differ only in these.
@@ -412,6 +425,18 @@ private:
     std::string logLines_;
     std::uint64_t logLinesTree_ = 0;
     bool logLinesKnown_ = false;
+
+    // The history of duels (manager_duel_over.cpp). Every log row's time is
+    // taken as it is made; a duel with at least one change is kept as it ends.
+    void StartDuelClock();
+    std::int64_t DuelMs() const;
+    void KeepFinishedDuel();
+    void ShowDuelOverIfEnded();
+    double duelSeconds_ = 0;  // frame time since the duel began
+    std::int64_t duelStartUnixMs_ = 0;
+    // The times of the latest rows, oldest first; rows put back by a resume
+    // have none.
+    std::vector<std::int64_t> rowTimes_;
 };
 
 }  // namespace duelboard

@@ -5,12 +5,12 @@
 #include "platform/pref_store.h"
 #include "platform/scene.h"
 #include "platform/services.h"
+#include "settings/duel_setup.h"
 #include "settings/pref_keys.h"
 
 namespace duelboard {
 
 namespace {
-constexpr std::int32_t kStartingLife = 8000;
 constexpr std::int32_t kMaxLife = 999999;
 }  // namespace
 
@@ -40,6 +40,7 @@ void Manager::Update(float elapsed) {
     StepDisplay(&p1lpcurrent, p1lp, P1LP, elapsed);
     StepDisplay(&p2lpcurrent, p2lp, P2LP, elapsed);
     AdvanceTimers(elapsed);
+    duelSeconds_ += static_cast<double>(elapsed);
     KeepDuel(elapsed);
 }
 
@@ -70,13 +71,14 @@ void Manager::UpdateP1LP() { UpdateLP(&p1lp, P1CLP); }
 void Manager::UpdateP2LP() { UpdateLP(&p2lp, P2CLP); }
 
 void Manager::ResetRestartAllB() {
+    KeepFinishedDuel();
     FullRestart();
     ForgetDuel();
 }
 
 void Manager::FullRestart() {
-    p2lp = kStartingLife;
-    p1lp = kStartingLife;
+    p2lp = StartingLife(Store());
+    p1lp = p2lp;
     UpdateP1LP();
     UpdateP2LP();
     p1lpcurrent = 0;

@@ -15,6 +15,7 @@ constexpr float kRowsInView = 8;
 
 void Manager::LogAdd(std::int32_t logplayer, std::int32_t logside, std::int32_t logp1m) {
     logno = AddSaturating(logno, 1);
+    rowTimes_.push_back(DuelMs());
     Object* row = GetScene().Instantiate(*LogCalPanPrefeb, LogParent);
     if (auto* pan = dynamic_cast<LogPan*>(row->FindBehaviour(LogPan::kClassName))) {
         pan->LogLPUpdate(logplayer, logside, logp1m);
@@ -50,6 +51,7 @@ void Manager::LogReset() {
     for (auto row = rows.rbegin(); row != rows.rend(); ++row) GetScene().Destroy(*row);
     LogCan->SetActive(false);
     logno = 0;
+    StartDuelClock();
     // A change whose row is gone cannot be taken back.
     undo_.clear();
     UndoCheck();

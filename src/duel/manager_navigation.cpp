@@ -4,6 +4,7 @@
 #include "platform/saturating.h"
 #include "platform/scene.h"
 #include "settings/board_values.h"
+#include "settings/duel_setup.h"
 #include "settings/pref_keys.h"
 
 namespace duelboard {
@@ -68,8 +69,9 @@ void Manager::ResetRestarB() {
 }
 
 void Manager::Reset8000B() {
-    p2lp = 8000;
-    p1lp = 8000;
+    KeepFinishedDuel();
+    p2lp = StartingLife(Store());
+    p1lp = p2lp;
     p1lpcurrent = 0;
     p2lpcurrent = 0;
     UpdateP1LP();
@@ -93,6 +95,7 @@ void Manager::ResetBase() {
     CounterCanOff();
     if (CounterKeeper* counters = Counters()) counters->ClearCounts();
     ResetCan->SetActive(false);
+    DuelOverCan->SetActive(false);
     ToolTurnOffB->SetActive(false);
     TimerTurnSwitch();
     LogReset();
@@ -109,6 +112,7 @@ void Manager::ResetBase() {
 void Manager::RebootB() {
     BoardValues::adq = AddSaturating(BoardValues::adq, 1);
     Write(Store(), key::AD, BoardValues::adq);
+    KeepFinishedDuel();
     ForgetDuel();
     GetScene().RequestReload("Main01");
 }

@@ -116,6 +116,7 @@ void Manager::FinishChange(const Pad& pad, std::int32_t side, std::int32_t amoun
                      LogPan::ChangeText(side, amount)});
     UndoCheck();
     Audiod();
+    ShowDuelOverIfEnded();
 }
 
 void Manager::Preview(const Pad& pad) {

@@ -24,12 +24,15 @@ void Manager::UndoB() {
     UpdateP2LP();
     LogUndo(step);
     UndoCheck();
+    // The change that ended the duel is taken back: it goes on.
+    DuelOverCan->SetActive(false);
     BoardValues::RestartAutoHide();
     Audiod();
 }
 
 void Manager::LogUndo(const UndoStep& step) {
     logno = AddSaturating(logno, 1);
+    rowTimes_.push_back(DuelMs());
     Object* row = GetScene().Instantiate(*LogCalPanPrefeb, LogParent);
     if (auto* pan = dynamic_cast<LogPan*>(row->FindBehaviour(LogPan::kClassName))) {
         pan->LogUndoUpdate(step.player, step.change);

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
 
 #include "platform/services.h"
 
@@ -60,7 +58,7 @@ std::string HistoryCsv(const std::vector<DuelSummary>& duels) {
     return out;
 }
 
-std::string HistoryText(const std::vector<DuelSummary>& duels, const HistoryWords& w, std::int32_t offsetMinutes) {
+std::string HistoryReport(const std::vector<DuelSummary>& duels, const HistoryWords& w, std::int32_t offsetMinutes) {
     std::string out;
     for (const DuelSummary& d : duels) {
         if (!out.empty()) out += "\n";
@@ -121,36 +119,6 @@ std::vector<ChartBar> ChartBars(const std::vector<LifePoint>& steps, float width
         }
     }
     return out;
-}
-
-namespace {
-
-// The value of XDG_DOCUMENTS_DIR in the user-dirs file, with $HOME put in.
-std::string FromUserDirs(const std::string& configHome, const std::string& home) {
-    std::ifstream in(configHome + "/user-dirs.dirs");
-    std::string line;
-    const std::string key = "XDG_DOCUMENTS_DIR=\"";
-    while (std::getline(in, line)) {
-        if (line.rfind(key, 0) != 0 || line.size() < key.size() + 1 || line.back() != '"') continue;
-        std::string value = line.substr(key.size(), line.size() - key.size() - 1);
-        if (value.rfind("$HOME", 0) == 0) value = home + value.substr(5);
-        // Only an absolute folder of the user's own; the file is theirs, but
-        // a relative path would land wherever the app was started.
-        if (!value.empty() && value[0] == '/' && value.find("/..") == std::string::npos) return value;
-    }
-    return "";
-}
-
-}  // namespace
-
-std::string DocumentsFolder() {
-    const char* homeEnv = std::getenv("HOME");
-    const std::string home = homeEnv != nullptr ? homeEnv : "";
-    if (home.empty() || home[0] != '/') return "";
-    const char* configEnv = std::getenv("XDG_CONFIG_HOME");
-    const std::string config = configEnv != nullptr && configEnv[0] == '/' ? configEnv : home + "/.config";
-    const std::string fromFile = FromUserDirs(config, home);
-    return fromFile.empty() ? home + "/Documents" : fromFile;
 }
 
 }  // namespace duelboard

@@ -28,7 +28,7 @@ struct HistoryWords {
 };
 // Each duel as a short report: date, names, result, length, turns, marks,
 // largest hit and its log.
-std::string HistoryText(const std::vector<DuelSummary>& duels, const HistoryWords& words, std::int32_t offsetMinutes);
+std::string HistoryReport(const std::vector<DuelSummary>& duels, const HistoryWords& words, std::int32_t offsetMinutes);
 
 // The chart of one duel: both totals as steps over time. Points begin at
 // time 0 with the starting life points, change at each row's time and end at
@@ -50,10 +50,5 @@ struct ChartBar {
 std::vector<ChartBar> ChartBars(const std::vector<LifePoint>& steps, float width, float height, float thickness);
 // The highest total the chart must show (at least 1).
 std::int32_t ChartTop(const std::vector<LifePoint>& steps);
-
-// Where a file of the history goes on a desktop: the user's documents
-// folder from the XDG user-dirs file, else
-// $HOME/Documents. Empty when there is no home.
-std::string DocumentsFolder();
 
 }  // namespace duelboard
