@@ -104,7 +104,7 @@ TEST_F(DuelEnd, ATotalAtZeroShowsTheCardAndTheNextDuelKeepsItOnce) {
     Hit(2, 5000);
     ASSERT_TRUE(Shown("DuelOverCan"));
     EXPECT_EQ(Text("DuelOverText"), "Alice wins");
-    EXPECT_EQ(Text("DuelOverDetailText"), "after 0:03 \xC2\xB7 0 turns");
+    EXPECT_EQ(Text("DuelOverDetailText"), "8000 \xE2\x80\x93 0   after 0:03 \xC2\xB7 0 turns");
     EXPECT_TRUE(Kept().empty());  // not yet: the players may still undo
 
     Press("DuelOverNextB");

@@ -62,14 +62,15 @@ void Manager::ShowDuelOverIfEnded() {
     const std::int32_t winner = WinnerOf(p1lp, p2lp);
     DuelOverText->SetText(winner == 0 ? std::string(text(HistoryText::NoWinner))
                                       : Filled(text(HistoryText::Wins), PlayerName(Store(), winner)));
-    DuelOverDetailText->SetText(Filled(text(HistoryText::After), LengthText(DuelMs()), IntText(TurnQty)));
+    DuelOverDetailText->SetText(IntText(p1lp) + " \xE2\x80\x93 " + IntText(p2lp) + "   " +
+                                Filled(text(HistoryText::After), LengthText(DuelMs()), IntText(TurnQty)));
     DuelOverTitleText->SetText(text(HistoryText::DuelOver));
     DuelOverNextText->SetText(text(HistoryText::NextDuel));
     DuelOverUndoText->SetText(text(HistoryText::Undo));
     DuelOverCloseText->SetText(text(HistoryText::PlayOn));
     for (Label* l : {DuelOverTitleText, DuelOverText, DuelOverDetailText, DuelOverNextText, DuelOverUndoText,
                      DuelOverCloseText}) {
-        l->SetFont(FontFor(language));
+        l->SetFont(FontForText(l->Text(), language));
     }
     OffUpToolCan();
     OffDownToolCan();

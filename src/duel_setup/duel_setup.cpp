@@ -67,8 +67,8 @@ void DuelSetupCS::Refresh() {
     const char* font = FontFor(language_);
     names_[0] = PlayerName(Store(), 1);
     names_[1] = PlayerName(Store(), 2);
-    SetAll(P1NameTexts, names_[0], font);
-    SetAll(P2NameTexts, names_[1], font);
+    SetAll(P1NameTexts, names_[0], FontForText(names_[0], language_));
+    SetAll(P2NameTexts, names_[1], FontForText(names_[1], language_));
     Caption(NameCaptions, 0, HistoryText::NameTitle, language_);
     Caption(NameCaptions, 1, HistoryText::Ok, language_);
     Caption(NameCaptions, 2, HistoryText::Default, language_);
@@ -77,6 +77,7 @@ void DuelSetupCS::Refresh() {
     Caption(StartCaptions, 1, HistoryText::StartTyped, language_);
     Caption(StartCaptions, 2, HistoryText::Set, language_);
     Caption(StartCaptions, 3, HistoryText::StartLP, language_);
+    Caption(StartCaptions, 4, HistoryText::History, language_);
     if (NameHintText != nullptr) {
         NameHintText->SetText(HistoryTextIn(HistoryText::NameHint, language_));
         NameHintText->SetFont(font);
@@ -115,6 +116,7 @@ void DuelSetupCS::NameTypeB(Label* text) {
         return;
     }
     NameEditText->SetText(text->Text());
+    NameEditText->SetFont(FontForText(text->Text(), language_));
     NameHintText->SetText(HistoryTextIn(HistoryText::NameHint, language_));
 }
 

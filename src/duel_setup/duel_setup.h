@@ -48,7 +48,8 @@ public:
     std::vector<Label*> NameCaptions;
     Label* StartLPText = nullptr;
     Label* StartTypedText = nullptr;
-    // The start panel's captions: title, the typed hint, Set, the entry.
+    // The menu's captions: the start panel's title, typed hint and Set, and
+    // the entries of the start panel and the history.
     std::vector<Label*> StartCaptions;
     Sound* AudioClick = nullptr;
     // The player whose name is being typed: 0 while the entry is closed.

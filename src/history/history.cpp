@@ -7,6 +7,7 @@
 #include "platform/scene.h"
 #include "platform/services.h"
 #include "settings/board_values.h"
+#include "settings/duel_setup.h"
 #include "settings/history_texts.h"
 #include "settings/pref_keys.h"
 
@@ -158,7 +159,6 @@ void HistoryCS::ShowPage() {
     for (std::int32_t i = pageq * kRowsPerPage; i < std::min(count, (pageq + 1) * kRowsPerPage); ++i) {
         const DuelSummary& d = duels_[static_cast<std::size_t>(i)];
         Object* row = GetScene().Instantiate(*HistoryRowPrefab, HistoryRows);
-        const char* font = FontFor(language_);
         const std::pair<const char*, std::string> texts[] = {
             {"Place", IntText(i)},
             {"Date", DateTimeText(d.startUnixMs, LocalOffsetMinutes(d.startUnixMs)) + "   " + LengthText(d.lengthMs)},
@@ -168,7 +168,7 @@ void HistoryCS::ShowPage() {
         for (const auto& [name, text] : texts) {
             if (Label* l = ChildLabel(row, name)) {
                 l->SetText(text);
-                l->SetFont(font);
+                l->SetFont(FontForText(text, language_));
             }
         }
     }
@@ -182,6 +182,7 @@ void HistoryCS::ShowPage() {
         tally += t.name + "   " + IntText(t.wins) + " \xE2\x80\x93 " + IntText(t.losses);
     }
     HistoryTallyText->SetText(tally);
+    HistoryTallyText->SetFont(FontForText(tally, language_));
 }
 
 void HistoryCS::HistoryPrevB() {
@@ -224,6 +225,9 @@ void HistoryCS::ShowDuel() {
                            IntText(d.marks1) + " \xE2\x80\x93 " + IntText(d.marks2));
     ChartP1Text->SetText(d.name1);
     ChartP2Text->SetText(d.name2);
+    for (Label* l : {DuelTitleText, DuelResultText, ChartP1Text, ChartP2Text}) {
+        l->SetFont(FontForText(l->Text(), language_));
+    }
     DrawChart(d);
     ShowLogPage();
 }

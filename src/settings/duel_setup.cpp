@@ -1,5 +1,6 @@
 #include "settings/duel_setup.h"
 
+#include "settings/history_texts.h"
 #include "settings/pref_keys.h"
 #include "settings/text_language.h"
 
@@ -81,6 +82,19 @@ std::string PlayerName(PrefStore& store, int player) {
     std::string name = Read(store, player == 2 ? key::P2Name : key::P1Name);
     if (name.empty() || !ValidName(name)) return DefaultPlayerName(player, Read(store, key::Language));
     return name;
+}
+
+const char* FontForText(std::string_view text, std::int32_t language) {
+    const char* own = FontFor(language);
+    if (language >= 2 && language <= 4) return own;  // the CJK fonts carry Latin too
+    bool han = false;
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t c = 0;
+        if (!NextCharacter(text, &i, &c)) break;
+        if ((c >= 0x3040 && c <= 0x30FF) || (c >= 0x1100 && c <= 0x11FF) || (c >= 0xAC00 && c <= 0xD7AF)) return "JP";
+        if ((c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF)) han = true;
+    }
+    return han ? "CS" : own;
 }
 
 std::string WithoutLastCharacter(std::string_view text) {

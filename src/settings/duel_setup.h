@@ -28,6 +28,11 @@ bool ValidName(std::string_view name);
 // default for an empty or unusable one.
 std::string PlayerName(PrefStore& store, int player);
 const char* DefaultPlayerName(int player, std::int32_t language);
+// The font a text that may hold a name is set in: the language's own, or,
+// for Chinese, Japanese or Korean characters in an English interface, a CJK
+// font ("JP" where there is kana or hangul, else "CS"), so that no name
+// shows as empty boxes.
+const char* FontForText(std::string_view text, std::int32_t language);
 // The text without its last character (for a delete key).
 std::string WithoutLastCharacter(std::string_view text);
 

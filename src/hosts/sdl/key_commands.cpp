@@ -13,7 +13,12 @@ namespace {
 
 using Handlers = std::vector<std::string_view>;
 
-const Handlers kDigits = {"InputP1Number", "InputP2Number", "InputCal1Number", "InputCal2Number"};
+const Handlers kDigits = {"InputP1Number", "InputP2Number", "InputCal1Number", "InputCal2Number", "StartDigitB"};
+// The name entry: its field takes the whole text as typed so far.
+const Handlers kTextField = {"NameTypeB"};
+const Handlers kTextConfirm = {"NameOkB"};
+const Handlers kTextErase = {"NameBackB"};
+const Handlers kTextCancel = {"NameCancelB"};
 const Handlers kDamage = {"InputP1Minus", "InputP2Minus"};
 const Handlers kGain = {"InputP1Plus", "InputP2Plus"};
 // The pad shows either its damage keys or its gain keys; these swap them.
@@ -74,6 +79,38 @@ bool PressApply(Runtime& runtime, const Handlers& apply, const Handlers& swap) {
 }
 
 }  // namespace
+
+bool TextFieldOpen(const Runtime& runtime) {
+    return !Pressable(const_cast<Runtime&>(runtime).CurrentScene(), kTextField).empty();
+}
+
+bool TypeText(Runtime& runtime, const std::string& utf8) {
+    const std::vector<Object*> fields = Pressable(runtime.CurrentScene(), kTextField);
+    if (fields.empty() || utf8.empty()) return false;
+    Object* field = fields.back();
+    const Label* caption = CaptionOf(*field);
+    Label typed(nullptr);
+    typed.SetText((caption != nullptr ? caption->Text() : std::string()) + utf8);
+    for (const Binding& b : field->GetButton()->Bindings()) {
+        if (b.handler == nullptr || b.handler->arg != ArgKind::Label) continue;
+        Behaviour* behaviour = b.on != nullptr ? b.on->FindBehaviour(b.className)
+                                               : runtime.CurrentScene().FindBehaviour(b.className);
+        if (behaviour == nullptr) continue;
+        b.handler->call(*behaviour, 0, &typed);
+        runtime.Settle();
+        return true;
+    }
+    return false;
+}
+
+bool RunTextKey(Runtime& runtime, TextKey key) {
+    switch (key) {
+        case TextKey::Confirm: return PressTopmost(runtime, kTextConfirm);
+        case TextKey::Erase: return PressTopmost(runtime, kTextErase);
+        case TextKey::Cancel: return PressTopmost(runtime, kTextCancel);
+    }
+    return false;
+}
 
 bool RunKeyCommand(Runtime& runtime, KeyCommand command, int index) {
     switch (command) {

@@ -170,9 +170,10 @@ void WindowLoop::HandleEvent(const SDL_Event& e) {
         }
         return;
     }
-    if (e.type == SDL_KEYDOWN) {
+    if (e.type == SDL_KEYDOWN || e.type == SDL_TEXTINPUT) {
         // A house card lies over the whole board: no key reaches beneath it.
-        if (!network_.ShownCard().has_value() && HandleKey(runtime_, e.key)) {
+        if (network_.ShownCard().has_value()) return;
+        if (e.type == SDL_TEXTINPUT ? HandleText(runtime_, e.text) : HandleKey(runtime_, e.key)) {
             clock_.Changed(Seconds());
             redraw_.Invalidate();
         }
@@ -304,8 +305,11 @@ int RunWindow(const Options& options, std::shared_ptr<const Layout> layout, Font
     SimulatedAdNetwork network(ads, options.adsFail);
     GalleryPictures pictures;
     GalleryScreen gallery(GalleryFolder(options));
+    // Exports of the history land in the user's documents folder, never in
+    // a folder any input names.
+    FolderSaver saver(DocumentsFolder());
     StartParts parts{layout, StoreAt(storePath), &screen,  &random, sink->Silent() ? nullptr : &*sink,
-                     &ads,   &gallery,           &pictures};
+                     &ads,   &gallery,           &pictures, &saver};
     int rc = 0;
     auto runtime = StartApp(parts, options.script, &rc);
     if (!runtime) return rc;
