@@ -83,6 +83,9 @@ TEST_F(DuelEnd, TheStartPanelSetsPresetsAndTypedAmountsWithinRange) {
     setup().StartLPSetB(4000);
     EXPECT_EQ(Read(*store, key::StartLP), 4000);
     EXPECT_EQ(Text("StartLPText"), "4000");
+    // The reset panel names the value it goes back to.
+    EXPECT_EQ(scene().FindPath("MainCan/ResetCan/Reset1Group/Question")->GetLabel()->Text(),
+              "Both players back to 4000.");
     for (const auto& [typed, kept] : std::vector<std::pair<std::string, int>>{
              {"99", 4000}, {"100", 100}, {"25000", 25000}, {"9999999", 999999}, {"0", 999999}}) {
         setup().StartClearB();

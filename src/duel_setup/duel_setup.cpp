@@ -36,6 +36,7 @@ const ClassInfo& DuelSetupCS::Info() {
                                       .Field("NameHintText", &DuelSetupCS::NameHintText)
                                       .Field("NameCaptions", &DuelSetupCS::NameCaptions)
                                       .Field("StartLPText", &DuelSetupCS::StartLPText)
+                                      .Field("ResetQuestionText", &DuelSetupCS::ResetQuestionText)
                                       .Field("StartTypedText", &DuelSetupCS::StartTypedText)
                                       .Field("StartCaptions", &DuelSetupCS::StartCaptions)
                                       .Field("AudioClick", &DuelSetupCS::AudioClick)
@@ -83,6 +84,8 @@ void DuelSetupCS::Refresh() {
         NameHintText->SetFont(font);
     }
     StartLPText->SetText(IntText(StartingLife(Store())));
+    ResetQuestionText->SetText(Filled(HistoryTextIn(HistoryText::BackTo, language_), IntText(StartingLife(Store()))));
+    ResetQuestionText->SetFont(font);
 }
 
 void DuelSetupCS::Click() {
@@ -147,7 +150,7 @@ void DuelSetupCS::NameDefaultB() {
 void DuelSetupCS::StartLPSetB(std::int32_t amount) {
     if (ValidStartLP(amount)) {
         Write(Store(), key::StartLP, amount);
-        StartLPText->SetText(IntText(amount));
+        Refresh();
     }
     StartTypedText->SetText("");
     Click();

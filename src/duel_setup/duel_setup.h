@@ -47,6 +47,8 @@ public:
     // The entry's own captions: title, OK, Default, Cancel.
     std::vector<Label*> NameCaptions;
     Label* StartLPText = nullptr;
+    // The reset panel's question, which names the value a reset goes back to.
+    Label* ResetQuestionText = nullptr;
     Label* StartTypedText = nullptr;
     // The menu's captions: the start panel's title, typed hint and Set, and
     // the entries of the start panel and the history.

@@ -36,6 +36,7 @@ constexpr TextByLanguage kTexts[static_cast<std::size_t>(HistoryText::Count)] = 
     {{"Largest hit ", "最大傷害 ", "最大伤害 ", "最大ダメージ "}},
     {{"Start LP", "起始LP", "起始LP", "初期LP"}},
     {{"Starting life points", "起始生命值", "起始生命值", "初期ライフポイント"}},
+    {{"Both players back to {}.", "雙方回到 {}。", "双方回到 {}。", "両プレーヤーを {} に戻します。"}},
     {{"Or type 100 to 999999", "或輸入 100 至 999999", "或输入 100 至 999999", "または 100〜999999 を入力"}},
     {{"Set", "設定", "设定", "設定"}},
     {{"Player name", "玩家名稱", "玩家名称", "プレーヤー名"}},

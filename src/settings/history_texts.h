@@ -42,6 +42,7 @@ enum class HistoryText : std::uint8_t {
     // The start panel and the name entry.
     StartLP,
     StartTitle,
+    BackTo,  // "Both players back to {}."
     StartTyped,
     Set,
     NameTitle,
