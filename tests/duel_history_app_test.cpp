@@ -169,7 +169,7 @@ TEST_F(DuelEnd, NamesInAnyScriptReachTheBoardTheStoreAndTheExport) {
     // what it had and says so.
     setup().P2NameB();
     for (const std::string& bad : {std::string("a\tb"), std::string("line\nbreak"), std::string(25, 'x'),
-                                  std::string("\xC3"), std::string("\xC2\x85")}) {
+                                   std::string("\xC3"), std::string("\xC2\x85")}) {
         Label typed = Caption(bad);
         setup().NameTypeB(&typed);
         EXPECT_EQ(Text("NameEditText"), "") << bad;
@@ -184,7 +184,9 @@ TEST_F(DuelEnd, NamesInAnyScriptReachTheBoardTheStoreAndTheExport) {
     EXPECT_EQ(Text("P2Name"), "Player 2");
     Write(*store, key::Language, 4);
     Tick(0.02f);
-    EXPECT_EQ(Text("P2Name"), "\xE3\x83\x97\xE3\x83\xAC\xE3\x83\xBC\xE3\x83\xA4\xE3\x83\xBC" "2");
+    EXPECT_EQ(Text("P2Name"),
+              "\xE3\x83\x97\xE3\x83\xAC\xE3\x83\xBC\xE3\x83\xA4\xE3\x83\xBC"
+              "2");
 
     Hit(2, 100);
     manager().ResetRestartAllB();

@@ -26,15 +26,18 @@ DuelSummary FixtureDuel() {
     d.marks1 = 1;
     d.log = {{12500, "1", "8000", "", "5000", "-3000"},
              {61000, "2", "8000", "", "5500", "+500"},
-             {300250, "3", "8000", "", "2750", "(\xC3\xB7" "2)2750"},
+             {300250, "3", "8000", "", "2750",
+              "(\xC3\xB7"
+              "2)2750"},
              {750000, "4", "8000", "", "0", "-2750"}};
     return d;
 }
 
 // Names that a naive format would break: quotes, commas, a newline and a
 // tab, Chinese and Japanese, emoji (four-byte UTF-8).
-const char* const kHardNames[] = {"Ann \"The Wall\", Jr.", "\xE7\x8E\xA9\xE5\xAE\xB6\xE7\x94\xB2", "\xE3\x83\x86\xE3\x82\xB9\xE3\x83\x88 \xF0\x9F\x90\x89",
-                                  "a\tb\nc\\d", "\xF0\x9F\x8E\xB2,\xF0\x9F\x83\x8F"};
+const char* const kHardNames[] = {"Ann \"The Wall\", Jr.", "\xE7\x8E\xA9\xE5\xAE\xB6\xE7\x94\xB2",
+                                  "\xE3\x83\x86\xE3\x82\xB9\xE3\x83\x88 \xF0\x9F\x90\x89", "a\tb\nc\\d",
+                                  "\xF0\x9F\x8E\xB2,\xF0\x9F\x83\x8F"};
 
 // Reads RFC 4180 text back into rows of fields.
 std::vector<std::vector<std::string>> ParseCsv(const std::string& text) {
@@ -87,14 +90,14 @@ TEST(DuelHistoryRecord, RefusesDamagedRecordsWhole) {
     };
     const std::string cases[] = {
         "",
-        good.substr(0, good.size() - 1),                  // cut short
-        replaced("history 1", "history 2"),               // another version
-        replaced("result\t1", "result\t3"),               // no such winner
-        replaced("\t0\t5\t1\t0", "\t-1\t5\t1\t0"),         // a total below 0
-        replaced("names\tAlice\tBob", "names\tAlice"),    // a field missing
-        replaced("row\t12500", "row\tsoon"),              // a time that is no number
-        replaced("time\t", "row\t"),                      // lines out of order
-        replaced("Alice", "Al\\ice"),                     // a stray escape
+        good.substr(0, good.size() - 1),                // cut short
+        replaced("history 1", "history 2"),             // another version
+        replaced("result\t1", "result\t3"),             // no such winner
+        replaced("\t0\t5\t1\t0", "\t-1\t5\t1\t0"),      // a total below 0
+        replaced("names\tAlice\tBob", "names\tAlice"),  // a field missing
+        replaced("row\t12500", "row\tsoon"),            // a time that is no number
+        replaced("time\t", "row\t"),                    // lines out of order
+        replaced("Alice", "Al\\ice"),                   // a stray escape
     };
     for (const std::string& text : cases) {
         DuelSummary out;
@@ -187,7 +190,8 @@ TEST(HistoryChart, StepsAtEveryChangeFromTheStartToTheEnd) {
         EXPECT_LE(b.y + b.h, 402.0f);
     }
     // The first fall of player 2 reaches from 8000 down to 5000 at 12.5 s.
-    const auto fall = std::find_if(bars.begin(), bars.end(), [](const ChartBar& b) { return b.player == 2 && b.h > 4; });
+    const auto fall =
+        std::find_if(bars.begin(), bars.end(), [](const ChartBar& b) { return b.player == 2 && b.h > 4; });
     ASSERT_NE(fall, bars.end());
     EXPECT_NEAR(fall->x + 2, 12500.0f / 754321 * 1000, 0.01);
     EXPECT_NEAR(fall->h - 4, 150.0f, 0.01);

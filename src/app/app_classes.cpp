@@ -28,8 +28,8 @@ const ClassRegistry& AppClasses() {
         &AdCS::Info(),          &ADInterstitial::Info(), &Coin::Info(),
         &CoinAnimation::Info(), &Dice::Info(),           &DiceAnimation::Info(),
         &Counter::Info(),       &Counter1Pos::Info(),    &BackGroundStartCS::Info(),
-        &BackGroundCS::Info(),  &BG1Change::Info(),      &ScrollBG::Info(),          &DuelSetupCS::Info(),
-        &HistoryCS::Info(),
+        &BackGroundCS::Info(),  &BG1Change::Info(),      &ScrollBG::Info(),
+        &DuelSetupCS::Info(),   &HistoryCS::Info(),
     };
     return registry;
 }

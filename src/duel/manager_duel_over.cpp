@@ -68,8 +68,8 @@ void Manager::ShowDuelOverIfEnded() {
     DuelOverNextText->SetText(text(HistoryText::NextDuel));
     DuelOverUndoText->SetText(text(HistoryText::Undo));
     DuelOverCloseText->SetText(text(HistoryText::PlayOn));
-    for (Label* l : {DuelOverTitleText, DuelOverText, DuelOverDetailText, DuelOverNextText, DuelOverUndoText,
-                     DuelOverCloseText}) {
+    for (Label* l :
+         {DuelOverTitleText, DuelOverText, DuelOverDetailText, DuelOverNextText, DuelOverUndoText, DuelOverCloseText}) {
         l->SetFont(FontForText(l->Text(), language));
     }
     OffUpToolCan();

@@ -23,10 +23,10 @@ constexpr Rgba kPlayer2Line = Rgba8(0xff, 0xa3, 0xa3, 255);
 
 // The captions in the order of HistoryCaptions.
 constexpr HistoryText kCaptions[] = {
-    HistoryText::History,    HistoryText::Back,       HistoryText::ExportCsv, HistoryText::ExportText,
+    HistoryText::History,      HistoryText::Back,     HistoryText::ExportCsv, HistoryText::ExportText,
     HistoryText::ClearHistory, HistoryText::ClearAsk, HistoryText::Yes,       HistoryText::No,
-    HistoryText::Tally,      HistoryText::NoDuels,    HistoryText::Back,      HistoryText::ExportCsv,
-    HistoryText::ExportText, HistoryText::Log,        HistoryText::Chart,
+    HistoryText::Tally,        HistoryText::NoDuels,  HistoryText::Back,      HistoryText::ExportCsv,
+    HistoryText::ExportText,   HistoryText::Log,      HistoryText::Chart,
 };
 
 Label* ChildLabel(Object* row, std::string_view name) {
@@ -242,8 +242,8 @@ void HistoryCS::ShowLogPage() {
     for (std::int32_t i = logpageq * kLogRowsPerPage; i < std::min(rows, (logpageq + 1) * kLogRowsPerPage); ++i) {
         const DuelSummary::Row& r = d.log[static_cast<std::size_t>(i)];
         if (!log.empty()) log += "\n";
-        log += r.no + "  " + LengthText(r.atMs) + "   " + r.p1lp + (r.p1in.empty() ? "" : " (" + r.p1in + ")") +
-               "   " + r.p2lp + (r.p2in.empty() ? "" : " (" + r.p2in + ")");
+        log += r.no + "  " + LengthText(r.atMs) + "   " + r.p1lp + (r.p1in.empty() ? "" : " (" + r.p1in + ")") + "   " +
+               r.p2lp + (r.p2in.empty() ? "" : " (" + r.p2in + ")");
     }
     DuelLogText->SetText(log);
     DuelLogPageText->SetText(PageText(logpageq, d.log.size(), kLogRowsPerPage));
@@ -299,8 +299,8 @@ void HistoryCS::Export(const std::vector<DuelSummary>& duels, bool csv, const st
     const std::string content = csv ? HistoryCsv(duels) : HistoryReport(duels, words, LocalOffsetMinutes(now));
     const std::string name = stem + "-" + FileStamp(now) + (csv ? ".csv" : ".txt");
     std::string where;
-    const bool saved = Saver() != nullptr &&
-                       Saver()->Save(name, csv ? "text/csv" : "text/plain;charset=utf-8", content, &where);
+    const bool saved =
+        Saver() != nullptr && Saver()->Save(name, csv ? "text/csv" : "text/plain;charset=utf-8", content, &where);
     HistoryExportText->SetText(saved ? Filled(HistoryTextIn(HistoryText::Saved, language_), where)
                                      : std::string(HistoryTextIn(HistoryText::NotSaved, language_)));
     Click();

@@ -21,7 +21,9 @@ constexpr std::int64_t kIntMax = 2147483647LL;
 constexpr std::int64_t kLatestMs = 253402300799999LL;
 constexpr std::int64_t kLongestMs = 1000LL * 24 * 3600 * 1000;
 
-std::string DuelRecordName(std::uint64_t id) { return std::string(kHistoryDuelPrefix) + IntText(static_cast<std::int64_t>(id)); }
+std::string DuelRecordName(std::uint64_t id) {
+    return std::string(kHistoryDuelPrefix) + IntText(static_cast<std::int64_t>(id));
+}
 
 // Days since 1970-01-01 to a civil date (proleptic Gregorian).
 void CivilFromDays(std::int64_t z, std::int64_t* y, int* m, int* d) {
@@ -261,7 +263,7 @@ std::int32_t LocalOffsetMinutes(std::int64_t unixMs) {
     if (localtime_r(&t, &local) == nullptr) return 0;
     // The local broken-down time read as if it were UTC, less the moment.
     const std::int64_t asUtc = DaysFromCivil(local.tm_year + 1900LL, local.tm_mon + 1, local.tm_mday) * 86400 +
-                               local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
+                               std::int64_t{local.tm_hour} * 3600 + std::int64_t{local.tm_min} * 60 + local.tm_sec;
     const std::int64_t diff = FloorDiv(asUtc - static_cast<std::int64_t>(t), 60);
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(diff, -1440, 1440));
 }

@@ -66,8 +66,8 @@ std::string HistoryReport(const std::vector<DuelSummary>& duels, const HistoryWo
         out += d.winner == 0 ? std::string(w.noWinner) : std::string(w.winner) + (d.winner == 1 ? d.name1 : d.name2);
         out += "  " + IntText(d.final1) + " - " + IntText(d.final2) + "\n";
         out += std::string(w.start) + IntText(d.startLP) + "  " + w.length + LengthText(d.lengthMs) + "  " + w.turns +
-               IntText(d.turns) + "  " + w.marks + IntText(d.marks1) + " - " + IntText(d.marks2) + "  " +
-               w.largestHit + IntText(LargestHit(d)) + "\n";
+               IntText(d.turns) + "  " + w.marks + IntText(d.marks1) + " - " + IntText(d.marks2) + "  " + w.largestHit +
+               IntText(LargestHit(d)) + "\n";
         for (const DuelSummary::Row& r : d.log) {
             out += "  " + r.no + "  " + LengthText(r.atMs) + "  " + d.name1 + " " + r.p1lp;
             if (!r.p1in.empty()) out += " (" + r.p1in + ")";

@@ -11,16 +11,16 @@ namespace duelboard {
 enum class HistoryText : std::uint8_t {
     // The end-of-duel card.
     DuelOver,
-    Wins,       // "{} wins"
+    Wins,  // "{} wins"
     NoWinner,
-    After,      // "after {} · {} turns"
+    After,  // "after {} · {} turns"
     NextDuel,
     Undo,
     PlayOn,
     // The history screen.
     History,
     NoDuels,
-    Tally,      // the heading of wins and losses
+    Tally,  // the heading of wins and losses
     ExportCsv,
     ExportText,
     ClearHistory,
@@ -28,7 +28,7 @@ enum class HistoryText : std::uint8_t {
     Yes,
     No,
     Back,
-    Saved,      // "Saved: {}"
+    Saved,  // "Saved: {}"
     NotSaved,
     Log,
     Chart,

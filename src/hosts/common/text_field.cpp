@@ -66,8 +66,8 @@ bool SetFieldText(Runtime& runtime, Object& field, const std::string& text) {
     typed.SetText(text);
     for (const Binding& b : field.GetButton()->Bindings()) {
         if (b.handler == nullptr || b.handler->arg != ArgKind::Label) continue;
-        Behaviour* behaviour = b.on != nullptr ? b.on->FindBehaviour(b.className)
-                                               : runtime.CurrentScene().FindBehaviour(b.className);
+        Behaviour* behaviour =
+            b.on != nullptr ? b.on->FindBehaviour(b.className) : runtime.CurrentScene().FindBehaviour(b.className);
         if (behaviour == nullptr) continue;
         b.handler->call(*behaviour, 0, &typed);
         runtime.Settle();

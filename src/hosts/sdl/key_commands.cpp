@@ -24,7 +24,9 @@ const Handlers kBack = {"SwitchP1caltomain", "SwitchP2caltomain", "SwitchMenutom
                         "DuelOverCloseB",    "HistoryBackB",      "DuelBackB",        "HistoryClearNoB"};
 const Handlers kQuick = {"InputP1MinusNumber", "InputP2MinusNumber", "InputP1PlusNumber", "InputP2PlusNumber"};
 
-std::vector<Object*> Pressable(const Scene& scene, const Handlers& handlers) { return PressableBoundTo(scene, handlers); }
+std::vector<Object*> Pressable(const Scene& scene, const Handlers& handlers) {
+    return PressableBoundTo(scene, handlers);
+}
 
 bool PressTopmost(Runtime& runtime, const Handlers& handlers) { return PressTopmostBoundTo(runtime, handlers); }
 

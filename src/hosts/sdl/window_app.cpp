@@ -308,7 +308,7 @@ int RunWindow(const Options& options, std::shared_ptr<const Layout> layout, Font
     // Exports of the history land in the user's documents folder, never in
     // a folder any input names.
     FolderSaver saver(DocumentsFolder());
-    StartParts parts{layout, StoreAt(storePath), &screen,  &random, sink->Silent() ? nullptr : &*sink,
+    StartParts parts{layout, StoreAt(storePath), &screen,   &random, sink->Silent() ? nullptr : &*sink,
                      &ads,   &gallery,           &pictures, &saver};
     int rc = 0;
     auto runtime = StartApp(parts, options.script, &rc);
