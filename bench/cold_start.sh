@@ -47,7 +47,7 @@ app_mib=$(awk '{print $2 / 1024}' "$work/pairs" | median)
 anchor_mib=$(awk '{print $4 / 1024}' "$work/pairs" | median)
 mem_ratio=$(awk '$4 > 0 {printf "%.4f\n", $2 / $4}' "$work/pairs" | median)
 printf 'runs %d, window %dx%d\n' "$runs" "$w" "$h"
-printf 'first frame and exit: duelboard %.1f ms, anchor %.1f ms, median ratio %.2f (target 1.3)\n' \
+printf 'first frame and exit: duelboard %.1f ms, anchor %.1f ms, median ratio %.2f (target 1.2)\n' \
   "$app_ms" "$anchor_ms" "$ratio"
-printf 'peak memory: duelboard %.1f MiB, anchor %.1f MiB, median ratio %.2f (target 1.5)\n' \
+printf 'peak memory: duelboard %.1f MiB, anchor %.1f MiB, median ratio %.2f (target 1.3)\n' \
   "$app_mib" "$anchor_mib" "${mem_ratio:-0}"

@@ -36,5 +36,5 @@ measure() {
 
 : > "$work/rest.drive"
 printf 'call Manager.TimerB\ncall Manager.TimerMatchB\ncall Manager.TimerStartB\n' > "$work/timer.drive"
-measure "at rest (target 1%)" "$work/rest.drive"
-measure "match timer running (target 1.5%)" "$work/timer.drive"
+measure "at rest (target 0.5%)" "$work/rest.drive"
+measure "match timer running (target 0.6%)" "$work/timer.drive"

@@ -24,6 +24,10 @@ add_executable(duelboard_web ${WEB_CORE_SOURCES})
 set_target_properties(duelboard_web PROPERTIES OUTPUT_NAME duelboard SUFFIX ".js"
                       RUNTIME_OUTPUT_DIRECTORY "${WEB_SITE}")
 target_include_directories(duelboard_web PRIVATE src)
+# Built for size: a phone fetches and compiles every byte before the first
+# frame, and the board's work per frame is small.
+target_compile_options(duelboard_web PRIVATE -Os)
+target_link_options(duelboard_web PRIVATE -Os)
 target_include_directories(duelboard_web SYSTEM PRIVATE "${JSON_ONLY}")
 target_compile_definitions(duelboard_web PRIVATE DUELBOARD_ASSET_DIR="/assets"
                            DUELBOARD_VERSION="${PROJECT_VERSION}")

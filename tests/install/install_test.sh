@@ -43,7 +43,7 @@ done
 deb=$(ls "$work"/deb/duelboard_*.deb)
 control=$(dpkg-deb -f "$deb")
 depends=$(dpkg-deb -f "$deb" Depends)
-for dep in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-image-2.0-0 libsdl2-mixer-2.0-0 libsqlite3-0 \
+for dep in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-image-2.0-0 libsqlite3-0 \
            libfontconfig1 fonts-dejavu-core fonts-noto-cjk; do
   case $depends in *"$dep"*) ;; *) fail "the package does not depend on $dep: $control" ;; esac
 done

@@ -192,32 +192,54 @@ TEST(Render, ListRowsOutsideTheirScrollViewAreNotDrawn) {
     EXPECT_LE(canvas.Renderer().Text().Rasterised() - shown, 7u);
 }
 
-// A retained frame draws again only what changed, and comes out the same
-// as a frame drawn in full: a new text, a moved picture (its old place
-// cleared), a hidden one, a turned one.
+// A kept frame draws again only what changed, and comes out the same as a
+// frame drawn in full: a new text, a moved picture (its old place cleared),
+// a hidden one, a turned one. Kept in a texture of its own, or on a target
+// that keeps its pixels (the window's surface), where the area to update
+// holds every changed pixel.
 TEST(Render, ARetainedFrameRedrawsOnlyWhatChangedAndMatchesAFullOne) {
-    Board board;
-    Canvas kept(*board.layout, 400, 300), full(*board.layout, 400, 300);
-    kept.Renderer().SetRetained(true);
-    kept.Draw(board.Live());
-    EXPECT_EQ(kept.Renderer().LastPainted(), 400L * 300L);
-    const std::vector<std::function<void()>> changes = {
-        [&] { board.Get("Title").GetLabel()->SetText("Duel!"); },
-        [&] {
-            board.Get("Badge").SetLocalPosition(board.Get("Badge").LocalPosition() + Vec2{40, -30});
-        },
-        [&] { board.Get("Badge").SetActive(false); },
-        [&] { board.Get("Lid").SetLocalAngle(30); },
-        [] {},
-    };
-    for (std::size_t i = 0; i < changes.size(); ++i) {
-        changes[i]();
+    for (const bool onTarget : {false, true}) {
+        SCOPED_TRACE(onTarget ? "kept on the target" : "kept in a texture");
+        Board board;
+        Canvas kept(*board.layout, 400, 300), full(*board.layout, 400, 300);
+        if (onTarget) {
+            kept.Renderer().SetTargetKeepsFrame(true);
+        } else {
+            kept.Renderer().SetRetained(true);
+        }
         kept.Draw(board.Live());
-        full.Draw(board.Live());
-        EXPECT_LT(kept.Renderer().LastPainted(), 400L * 300L / 2) << i;
-        EXPECT_EQ(kept.Region(0, 0, 400, 300), full.Region(0, 0, 400, 300)) << i;
+        EXPECT_EQ(kept.Renderer().LastPainted(), 400L * 300L);
+        const std::vector<std::function<void()>> changes = {
+            [&] { board.Get("Title").GetLabel()->SetText("Duel!"); },
+            [&] {
+                board.Get("Badge").SetLocalPosition(board.Get("Badge").LocalPosition() + Vec2{40, -30});
+            },
+            [&] { board.Get("Badge").SetActive(false); },
+            [&] { board.Get("Lid").SetLocalAngle(30); },
+            [] {},
+        };
+        for (std::size_t i = 0; i < changes.size(); ++i) {
+            const std::vector<Uint32> before = kept.Region(0, 0, 400, 300);
+            changes[i]();
+            kept.Draw(board.Live());
+            full.Draw(board.Live());
+            EXPECT_LT(kept.Renderer().LastPainted(), 400L * 300L / 2) << i;
+            const std::vector<Uint32> after = kept.Region(0, 0, 400, 300);
+            EXPECT_EQ(after, full.Region(0, 0, 400, 300)) << i;
+            if (!onTarget) continue;
+            const SDL_Rect area = kept.Renderer().LastArea();
+            for (int y = 0; y < 300; ++y) {
+                for (int x = 0; x < 400; ++x) {
+                    const SDL_Point p{x, y};
+                    const std::size_t at = static_cast<std::size_t>(y) * 400 + static_cast<std::size_t>(x);
+                    if (before[at] != after[at]) {
+                        ASSERT_TRUE(SDL_PointInRect(&p, &area)) << i << " at " << x << "," << y;
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(kept.Renderer().LastPainted(), 0) << "nothing changed, nothing drawn";
     }
-    EXPECT_EQ(kept.Renderer().LastPainted(), 0) << "nothing changed, nothing drawn";
 }
 
 // What lies under an opaque picture over the whole layout is not drawn at

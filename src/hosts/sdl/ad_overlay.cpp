@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "platform/services.h"
@@ -56,8 +57,21 @@ void AdOverlay::Text(const char* font, const std::string& text, const SDL_Rect& 
     }
 }
 
-void AdOverlay::Draw(const SimulatedAdNetwork& network, int width, int height, float unit) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
+std::string AdOverlay::Look(const SimulatedAdNetwork& network, float unit) {
+    char look[96];
+    if (const auto& card = network.ShownCard()) {
+        std::snprintf(look, sizeof look, "card %d %s %d %d %g", static_cast<int>(card->kind),
+                      Seconds(card->left).c_str(), card->Closable() ? 1 : 0, card->rewarded ? 1 : 0,
+                      static_cast<double>(unit));
+        return look;
+    }
+    if (!network.Banner()) return {};
+    std::snprintf(look, sizeof look, "banner %g", static_cast<double>(unit));
+    return look;
+}
+
+void AdOverlay::Draw(const SimulatedAdNetwork& network, int width, int height, float unit, const SDL_Rect* clip) {
+    SDL_RenderSetClipRect(renderer_, clip);
     if (const auto& card = network.ShownCard()) {
         Fill({0, 0, width, height}, kCard);
         const bool video = card->kind == AdKind::Reward;
@@ -81,6 +95,7 @@ void AdOverlay::Draw(const SimulatedAdNetwork& network, int width, int height, f
             Fill(close, kCloseFill);
             Text("Display", "X", close, 70 * unit, kLight);
         }
+        SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
     if (network.Banner()) {
@@ -92,6 +107,7 @@ void AdOverlay::Draw(const SimulatedAdNetwork& network, int width, int height, f
         Text("UI", "duelboard - keep every duel's score",
              {badge.x + badge.w, banner.y, banner.w - badge.w - Px(16 * unit), banner.h}, 28 * unit, kInk);
     }
+    SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 bool AdOverlay::Covers(const SimulatedAdNetwork& network, float x, float y, float unit) {

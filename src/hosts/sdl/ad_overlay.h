@@ -5,6 +5,8 @@
 // that land on them, before the app sees any.
 #include <SDL.h>
 
+#include <string>
+
 #include "hosts/sdl/ad_network.h"
 #include "hosts/sdl/text_cache.h"
 
@@ -20,8 +22,12 @@ class AdOverlay {
 public:
     AdOverlay(SDL_Renderer* renderer, TextCache& text) : renderer_(renderer), text_(text) {}
 
-    // Draws over what the renderer holds; the caller presents.
-    void Draw(const SimulatedAdNetwork& network, int width, int height, float unit);
+    // Draws over what the renderer holds, within `clip` when given; the
+    // caller presents.
+    void Draw(const SimulatedAdNetwork& network, int width, int height, float unit, const SDL_Rect* clip = nullptr);
+    // What the overlay shows, as a text that changes whenever its picture
+    // does; empty when it shows nothing.
+    static std::string Look(const SimulatedAdNetwork& network, float unit);
 
     // A release at pixel (x, y): closes the card from its close control or
     // opens the banner. True when the overlay took the press (everything is,

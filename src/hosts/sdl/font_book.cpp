@@ -55,17 +55,22 @@ FontBook::~FontBook() {
     }
 }
 
-int FontBook::Open(const FontFile& file, std::string* error) {
+int FontBook::Add(const FontFile& file) {
     for (std::size_t i = 0; i < faces_.size(); ++i) {
         if (faces_[i].file == file) return static_cast<int>(i);
     }
-    TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), kOpenSize, file.index);
-    if (font == nullptr) {
-        if (error != nullptr) *error = "cannot open the font file " + file.path + ": " + TTF_GetError();
-        return -1;
-    }
-    faces_.push_back({file, font});
+    faces_.push_back({file, nullptr, false});
     return static_cast<int>(faces_.size() - 1);
+}
+
+TTF_Font* FontBook::Opened(int id, std::string* error) {
+    OpenFace& f = faces_[static_cast<std::size_t>(id)];
+    if (f.font == nullptr && !f.failed) {
+        f.font = TTF_OpenFontIndex(f.file.path.c_str(), kOpenSize, f.file.index);
+        f.failed = f.font == nullptr;
+        if (f.failed && error != nullptr) *error = "cannot open the font file " + f.file.path + ": " + TTF_GetError();
+    }
+    return f.font;
 }
 
 bool FontBook::Load(const std::map<std::string, FontSpec>& fonts, std::string* error) {
@@ -76,8 +81,10 @@ bool FontBook::Load(const std::map<std::string, FontSpec>& fonts, std::string* e
             *error = what + ": " + why;
             return false;
         }
-        const int id = Open(file, &why);
-        if (id < 0) {
+        const int id = Add(file);
+        // Only the default face opens now; the others open when text first
+        // asks for them, so an English board never reads a CJK face.
+        if (into == &default_ && Opened(id, &why) == nullptr) {
             *error = what + ": " + why;
             return false;
         }
@@ -94,6 +101,7 @@ bool FontBook::Load(const std::map<std::string, FontSpec>& fonts, std::string* e
 
 TTF_Font* FontBook::Face(int id, int pixels) {
     if (id < 0 || static_cast<std::size_t>(id) >= faces_.size()) return nullptr;
+    if (Opened(id, nullptr) == nullptr) return nullptr;
     const OpenFace& f = faces_[static_cast<std::size_t>(id)];
     if (pixels < 1) pixels = 1;
     if (pixels == kOpenSize) return f.font;
@@ -116,7 +124,8 @@ TTF_Font* FontBook::Face(int id, int pixels) {
 }
 
 bool FontBook::Covers(int face, const std::vector<std::uint32_t>& codepoints) {
-    TTF_Font* font = faces_[static_cast<std::size_t>(face)].font;
+    TTF_Font* font = Opened(face, nullptr);
+    if (font == nullptr) return false;
     for (std::uint32_t c : codepoints) {
         if (TTF_GlyphIsProvided32(font, c) == 0) return false;
     }
@@ -132,7 +141,7 @@ FontBook::Family* FontBook::FamilyOf(const std::string& name) {
     Family f;
     FontFile file;
     std::string why;
-    const int id = FindFont(name, "", &file, &why) ? Open(file, nullptr) : -1;
+    const int id = FindFont(name, "", &file, &why) ? Add(file) : -1;
     f.font = id >= 0 ? FontSpec{name, ""} : default_.font;
     f.faces = id >= 0 ? std::vector<int>{id} : default_.faces;
     return &families_.emplace(name, std::move(f)).first->second;
@@ -152,8 +161,8 @@ int FontBook::FaceFor(const std::string& name, const std::string& text) {
     }
     FontFile file;
     if (!FindFontCovering(family->font.family, family->font.style, wanted, &file)) return primary;
-    const int id = Open(file, nullptr);
-    if (id < 0) return primary;
+    const int id = Add(file);
+    if (Opened(id, nullptr) == nullptr) return primary;
     family->faces.push_back(id);
     return id;
 }

@@ -24,9 +24,9 @@ public:
     FontBook(const FontBook&) = delete;
     FontBook& operator=(const FontBook&) = delete;
 
-    // Finds and opens every font of the layout and the default one. False
-    // with *error naming the font and the Debian package that provides it.
-    // Needs TTF_Init.
+    // Finds every font of the layout and opens the default one; the others
+    // open when first used. False with *error naming the font and the Debian
+    // package that provides it. Needs TTF_Init.
     bool Load(const std::map<std::string, FontSpec>& fonts, std::string* error);
 
     // The face for text set in the layout font `name` (empty or unknown: the
@@ -45,7 +45,8 @@ public:
 private:
     struct OpenFace {
         FontFile file;
-        TTF_Font* font = nullptr;  // at kOpenSize
+        TTF_Font* font = nullptr;  // at kOpenSize, once opened
+        bool failed = false;       // the file did not open; not tried again
     };
     struct Sized {
         TTF_Font* font = nullptr;
@@ -55,7 +56,10 @@ private:
         FontSpec font;           // what the layout asked for
         std::vector<int> faces;  // the family's own face first, then fallbacks
     };
-    int Open(const FontFile& file, std::string* error);
+    // The face's id, the file not yet opened.
+    int Add(const FontFile& file);
+    // The face at kOpenSize, opened now if need be; null when it cannot be.
+    TTF_Font* Opened(int id, std::string* error);
     bool Covers(int face, const std::vector<std::uint32_t>& codepoints);
     Family* FamilyOf(const std::string& name);
 

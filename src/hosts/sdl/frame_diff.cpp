@@ -66,8 +66,34 @@ bool DrawnItem::SameLook(const DrawnItem& o) const {
            thumbFrom == o.thumbFrom && thumbTo == o.thumbTo && thumbColor == o.thumbColor;
 }
 
-bool ChangedArea(const std::vector<DrawnItem>& before, const std::vector<DrawnItem>& after, SDL_Rect* area) {
-    *area = {0, 0, 0, 0};
+namespace {
+
+// Adds `r` to the areas, joined with every area it touches, so the areas
+// never overlap; past kMaxAreas they become one.
+void Add(std::vector<SDL_Rect>* areas, SDL_Rect r) {
+    if (r.w <= 0 || r.h <= 0) return;
+    for (std::size_t k = 0; k < areas->size();) {
+        if (SDL_HasIntersection(&(*areas)[k], &r) == SDL_TRUE) {
+            Grow(&r, (*areas)[k]);
+            areas->erase(areas->begin() + static_cast<std::ptrdiff_t>(k));
+            k = 0;
+        } else {
+            ++k;
+        }
+    }
+    areas->push_back(r);
+    if (areas->size() > kMaxAreas) {
+        SDL_Rect all{0, 0, 0, 0};
+        for (const SDL_Rect& a : *areas) Grow(&all, a);
+        *areas = {all};
+    }
+}
+
+}  // namespace
+
+bool ChangedAreas(const std::vector<DrawnItem>& before, const std::vector<DrawnItem>& after,
+                  std::vector<SDL_Rect>* areas) {
+    areas->clear();
     // Objects that came or went are found by walking both frames side by
     // side; the others must keep their order, since what lies on top of
     // what would change.
@@ -78,19 +104,27 @@ bool ChangedArea(const std::vector<DrawnItem>& before, const std::vector<DrawnIt
     while (i < before.size() || j < after.size()) {
         if (i < before.size() && j < after.size() && before[i].object == after[j].object) {
             if (!before[i].SameLook(after[j])) {
-                Grow(area, before[i].box);
-                Grow(area, after[j].box);
+                Add(areas, before[i].box);
+                Add(areas, after[j].box);
             }
             ++i;
             ++j;
         } else if (i < before.size() && is.count(before[i].object) == 0) {
-            Grow(area, before[i++].box);
+            Add(areas, before[i++].box);
         } else if (j < after.size() && was.count(after[j].object) == 0) {
-            Grow(area, after[j++].box);
+            Add(areas, after[j++].box);
         } else {
             return false;
         }
     }
+    return true;
+}
+
+bool ChangedArea(const std::vector<DrawnItem>& before, const std::vector<DrawnItem>& after, SDL_Rect* area) {
+    *area = {0, 0, 0, 0};
+    std::vector<SDL_Rect> areas;
+    if (!ChangedAreas(before, after, &areas)) return false;
+    for (const SDL_Rect& a : areas) Grow(area, a);
     return true;
 }
 

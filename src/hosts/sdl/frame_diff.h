@@ -4,6 +4,7 @@
 // redraws the clock, not the screen.
 #include <SDL.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -42,5 +43,10 @@ struct DrawnItem {
 // changed, came or went. False when objects on both frames changed their
 // order: then all of it. An empty *area means nothing visible changed.
 bool ChangedArea(const std::vector<DrawnItem>& before, const std::vector<DrawnItem>& after, SDL_Rect* area);
+// The same as rectangles that do not overlap, at most kMaxAreas of them: two
+// clocks far apart are two small areas, not the wide one between them.
+inline constexpr std::size_t kMaxAreas = 4;
+bool ChangedAreas(const std::vector<DrawnItem>& before, const std::vector<DrawnItem>& after,
+                  std::vector<SDL_Rect>* areas);
 
 }  // namespace duelboard::sdl

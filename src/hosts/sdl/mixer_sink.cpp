@@ -1,6 +1,7 @@
 #include "hosts/sdl/mixer_sink.h"
 
-#include <SDL.h>
+#include <algorithm>
+#include <cstring>
 
 #include "hosts/sdl/quiet_stderr.h"
 #include "platform/bounded_file.h"
@@ -8,17 +9,51 @@
 namespace duelboard::sdl {
 
 namespace {
-// Enough for a burst of clicks over a sounding life-point cue.
-constexpr int kChannels = 16;
+
+// A WAV file's sound in the device's format; false when it is no WAV SDL reads.
+bool Decode(const std::string& bytes, const SDL_AudioSpec& device, std::vector<std::uint8_t>* out) {
+    SDL_AudioSpec spec{};
+    Uint8* data = nullptr;
+    Uint32 length = 0;
+    if (SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &spec, &data, &length) ==
+        nullptr) {
+        return false;
+    }
+    SDL_AudioCVT cvt;
+    const int built =
+        SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, device.format, device.channels, device.freq);
+    bool ok = built >= 0;
+    if (ok) {
+        out->assign(static_cast<std::size_t>(length) * static_cast<std::size_t>(std::max(cvt.len_mult, 1)), 0);
+        std::memcpy(out->data(), data, length);
+        cvt.len = static_cast<int>(length);
+        cvt.buf = out->data();
+        ok = built == 0 || SDL_ConvertAudio(&cvt) == 0;
+        if (ok) out->resize(built == 0 ? length : static_cast<std::size_t>(cvt.len_cvt));
+    }
+    SDL_FreeWAV(data);
+    return ok;
+}
+
 }  // namespace
 
 MixerSink::MixerSink(const std::map<std::string, ClipSpec>& clips, std::string* problem) {
     {
         const QuietStderr quiet;
         subsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-        open_ = subsystem_ && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+        if (subsystem_) {
+            SDL_AudioSpec want{};
+            want.freq = 44100;
+            want.format = AUDIO_S16SYS;
+            want.channels = 2;
+            want.samples = 1024;
+            want.callback = &MixerSink::Mix;
+            want.userdata = this;
+            // SDL converts to whatever the device really takes.
+            device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &spec_, 0);
+        }
     }
-    if (!open_) {
+    if (device_ == 0) {
         *problem = std::string("no sound, the app runs silent: ") + SDL_GetError();
         // Left up, the audio subsystem keeps ALSA's hot-plug thread running
         // for nothing. Shutting it down waits up to 0.1 s for that thread to
@@ -27,43 +62,69 @@ MixerSink::MixerSink(const std::map<std::string, ClipSpec>& clips, std::string* 
         subsystem_ = false;
         return;
     }
-    Mix_AllocateChannels(kChannels);
     std::string unreadable;
     for (const auto& [name, clip] : clips) {
         if (clip.file.empty()) continue;
         std::string bytes, why;
-        Mix_Chunk* chunk = nullptr;
-        if (ReadRegularFile(clip.file, kMaxSoundBytes, &bytes, &why)) {
-            chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-        }
-        if (chunk == nullptr) {
+        std::vector<std::uint8_t> pcm;
+        if (!ReadRegularFile(clip.file, kMaxSoundBytes, &bytes, &why) || !Decode(bytes, spec_, &pcm)) {
             unreadable += (unreadable.empty() ? "" : ", ") + clip.file;
             continue;
         }
-        chunks_[name].chunk = chunk;
+        clips_[name] = std::move(pcm);
     }
     if (!unreadable.empty()) *problem = "cannot read the sound " + unreadable;
+    SDL_PauseAudioDevice(device_, 0);
 }
 
 MixerSink::~MixerSink() {
     if (closer_.joinable()) closer_.join();
-    if (open_) {
-        Mix_HaltChannel(-1);
-        for (auto& [name, c] : chunks_) Mix_FreeChunk(c.chunk);
-        Mix_CloseAudio();
-    }
+    if (device_ != 0) SDL_CloseAudioDevice(device_);
     if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void MixerSink::Play(const std::string& clip) {
-    if (!open_) return;
-    auto it = chunks_.find(clip);
-    if (it == chunks_.end()) return;
-    Clip& c = it->second;
-    if (c.channel >= 0 && Mix_Playing(c.channel) != 0 && Mix_GetChunk(c.channel) == c.chunk) {
-        Mix_HaltChannel(c.channel);
+void MixerSink::Mix(void* self, Uint8* stream, int length) {
+    auto* sink = static_cast<MixerSink*>(self);
+    std::memset(stream, sink->spec_.silence, static_cast<std::size_t>(length));
+    for (Voice& v : sink->voices_) {
+        if (v.pcm == nullptr) continue;
+        const std::size_t n = std::min(v.pcm->size() - v.at, static_cast<std::size_t>(length));
+        SDL_MixAudioFormat(stream, v.pcm->data() + v.at, sink->spec_.format, static_cast<Uint32>(n), SDL_MIX_MAXVOLUME);
+        v.at += n;
+        if (v.at >= v.pcm->size()) v = Voice{};
     }
-    c.channel = Mix_PlayChannel(-1, c.chunk, 0);
+}
+
+void MixerSink::Play(const std::string& clip) {
+    if (device_ == 0) return;
+    auto it = clips_.find(clip);
+    if (it == clips_.end() || it->second.empty()) return;
+    const std::vector<std::uint8_t>* pcm = &it->second;
+    SDL_LockAudioDevice(device_);
+    // The clip's own voice when it still sounds, else a free one; with all
+    // of them sounding the cue is dropped.
+    auto voice = std::find_if(voices_.begin(), voices_.end(), [pcm](const Voice& v) { return v.pcm == pcm; });
+    if (voice == voices_.end()) {
+        voice = std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.pcm == nullptr; });
+    }
+    if (voice != voices_.end()) *voice = Voice{pcm, 0};
+    SDL_UnlockAudioDevice(device_);
+}
+
+void MixerSink::StopAll() {
+    if (device_ == 0) return;
+    SDL_LockAudioDevice(device_);
+    voices_.fill(Voice{});
+    SDL_UnlockAudioDevice(device_);
+    SDL_PauseAudioDevice(device_, 1);
+}
+
+bool MixerSink::Playing() const {
+    if (device_ == 0) return false;
+    SDL_LockAudioDevice(device_);
+    const bool any = std::any_of(voices_.begin(), voices_.end(), [](const Voice& v) { return v.pcm != nullptr; });
+    SDL_UnlockAudioDevice(device_);
+    return any;
 }
 
 }  // namespace duelboard::sdl

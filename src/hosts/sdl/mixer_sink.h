@@ -1,12 +1,17 @@
 #pragma once
-// Where the screen's sound cues are heard: SDL2_mixer, every clip of the
-// layout decoded once at start. Without a working audio device the sink
-// stays silent and the app runs on.
-#include <SDL_mixer.h>
+// Where the screen's sound cues are heard: SDL's own audio device, every clip
+// of the layout decoded once at start into the device's format and mixed in
+// its callback. The clips are WAV files, which SDL reads itself, so no mixing
+// library (and none of the codecs it would load) is needed. Without a working
+// audio device the sink stays silent and the app runs on.
+#include <SDL.h>
 
+#include <array>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/components.h"
 #include "platform/layout.h"
@@ -27,21 +32,29 @@ public:
 
     // Starts the clip from its beginning; a clip already sounding restarts.
     void Play(const std::string& clip) override;
+    // Silences every clip and pauses the device (before the program leaves).
+    void StopAll();
 
-    bool Silent() const { return !open_; }
-    bool Playing() const { return open_ && Mix_Playing(-1) > 0; }
-    std::size_t ClipsLoaded() const { return chunks_.size(); }
+    bool Silent() const { return device_ == 0; }
+    bool Playing() const;
+    std::size_t ClipsLoaded() const { return clips_.size(); }
 
 private:
-    struct Clip {
-        Mix_Chunk* chunk = nullptr;
-        int channel = -1;
+    // Enough for a burst of clicks over a sounding life-point cue.
+    static constexpr std::size_t kVoices = 16;
+    struct Voice {
+        const std::vector<std::uint8_t>* pcm = nullptr;  // null: free
+        std::size_t at = 0;                              // bytes played
     };
-    bool open_ = false;
+    static void Mix(void* self, Uint8* stream, int length);
+
+    SDL_AudioDeviceID device_ = 0;
+    SDL_AudioSpec spec_{};
     bool subsystem_ = false;
     // Shuts down an audio subsystem that opened no device; see the constructor.
     std::thread closer_;
-    std::map<std::string, Clip> chunks_;
+    std::map<std::string, std::vector<std::uint8_t>> clips_;  // in the device's format
+    std::array<Voice, kVoices> voices_{};                     // under the device's lock
 };
 
 }  // namespace duelboard::sdl

@@ -24,7 +24,12 @@ SceneRenderer::~SceneRenderer() {
 }
 
 void SceneRenderer::SetRetained(bool on) {
-    retained_ = on;
+    keeping_ = on ? Keeping::InTexture : Keeping::Nothing;
+    Invalidate();
+}
+
+void SceneRenderer::SetTargetKeepsFrame(bool on) {
+    keeping_ = on ? Keeping::InTarget : Keeping::Nothing;
     Invalidate();
 }
 
@@ -154,7 +159,18 @@ void SceneRenderer::Draw(const Scene& scene, int width, int height) {
     content_ = ToSdl(view.Content());
     std::vector<DrawnItem> items = Collect(scene, view);
     const SDL_Rect whole{0, 0, width, height};
-    if (retained_ && (frame_ == nullptr || frameW_ != width || frameH_ != height)) {
+    lastArea_ = whole;
+    lastAreas_ = {whole};
+    if (keeping_ == Keeping::InTarget) {
+        // The target holds the last frame itself: only the changed pixels
+        // are drawn, straight onto it.
+        if (keptValid_ && (frameW_ != width || frameH_ != height)) keptValid_ = false;
+        frameW_ = width;
+        frameH_ = height;
+        KeepAndPaint(std::move(items), scene, whole);
+        return;
+    }
+    if (keeping_ == Keeping::InTexture && (frame_ == nullptr || frameW_ != width || frameH_ != height)) {
         if (frame_ != nullptr) SDL_DestroyTexture(frame_);
         frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
         // Copied pixel for pixel: no filtering wanted, and none paid for.
@@ -164,20 +180,38 @@ void SceneRenderer::Draw(const Scene& scene, int width, int height) {
         keptValid_ = false;
     }
     // A renderer without target textures draws every frame in full.
-    if (!retained_ || frame_ == nullptr || SDL_SetRenderTarget(renderer_, frame_) != 0) {
+    if (keeping_ != Keeping::InTexture || frame_ == nullptr || SDL_SetRenderTarget(renderer_, frame_) != 0) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         Paint(items, whole);
         text_.EndFrame();
         return;
     }
-    SDL_Rect area = whole;
-    const bool full = !keptValid_ || keptScene_ != &scene || !ChangedArea(kept_, items, &area);
-    if (full) area = whole;
-    if (area.w > 0 && area.h > 0 && !Paint(items, area) && !full) Paint(items, whole);
+    KeepAndPaint(std::move(items), scene, whole);
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+    lastArea_ = whole;
+    lastAreas_ = {whole};
+}
+
+void SceneRenderer::KeepAndPaint(std::vector<DrawnItem> items, const Scene& scene, const SDL_Rect& whole) {
+    const bool full = !keptValid_ || keptScene_ != &scene || !ChangedAreas(kept_, items, &lastAreas_);
+    if (full) lastAreas_ = {whole};
+    bool within = true;
+    for (const SDL_Rect& area : lastAreas_) within = Paint(items, area) && within;
+    if (!within && !full) {
+        Paint(items, whole);
+        lastAreas_ = {whole};
+    }
+    lastArea_ = {0, 0, 0, 0};
+    for (const SDL_Rect& a : lastAreas_) {
+        if (lastArea_.w <= 0 || lastArea_.h <= 0) {
+            lastArea_ = a;
+        } else {
+            SDL_UnionRect(&lastArea_, &a, &lastArea_);
+        }
+    }
     kept_ = std::move(items);
     keptValid_ = true;
     keptScene_ = &scene;

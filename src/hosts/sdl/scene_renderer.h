@@ -43,6 +43,16 @@ public:
     // to the target. For a window, whose every frame would otherwise be
     // drawn in full for one new number; off by default.
     void SetRetained(bool on);
+    // For a target that keeps its pixels between frames (a software
+    // renderer on the window's own surface): the changed pixels are drawn
+    // straight onto it, with no texture between, and LastArea() tells the
+    // caller which rectangle of the window to update. Off by default.
+    void SetTargetKeepsFrame(bool on);
+    // The pixels the last frame changed on the target (all of it unless the
+    // frame is kept); empty when nothing changed.
+    const SDL_Rect& LastArea() const { return lastArea_; }
+    // The same as the rectangles drawn, which do not overlap.
+    const std::vector<SDL_Rect>& LastAreas() const { return lastAreas_; }
     // The kept frame is lost (the renderer reset its targets): the next
     // frame is drawn in full.
     void Invalidate() {
@@ -62,6 +72,9 @@ private:
     // Draws the items that reach into `area` within it. False when a label
     // spilled past its box (text too long even at the smallest size).
     bool Paint(const std::vector<DrawnItem>& items, const SDL_Rect& area);
+    // Paints what changed since the kept frame (all of `whole` when that is
+    // lost), then keeps `items` as what the frame shows.
+    void KeepAndPaint(std::vector<DrawnItem> items, const Scene& scene, const SDL_Rect& whole);
     // Whether the item is an opaque picture hiding all of `area`.
     bool Covers(const DrawnItem& item, const SDL_Rect& area) const;
     // The texture a file picture shows (null for a shape or none).
@@ -79,14 +92,17 @@ private:
     TextCache text_;
     PictureCache pictures_;
     Mesh mesh_;
-    bool retained_ = false;
-    SDL_Texture* frame_ = nullptr;  // the kept frame when retained
+    enum class Keeping { Nothing, InTexture, InTarget };
+    Keeping keeping_ = Keeping::Nothing;
+    SDL_Texture* frame_ = nullptr;  // the kept frame, InTexture
     int frameW_ = 0, frameH_ = 0;
     std::vector<DrawnItem> kept_;  // what it shows
     bool keptValid_ = false;
     const Scene* keptScene_ = nullptr;
     long lastPainted_ = 0;
     SDL_Rect content_{0, 0, 0, 0};  // the layout's area in this frame
+    SDL_Rect lastArea_{0, 0, 0, 0};
+    std::vector<SDL_Rect> lastAreas_;
 };
 
 }  // namespace duelboard::sdl

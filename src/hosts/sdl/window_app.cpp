@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -27,11 +28,46 @@ WindowSize OpeningSize(const Options& options, Vec2 layoutSize) {
     return FitToDesktop(layoutSize, usable.w, usable.h);
 }
 
+// Whether the renderer's OpenGL draws on the CPU (Mesa's llvmpipe or
+// softpipe, what a machine without a GPU driver has). Asked right after the
+// renderer is made, while its context is current.
+bool DrawsOnTheCpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr) return false;
+    if (SDL_strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto glGetString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (glGetString == nullptr) return false;
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const auto* name = reinterpret_cast<const char*>(glGetString(kGlRenderer));
+    if (name == nullptr) return false;
+    for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"}) {
+        if (SDL_strstr(name, cpu) != nullptr) return true;
+    }
+    return false;
+}
+
 RendererHandle MakeRenderer(SDL_Window* window) {
     RendererHandle r(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    // On a CPU rasteriser every present copies the whole frame through
+    // OpenGL on the CPU; SDL's own software renderer on the window's surface
+    // updates only the rectangles that changed. The surface must be the
+    // window system's own (X11's shared memory), not one SDL backs with a
+    // texture of yet another renderer.
+    if (r && DrawsOnTheCpu(r.get())) {
+        r.reset();
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     // No graphics driver is no reason not to show the board.
     if (!r) r.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
     return r;
+}
+
+// Whether the renderer draws onto the window's surface, which keeps its
+// pixels from frame to frame.
+bool DrawsOnWindowSurface(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && info.name != nullptr && SDL_strcmp(info.name, "software") == 0;
 }
 
 int RefreshRate(SDL_Window* window) {
@@ -63,9 +99,16 @@ WindowLoop::WindowLoop(SDL_Window* window, SDL_Renderer* renderer, Runtime& runt
       drawer_(renderer, runtime.GetLayout(), fonts, &pictures),
       overlay_(renderer, drawer_.Text()),
       input_(runtime),
-      clock_(RefreshRate(window)) {
-    // A window keeps its last frame and draws again only what changed.
-    drawer_.SetRetained(true);
+      clock_(RefreshRate(window)),
+      onSurface_(DrawsOnWindowSurface(renderer)) {
+    // A window keeps its last frame and draws again only what changed: on
+    // its own surface when it draws there, else in a texture (whose whole
+    // copy to the window a GPU makes in no time).
+    if (onSurface_) {
+        drawer_.SetTargetKeepsFrame(true);
+    } else {
+        drawer_.SetRetained(true);
+    }
     UpdateGeometry();
 }
 
@@ -113,6 +156,8 @@ void WindowLoop::ServeGallery() {
         galleryShown_ = gallery_.Open();
         input_.CancelAll();
         redraw_.Invalidate();
+        // The gallery drew over the surface that held the board.
+        if (onSurface_) drawer_.Invalidate();
     }
 }
 
@@ -131,6 +176,8 @@ void WindowLoop::UpdateGeometry() {
     screen_.Resize(std::max(dw, 1), std::max(dh, 1));
     input_.SetGeometry(screen_.Width(), screen_.Height(), ww, wh);
     redraw_.Invalidate();
+    // A resized window gets a new, empty surface.
+    if (onSurface_) drawer_.Invalidate();
 }
 
 void WindowLoop::HandleEvent(const SDL_Event& e) {
@@ -233,9 +280,32 @@ bool WindowLoop::DrawIfChanged() {
     }
     const Scene& scene = runtime_.CurrentScene();
     if (!redraw_.Due(scene)) return false;
+    const float unit = scene.PixelsPerUnit();
+    if (!onSurface_) {
+        drawer_.Draw(scene, screen_.Width(), screen_.Height());
+        overlay_.Draw(network_, screen_.Width(), screen_.Height(), unit);
+        SDL_RenderPresent(renderer_);
+        redraw_.Drawn(scene);
+        return true;
+    }
+    // On the window's surface the overlay's pixels stay with the board's:
+    // when the overlay changes the frame is drawn anew, else it is drawn
+    // again over the part of the board that was.
+    const std::string look = AdOverlay::Look(network_, unit);
+    if (look != overlayLook_) drawer_.Invalidate();
+    overlayLook_ = look;
+    const bool whole = redraw_.Invalidated();
     drawer_.Draw(scene, screen_.Width(), screen_.Height());
-    overlay_.Draw(network_, screen_.Width(), screen_.Height(), scene.PixelsPerUnit());
-    SDL_RenderPresent(renderer_);
+    const std::vector<SDL_Rect>& areas = drawer_.LastAreas();
+    if (!look.empty()) {
+        for (const SDL_Rect& area : areas) overlay_.Draw(network_, screen_.Width(), screen_.Height(), unit, &area);
+    }
+    SDL_RenderFlush(renderer_);
+    if (whole || drawer_.LastArea().w >= screen_.Width()) {
+        SDL_UpdateWindowSurface(window_);
+    } else if (!areas.empty()) {
+        SDL_UpdateWindowSurfaceRects(window_, areas.data(), static_cast<int>(areas.size()));
+    }
     redraw_.Drawn(scene);
     return true;
 }
@@ -316,7 +386,14 @@ int RunWindow(const Options& options, std::shared_ptr<const Layout> layout, Font
     WindowLoop loop(window.get(), renderer.get(), *runtime, fonts, screen, &*sink, network, gallery, pictures);
     if (options.quitAfterFirstFrame) loop.QuitAfterFirstFrame();
     loop.Run();
-    return 0;
+    // The store closes as it always does, so every setting is on disk, and
+    // the sound stops; the window, the textures, the fonts and the heap are
+    // left to the system, which takes them back at once, where freeing them
+    // piece by piece would keep a closed window waiting.
+    runtime.reset();
+    sink->StopAll();
+    std::fflush(nullptr);
+    std::_Exit(0);
 }
 
 }  // namespace duelboard::sdl

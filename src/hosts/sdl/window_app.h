@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "hosts/common/frame_clock.h"
 #include "hosts/common/redraw_gate.h"
@@ -71,6 +72,8 @@ private:
     bool overlayHeld_ = false;  // the pointer went down on the ad overlay
     bool galleryShown_ = false;
     float pointScaleX_ = 1, pointScaleY_ = 1;
+    bool onSurface_;           // drawing onto the window's own surface
+    std::string overlayLook_;  // what the ad overlay showed in the last frame
 };
 
 // Starts SDL's video for the window ahead of RunWindow: it takes longer

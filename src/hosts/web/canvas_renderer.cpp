@@ -1,5 +1,8 @@
 #include "hosts/web/canvas_renderer.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "hosts/common/button_look.h"
 #include "hosts/common/scene_view.h"
 #include "hosts/common/shapes.h"
@@ -18,22 +21,64 @@ int Frame(float* v, const Affine& m, Vec2 lo, Vec2 hi, const Rgba& c) {
 
 }  // namespace
 
+// Whether the object is an opaque, upright rectangle over all of `area`
+// (the start-up cover over the board): nothing under it is seen.
+bool CanvasRenderer::Hides(const DrawnObject& d, const PixelRect& clip, const PixelRect& area) const {
+    const Image* im = d.object.GetImage();
+    if (im == nullptr || d.toPixels.b != 0 || d.toPixels.c != 0) return false;
+    if (ButtonLook(im->Color(), d.object.GetButton()).a < 1) return false;
+    if (!im->Picture().empty()) {
+        auto it = layout_.Pictures().find(im->Picture());
+        if (it == layout_.Pictures().end() || !it->second.file.empty() || it->second.shape != "rect") return false;
+    }
+    if (clip.x > area.x || clip.y > area.y || clip.x + clip.w < area.x + area.w || clip.y + clip.h < area.y + area.h) {
+        return false;
+    }
+    // Within half a pixel: a cover laid out on the area's edges is one.
+    const Vec2 a = d.toPixels.Apply(d.lo), b = d.toPixels.Apply(d.hi);
+    constexpr float kSlack = 0.5f;
+    return std::min(a.x, b.x) <= static_cast<float>(area.x) + kSlack &&
+           std::min(a.y, b.y) <= static_cast<float>(area.y) + kSlack &&
+           std::max(a.x, b.x) >= static_cast<float>(area.x + area.w) - kSlack &&
+           std::max(a.y, b.y) >= static_cast<float>(area.y + area.h) - kSlack;
+}
+
 void CanvasRenderer::Draw(const Scene& scene, int width, int height) {
     const ScreenView view(scene, width, height);
     const PixelRect& content = view.Content();
     CanvasBegin(width, height, content.x, content.y, content.w, content.h);
+    struct Item {
+        DrawnObject drawn;
+        PixelRect clip;
+    };
+    std::vector<Item> items;
+    PixelRect clip = content;
     ForEachDrawn(
-        scene, view, [](const PixelRect& r) { CanvasClip(r.x, r.y, r.w, r.h); },
-        [this](const DrawnObject& d) {
-            if (const Image* im = d.object.GetImage()) {
-                DrawImage(*im, ButtonLook(im->Color(), d.object.GetButton()), d.toPixels, d.lo, d.hi);
-            }
-            if (d.object.ScrollbarOf() != nullptr) DrawThumb(d.object, d.toPixels, d.lo, d.hi);
-            if (const Label* l = d.object.GetLabel()) {
-                DrawLabel(*l, CaptionLook(l->ShownColor(), d.object.GetButton()), d.toPixels, d.lo, d.hi);
-            }
-            if (const Slider* s = d.object.GetSlider()) DrawKnob(*s, d.toPixels, d.lo, d.hi);
+        scene, view, [&clip](const PixelRect& r) { clip = r; },
+        [&](const DrawnObject& d) {
+            items.push_back({d, clip});
         });
+    // Drawing starts at the last object that hides everything before it.
+    std::size_t first = items.size();
+    while (first > 0 && !Hides(items[first - 1].drawn, items[first - 1].clip, content)) --first;
+    if (first > 0) --first;
+    PixelRect set = content;
+    for (std::size_t i = first; i < items.size(); ++i) {
+        const DrawnObject& d = items[i].drawn;
+        const PixelRect& r = items[i].clip;
+        if (r.x != set.x || r.y != set.y || r.w != set.w || r.h != set.h) {
+            CanvasClip(r.x, r.y, r.w, r.h);
+            set = r;
+        }
+        if (const Image* im = d.object.GetImage()) {
+            DrawImage(*im, ButtonLook(im->Color(), d.object.GetButton()), d.toPixels, d.lo, d.hi);
+        }
+        if (d.object.ScrollbarOf() != nullptr) DrawThumb(d.object, d.toPixels, d.lo, d.hi);
+        if (const Label* l = d.object.GetLabel()) {
+            DrawLabel(*l, CaptionLook(l->ShownColor(), d.object.GetButton()), d.toPixels, d.lo, d.hi);
+        }
+        if (const Slider* s = d.object.GetSlider()) DrawKnob(*s, d.toPixels, d.lo, d.hi);
+    }
 }
 
 void CanvasRenderer::DrawImage(const Image& image, const Rgba& color, const Affine& toPixels, Vec2 lo, Vec2 hi) {

@@ -2,6 +2,7 @@
 // Draws a screen on the page's canvas: the same tree, order, clips and
 // shapes as the window program, each shown object handed to the page's
 // script as one call with its object-to-pixels map.
+#include "hosts/common/scene_view.h"
 #include "platform/layout.h"
 #include "platform/scene.h"
 
@@ -14,6 +15,7 @@ public:
     void Draw(const Scene& scene, int width, int height);
 
 private:
+    bool Hides(const DrawnObject& d, const PixelRect& clip, const PixelRect& area) const;
     // `color` is the image's own in its button's state.
     void DrawImage(const Image& image, const Rgba& color, const Affine& toPixels, Vec2 lo, Vec2 hi);
     void DrawThumb(const Object& track, const Affine& toPixels, Vec2 lo, Vec2 hi);

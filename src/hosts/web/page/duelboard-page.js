@@ -82,26 +82,44 @@
     return { ascent: m.fontBoundingBoxAscent, height: Math.ceil(m.fontBoundingBoxAscent + m.fontBoundingBoxDescent) };
   }
 
-  // The largest size up to the label's own at which every line fits the
-  // width and all of them the height, as the window program fits its text.
+  // Type scales in proportion to its size, so one measurement at a
+  // reference size gives the size at which every line fits the width and
+  // all of them the height; a check at that size takes off the pixel that
+  // rounding may have added. The window program fits its text the same way.
+  const REFERENCE_PX = 100;
+  const metrics = new Map();  // font family and weight -> line height per pixel of size
+  function heightPerPx(family, bold) {
+    const key = `${family}\0${bold}`;
+    let k = metrics.get(key);
+    if (k === undefined) {
+      k = lineHeight(fontOf(family, bold, REFERENCE_PX)).height / REFERENCE_PX;
+      metrics.set(key, k);
+    }
+    return k;
+  }
+
+  function widest(lines) {
+    let w = 0;
+    for (const l of lines) if (l !== '') w = Math.max(w, ctx.measureText(l).width);
+    return w;
+  }
+
   function fit(family, bold, text, boxW, boxH, maxPx) {
     const key = `${family}\0${bold}\0${boxW}x${boxH}@${maxPx}\0${text}`;
     let f = fits.get(key);
     if (f) return f;
     const lines = text.split('\n').slice(0, MAX_LINES).map((l) => l.replace(/\r$/, ''));
-    const fitsAt = (px) => {
-      const font = fontOf(family, bold, px);
-      const lh = lineHeight(font);
-      if (lines.length * lh.height > boxH) return false;
-      return lines.every((l) => l === '' || ctx.measureText(l).width <= boxW);
-    };
-    let lo = 1, hi = maxPx;
-    while (lo < hi) {
-      const mid = lo + Math.floor((hi - lo + 1) / 2);
-      if (fitsAt(mid)) lo = mid; else hi = mid - 1;
+    ctx.font = fontOf(family, bold, REFERENCE_PX);
+    const wide = widest(lines);
+    let px = Math.min(maxPx, Math.floor(boxH / (lines.length * heightPerPx(family, bold))));
+    if (wide > 0) px = Math.min(px, Math.floor((boxW * REFERENCE_PX) / wide));
+    px = Math.max(1, px);
+    let font = fontOf(family, bold, px), lh = lineHeight(font);
+    while (px > 1 && (lines.length * lh.height > boxH || widest(lines) > boxW)) {
+      --px;
+      font = fontOf(family, bold, px);
+      lh = lineHeight(font);
     }
-    const font = fontOf(family, bold, lo);
-    const lh = lineHeight(font);
     f = { font, ascent: lh.ascent, skip: lh.height, lines: lines.map((l) => ({ text: l, width: ctx.measureText(l).width })) };
     if (fits.size > KEEP) fits.clear();
     fits.set(key, f);
@@ -225,13 +243,33 @@
 
   // ---- sound ------------------------------------------------------------
   const AudioContextClass = window.AudioContext || window.webkitAudioContext;
+  // Browsers want the AudioContext made at the first touch, and making it
+  // costs a start: the clips are only listed at start, fetched after the
+  // first frame and decoded once the context is there.
   const audio = {
-    context: null, buffers: new Map(), playing: new Map(), started: [],
+    context: null, clips: new Map(), buffers: new Map(), playing: new Map(), started: [], fetching: false,
     clip(name, path) {
       if (!AudioContextClass) return;
-      if (!this.context) this.context = new AudioContextClass();
-      fetch(urlOf(path)).then((r) => r.arrayBuffer())
-        .then((data) => this.context.decodeAudioData(data))
+      this.clips.set(name, { path, data: null });
+      if (this.fetching) this.fetchClip(name);
+    },
+    // After the first frame: the bytes of every clip.
+    fetchAll() {
+      this.fetching = true;
+      for (const name of this.clips.keys()) this.fetchClip(name);
+    },
+    fetchClip(name) {
+      const clip = this.clips.get(name);
+      fetch(urlOf(clip.path)).then((r) => r.arrayBuffer())
+        .then((data) => { clip.data = data; this.decode(name); })
+        .catch(() => console.warn('duelboard: cannot play the clip ' + name));
+    },
+    decode(name) {
+      const clip = this.clips.get(name);
+      if (!this.context || !clip || !clip.data || this.buffers.has(name)) return;
+      const data = clip.data;
+      clip.data = null;
+      this.context.decodeAudioData(data)
         .then((buffer) => this.buffers.set(name, buffer))
         .catch(() => console.warn('duelboard: cannot play the clip ' + name));
     },
@@ -253,7 +291,12 @@
     },
     // Browsers keep audio silent until the user touches the page.
     unlock() {
-      if (this.context && this.context.state !== 'running') this.context.resume().catch(() => {});
+      if (!AudioContextClass) return;
+      if (!this.context) {
+        this.context = new AudioContextClass();
+        for (const name of this.clips.keys()) this.decode(name);
+      }
+      if (this.context.state !== 'running') this.context.resume().catch(() => {});
     },
   };
 
@@ -482,7 +525,9 @@
 
   // ---- frames -----------------------------------------------------------------
   let idleTimer = 0, framePending = false;
-  const stats = { firstFrameMs: 0, drawn: [], idle: [] };
+  // ms since navigation: the program ready, its start and its first frame
+  // (with the time each took), for the benchmarks.
+  const stats = { readyMs: 0, startMs: 0, startSpent: 0, firstFrameMs: 0, firstFrameSpent: 0, drawn: [], idle: [] };
   function frame() {
     framePending = false;
     const t0 = performance.now();
@@ -492,7 +537,11 @@
     const list = (flags & 2) ? stats.drawn : stats.idle;
     list.push(spent);
     if (list.length > 600) list.shift();
-    if ((flags & 2) && !stats.firstFrameMs) stats.firstFrameMs = performance.now();
+    if ((flags & 2) && !stats.firstFrameMs) {
+      stats.firstFrameMs = performance.now();
+      stats.firstFrameSpent = spent;
+      afterFirstFrame();
+    }
     // Idle, the loop wakes a dozen times a second so clocks keep real time.
     if (flags & 1) schedule(); else idleTimer = setTimeout(() => { idleTimer = 0; schedule(); }, 80);
   }
@@ -512,15 +561,27 @@
     schedule();
   }
 
-  function boot() {
-    gallery.restore().then(() => {
-      fitCanvas();
-      if (Module._duelboard_start(canvas.width, canvas.height) !== 0) return;
-      started = true;
-      wake();
+  // What the first frame does not need comes after it: the clips' bytes,
+  // and the service worker, whose install fetches the whole site.
+  function afterFirstFrame() {
+    setTimeout(() => {
+      audio.fetchAll();
       if ('serviceWorker' in navigator && location.protocol !== 'file:') {
         navigator.serviceWorker.register('sw.js').catch(() => {});
       }
+    }, 0);
+  }
+
+  function boot() {
+    stats.readyMs = performance.now();
+    gallery.restore().then(() => {
+      fitCanvas();
+      stats.startMs = performance.now();
+      const failed = Module._duelboard_start(canvas.width, canvas.height) !== 0;
+      stats.startSpent = performance.now() - stats.startMs;
+      if (failed) return;
+      started = true;
+      wake();
     });
   }
 
