@@ -319,7 +319,7 @@ TEST_F(AutoHide, HidesAfterExactlyTheDelayAndAgainAfterThat) {
     EXPECT_FALSE(Hidden());
     Run(0.25f);
     EXPECT_TRUE(Hidden());
-    manager().UnhideB();
+    Press("UnhideToolB");
     Run(9.75f);
     EXPECT_FALSE(Hidden());
     Run(0.25f);
@@ -329,7 +329,7 @@ TEST_F(AutoHide, HidesAfterExactlyTheDelayAndAgainAfterThat) {
 TEST_F(AutoHide, APressPostponesTheHide) {
     LaunchWith(1);
     Run(9);
-    manager().Reset1B();
+    Press("TurnBTool");
     Run(9.75f);
     EXPECT_FALSE(Hidden());
     Run(0.25f);
@@ -338,7 +338,7 @@ TEST_F(AutoHide, APressPostponesTheHide) {
 
 TEST_F(AutoHide, TheLogHoldsItOffForAQuarterOfAnHour) {
     LaunchWith(5);
-    manager().LogB();
+    Press("LogBTool");
     Run(899);
     EXPECT_FALSE(Hidden());
     Run(1);
@@ -347,9 +347,9 @@ TEST_F(AutoHide, TheLogHoldsItOffForAQuarterOfAnHour) {
 
 TEST_F(AutoHide, ClosingTheLogRestartsTheNormalDelay) {
     LaunchWith(2);
-    manager().LogB();
+    Press("LogBTool");
     Run(100);
-    manager().LogB();
+    Press("LogBTool");
     Run(14.75f);
     EXPECT_FALSE(Hidden());
     Run(0.25f);

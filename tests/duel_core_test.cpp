@@ -232,6 +232,20 @@ TEST_F(DuelCore, LongFrameLandsOnTheTotal) {
     }
 }
 
+TEST_F(DuelCore, TheCountLandsOnTheTotalThenLeavesTheFrameIdle) {
+    for (float rate : {30.0f, 60.0f, 120.0f, 144.0f}) {
+        manager().SwitchmaintoP1cal();
+        Type({"1", "2", "3"});
+        manager().InputP1Minus();
+        Tick(1.0f / rate, static_cast<int>(2 * rate));
+        EXPECT_EQ(manager().p1lpcurrent, static_cast<float>(Manager::p1lp)) << rate << " Hz";
+        EXPECT_EQ(Text("P1LP"), Text("P1CLP"));
+        const std::uint64_t changes = scene().ChangeCount();
+        Tick(1.0f / rate);
+        EXPECT_EQ(scene().ChangeCount(), changes) << "a frame after landing changes nothing at " << rate << " Hz";
+    }
+}
+
 TEST_F(DuelCore, CuesDoNotRestartWhilePlaying) {
     manager().SwitchmaintoP1cal();
     Type({"1"});

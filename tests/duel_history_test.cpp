@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "model/duel.h"
 #include "model/duel_history.h"
 #include "model/history_export.h"
 #include "platform/pref_store.h"
@@ -205,6 +206,41 @@ TEST(HistoryTally, CountsWinsAndLossesPerName) {
     draw.winner = 0;
     const std::vector<NameTally> expected = {{"Alice", 1, 0}, {"Bob", 0, 2}, {"Cy", 1, 0}};
     EXPECT_EQ(TallyByName({a, b, draw}), expected);
+}
+
+// A duel of the model as the history keeps it: each row at its time on the
+// duel's own time line, the undo row as the log shows it, the winner by the
+// totals, and a start other than 8000.
+TEST(DuelHistorySummary, TakesTheDuelModelsRowsTimesAndResult) {
+    Duel duel;
+    duel.RestartLife(4000);
+    duel.BeginTimeline(1767225600000);
+    for (int i = 0; i < 30; ++i) duel.AdvanceTimeline(1.0f / 60);  // half a second, no drift
+    duel.Change(2, 1000, kDamage, 3000);
+    duel.AdvanceTimeline(0.25f);
+    duel.Undo();
+    duel.AdvanceTimeline(1.5f);
+    duel.Change(2, -500, kQuick, -4500);
+    duel.turn.number = 3;
+    duel.marks = {1, 0};
+    const DuelSummary d = SummaryOf(duel, "Alice", "Bob", 4000);
+    EXPECT_EQ(d.startUnixMs, 1767225600000);
+    EXPECT_EQ(d.lengthMs, 2250);
+    EXPECT_EQ(d.winner, 1);
+    EXPECT_EQ(d.final1, 4000);
+    EXPECT_EQ(d.final2, 0);  // the ledger's clamp
+    EXPECT_EQ(d.turns, 3);
+    EXPECT_EQ(d.marks1, 1);
+    const std::vector<DuelSummary::Row> log = {{500, "1", "4000", "", "1000", "-3000"},
+                                               {750, "2", "4000", "", "4000", "Undo -3000"},
+                                               {2250, "3", "4000", "", "0", "-4500"}};
+    EXPECT_EQ(d.log, log);
+    EXPECT_EQ(LargestHit(d), 4000);
+    // Both at 0 is no win; a start out of range is clamped as any total.
+    duel.life = {0, 0};
+    EXPECT_EQ(duel.Winner(), 0);
+    duel.RestartLife(2000000);
+    EXPECT_EQ(duel.life[0], 999999);
 }
 
 TEST(HistoryTimes, CalendarTextsAcrossDatesAndOffsets) {

@@ -120,65 +120,33 @@ protected:
     void SetUp() override { Launch(); }
 };
 
-// Presses on the tools count as activity for the auto-hide; the phase keys,
-// the counters and the operations other handlers call do not.
-TEST_F(ToolCountdown, TheToolHandlersThatCountAsActivityRestartIt) {
-    struct Case {
-        const char* name;
-        std::function<void(Manager&)> press;
-        bool restarts;
-    } cases[] = {
-        {"TurnB", [](Manager& m) { m.TurnB(); }, true},
-        {"TurnB closing", [](Manager& m) { m.TurnB(); }, true},
-        {"TurnP1B", [](Manager& m) { m.TurnP1B(); }, true},
-        {"TurnAdd", [](Manager& m) { m.TurnAdd(); }, true},
-        {"TurnMinus", [](Manager& m) { m.TurnMinus(); }, true},
-        {"TurnP2Reset", [](Manager& m) { m.TurnP2Reset(); }, true},
-        {"TurnOff", [](Manager& m) { m.TurnOff(); }, false},
-        {"PhaseAdd", [](Manager& m) { m.PhaseAdd(); }, false},
-        {"PhaseMinus", [](Manager& m) { m.PhaseMinus(); }, false},
-        {"TimerB", [](Manager& m) { m.TimerB(); }, true},
-        {"TimerMatchB", [](Manager& m) { m.TimerMatchB(); }, true},
-        {"TimerMatchPB", [](Manager& m) { m.TimerMatchPB(); }, true},
-        {"TimerMatchMB", [](Manager& m) { m.TimerMatchMB(); }, true},
-        {"TimerAccumB", [](Manager& m) { m.TimerAccumB(); }, true},
-        {"TimerTurnB", [](Manager& m) { m.TimerTurnB(); }, true},
-        {"TimerTurnPB", [](Manager& m) { m.TimerTurnPB(); }, true},
-        {"TimerTurnMB", [](Manager& m) { m.TimerTurnMB(); }, true},
-        {"TimerStartB", [](Manager& m) { m.TimerStartB(); }, true},
-        {"TimerB closing", [](Manager& m) { m.TimerB(); }, true},
-        {"TimerResetB", [](Manager& m) { m.TimerResetB(); }, false},
-        {"TimerTurnSwitch", [](Manager& m) { m.TimerTurnSwitch(); }, false},
-        {"MatchB", [](Manager& m) { m.MatchB(); }, true},
-        {"MatchP1Add", [](Manager& m) { m.MatchP1Add(); }, true},
-        {"MatchP2Minus", [](Manager& m) { m.MatchP2Minus(); }, true},
-        {"MatchB closing", [](Manager& m) { m.MatchB(); }, true},
-        {"Matchupdate", [](Manager& m) { m.Matchupdate(); }, false},
-        {"MatchOff", [](Manager& m) { m.MatchOff(); }, true},
-        {"Cal2B", [](Manager& m) { m.Cal2B(); }, true},
-        {"InputCal2Number",
-         [](Manager& m) {
-             Label l(nullptr);
-             l.SetText("4");
-             m.InputCal2Number(&l);
-         },
-         true},
-        {"InputCal2Plus", [](Manager& m) { m.InputCal2Plus(); }, true},
-        {"InputCal2Minus", [](Manager& m) { m.InputCal2Minus(); }, true},
-        {"Cal2update", [](Manager& m) { m.Cal2update(); }, false},
-        {"CalOff", [](Manager& m) { m.CalOff(); }, false},
-        {"Cal1B", [](Manager& m) { m.Cal1B(); }, true},
-        {"Cal1OffB", [](Manager& m) { m.Cal1OffB(); }, true},
-        {"Cal1B", [](Manager& m) { m.Cal1B(); }, true},
-        {"Cal1B closing", [](Manager& m) { m.Cal1B(); }, true},
-        {"Counter1B", [](Manager& m) { m.Counter1B(); }, true},
-        {"Counter1B closing", [](Manager& m) { m.Counter1B(); }, false},
-        {"CounterCanOff", [](Manager& m) { m.CounterCanOff(); }, false},
+// Every press counts as activity for the auto-hide, whatever it does; a
+// handler that other handlers call (or a test calls) restarts nothing of
+// its own, and a press that opens the log holds the hide off for longer.
+TEST_F(ToolCountdown, EveryPressRestartsItAndNoHandlerDoesOnItsOwn) {
+    const struct {
+        const char* control;
+        float after;
+    } presses[] = {
+        {"TurnBTool", 0},     {"TurnBTool", 0},  {"PhaseBTool", 0}, {"TimerBTool", 0},
+        {"MatchBTool", 0},    {"Cal1BTool", 0},  {"Cal1BTool", 0},  {"Counter1BTool", 0},
+        {"Counter1BTool", 0}, {"UndoBTool", -1}, {"LogBTool", 900}, {"LogBTool", 0},
     };
-    for (const Case& c : cases) {
+    for (const auto& p : presses) {
         AutoHideCS::hideq = 1;
-        c.press(manager());
-        EXPECT_EQ(AutoHideCS::hideq, c.restarts ? static_cast<float>(AutoHideCS::hidemax) : 1.0f) << c.name;
+        const bool pressed = app->Press(Named(p.control));
+        // A disabled control (undo with nothing to take back) is no press.
+        const float expected = !pressed ? 1.0f : p.after > 0 ? p.after : static_cast<float>(AutoHideCS::hidemax);
+        EXPECT_EQ(AutoHideCS::hideq, expected) << p.control;
+    }
+    const std::function<void(Manager&)> handlers[] = {
+        [](Manager& m) { m.TurnAdd(); }, [](Manager& m) { m.TimerMatchB(); },      [](Manager& m) { m.MatchP1Add(); },
+        [](Manager& m) { m.Cal2B(); },   [](Manager& m) { m.SwitchCointomain(); },
+    };
+    for (const auto& call : handlers) {
+        AutoHideCS::hideq = 1;
+        call(manager());
+        EXPECT_EQ(AutoHideCS::hideq, 1.0f);
     }
 }
 

@@ -1,6 +1,7 @@
 // The duel timers, set up, started and handed over the way players do it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "app_fixture.h"
@@ -68,7 +69,7 @@ TEST_F(Timers, MatchCountdownShowsItsNominalTimeThenZeroThenTimesOverAndRunsOn) 
     EXPECT_FALSE(Shown("TimerCan")) << "starting closes the panel";
     Tick(0.5f);
     EXPECT_EQ(Text("TimerMatch1BText"), "40:00");
-    m().timermatchtimer = 1.0f;
+    CurrentDuel().clocks.match = 1000;
     Tick(0.5f);
     EXPECT_EQ(Text("TimerMatch1BText"), "00:00");
     EXPECT_EQ(Text("TimerMatch2BText"), "00:00");
@@ -83,11 +84,44 @@ TEST_F(Timers, MatchCountdownShowsItsNominalTimeThenZeroThenTimesOverAndRunsOn) 
 TEST_F(Timers, TurnCountdownReachesTimesOverAndTheCountUpWrapsAfterAnHour) {
     Kinds(false, true, true);
     Press("TimerStartGroup");
-    m().timer1turntimer = 0.25f;
-    m().timer1accumtimer = 3599.5f;
+    CurrentDuel().clocks.turn[0] = 250;
+    CurrentDuel().clocks.accum[0] = 3599500;
     Tick(0.5f);
     EXPECT_EQ(Text("TimerTurn1BText"), "Time's Over");
     EXPECT_EQ(Text("TimerAccum1BText"), "00:00");
+}
+
+// Whatever the frame rate, the displays and the warnings come when the
+// clock's own time says so: a six-minute match shows 05:00 and warns after a
+// minute, reaches 00:00 and one minute's warning, then time over.
+TEST_F(Timers, DisplaysAndWarningsKeepTimeAtEveryFrameRate) {
+    struct Step {
+        double seconds;
+        const char *match, *accum, *turn;
+        int warns, overs;
+    } steps[] = {
+        {60.5, "05:00", "01:00", "02:00", 1, 0},
+        {300.0, "00:00", "06:00", "Time's Over", 2, 0},
+        {1.0, "Time's Over", "06:01", "Time's Over", 2, 1},
+    };
+    for (float rate : {30.0f, 60.0f, 120.0f, 144.0f}) {
+        SCOPED_TRACE(rate);
+        manager().TimerResetB();
+        Kinds(true, true, true);
+        for (int i = 0; i < 34; ++i) PressPath("MainCan/TimerCan/TimerMatchGroup/Minus");
+        ASSERT_EQ(Text("TimerMatch1BText"), "06:00");
+        const int warns = m().AudioTimerWarn->Plays(), overs = m().AudioTimerOver->Plays();
+        Press("TimerStartGroup");
+        for (const Step& s : steps) {
+            Tick(1.0f / rate, static_cast<int>(std::lround(s.seconds * rate)));
+            EXPECT_EQ(Text("TimerMatch1BText"), s.match) << s.seconds;
+            EXPECT_EQ(Text("TimerAccum1BText"), s.accum) << s.seconds;
+            EXPECT_EQ(Text("TimerTurn1BText"), s.turn) << s.seconds;
+            EXPECT_EQ(m().AudioTimerWarn->Plays() - warns, s.warns) << s.seconds;
+            EXPECT_EQ(m().AudioTimerOver->Plays() - overs, s.overs) << s.seconds;
+        }
+        m().TimerStartB();  // pause
+    }
 }
 
 TEST_F(Timers, AdjustmentsStepWithinTheirLimits) {
@@ -95,7 +129,7 @@ TEST_F(Timers, AdjustmentsStepWithinTheirLimits) {
     PressPath("MainCan/TimerCan/TimerMatchGroup/Plus");
     EXPECT_EQ(Text("TimerMatch1BText"), "41:00");
     EXPECT_FLOAT_EQ(m().timermatchtimer, 2461.0f);
-    m().timermatchtimer = 61.0f;  // a nominal minute
+    CurrentDuel().clocks.match = 61000;  // a nominal minute
     PressPath("MainCan/TimerCan/TimerMatchGroup/Minus");
     EXPECT_FLOAT_EQ(m().timermatchtimer, 61.0f);
 

@@ -213,20 +213,20 @@ TEST_F(Turns, AnyOtherPhaseValueSwitchesTrackingOffAndKeepsTheText) {
     manager().PhaseB();
     for (std::int32_t bad : {0, -3, 8, 2147483647}) {
         manager().PhaseP2();
-        manager().PhaseQty = bad;
+        CurrentDuel().turn.phase = bad;
         manager().Phaseupdate();
         EXPECT_EQ(manager().PhaseQty, 0) << bad;
         EXPECT_EQ(PhaseSide(), 0) << bad;
         EXPECT_EQ(Phase(), "Draw Phase");
     }
-    manager().PhaseQty = 2147483647;
+    CurrentDuel().turn.phase = 2147483647;
     manager().PhaseAdd();  // no overflow on the way
     EXPECT_EQ(manager().PhaseQty, 0);
 }
 
 TEST_F(Turns, TheTurnNumberStopsAtTheLargestInteger) {
     Repeat(&Manager::TurnAdd, 2);
-    manager().TurnQty = 2147483647;
+    CurrentDuel().turn.number = 2147483647;
     manager().TurnAdd();
     EXPECT_EQ(manager().TurnQty, 2147483647);
     EXPECT_EQ(Text("TurnIconBText"), "2147483647");

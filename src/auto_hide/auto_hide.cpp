@@ -22,6 +22,9 @@ const ClassInfo& AutoHideCS::Info() {
 void AutoHideCS::Start() {
     hidemax = DelayFor(Read(Store(), key::AutoHide));
     BoardValues::RestartAutoHide();
+    // Every press restarts the countdown, before its handlers run: a
+    // handler may then hold it off for longer (the open log).
+    GetScene().WatchActivity([] { BoardValues::RestartAutoHide(); });
 }
 
 void AutoHideCS::Update(float elapsed) {

@@ -428,6 +428,8 @@ bool Line::Call(const Words& w) {
             label = &argument_;
             break;
     }
+    // As a press would: activity first, then the handler.
+    runtime_.CurrentScene().NoteActivity();
     handler->call(*behaviour, number, label);
     runtime_.Settle();
     return true;

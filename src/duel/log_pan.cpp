@@ -1,6 +1,5 @@
 #include "duel/log_pan.h"
 
-#include "duel/manager.h"
 #include "platform/services.h"
 
 namespace duelboard {
@@ -17,40 +16,19 @@ const ClassInfo& LogPan::Info() {
     return info;
 }
 
-std::string LogPan::ChangeText(std::int32_t side, std::int32_t amount) {
-    const std::string n = IntText(amount);
-    switch (side) {
-        case 0: return "-" + n;
-        case 1: return "+" + n;
-        case 2:
-            return "(\xC3\x97"
-                   "2)" +
-                   n;  // (×2)
-        case 3:
-            return "(\xC3\xB7"
-                   "2)" +
-                   n;  // (÷2)
-        case 4: return n;
-        default: return "";
-    }
-}
-
 void LogPan::LogLPUpdate(std::int32_t player, std::int32_t side, std::int32_t amount) {
-    logp1lp->SetText(IntText(Manager::p1lp));
-    logp2lp->SetText(IntText(Manager::p2lp));
-    logno->SetText(IntText(Manager::logno));
-    const std::string change = ChangeText(side, amount);
-    if (change.empty()) return;
-    if (player == 2) {
-        logp2in->SetText(change);
-    } else if (player == 1) {
-        logp1in->SetText(change);
-    }
+    const Duel& d = CurrentDuel();
+    Show({d.logNumber, player, side, amount, d.life[0], d.life[1], false});
 }
 
-void LogPan::LogUndoUpdate(std::int32_t player, const std::string& undone) {
-    LogLPUpdate(player, -1, 0);
-    (player == 2 ? logp2in : logp1in)->SetText("Undo " + undone);
+void LogPan::Show(const LogEntry& entry) {
+    logno->SetText(IntText(entry.number));
+    logp1lp->SetText(IntText(entry.p1));
+    logp2lp->SetText(IntText(entry.p2));
+    const std::string change = ChangeCellText(entry);
+    if (change.empty()) return;
+    Label* cell = entry.player == 2 ? logp2in : entry.player == 1 ? logp1in : nullptr;
+    if (cell != nullptr) cell->SetText(change);
 }
 
 }  // namespace duelboard

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/duel.h"
 #include "platform/behaviour.h"
 
 namespace duelboard {
@@ -14,14 +15,11 @@ public:
     static const ClassInfo& Info();
     const ClassInfo& Class() const override { return Info(); }
 
+    // Fills a new row from the duel's totals and number as they stand.
     void LogLPUpdate(std::int32_t player, std::int32_t side, std::int32_t amount);
     void LogPanB() {}
-    // Fills a new row that names a change taken back.
-    void LogUndoUpdate(std::int32_t player, const std::string& undone);
-
-    // The change as the acting player's label shows it; empty for a side
-    // code no pad sends.
-    static std::string ChangeText(std::int32_t side, std::int32_t amount);
+    // Fills the row of one entry of the duel's log.
+    void Show(const LogEntry& entry);
 
     Label* logno = nullptr;
     Label* logp1lp = nullptr;

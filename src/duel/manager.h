@@ -1,14 +1,19 @@
 #pragma once
 // The duel controller of the main screen: both life-point totals and their
 // displays, the entry pads, the duel log, navigation, hiding and resets, and
-// the buttons of the duel tools. Its operations are split by concern over
-// several source files (manager_*.cpp); the fields below are declared in the
-// order the layout binds them.
+// the buttons of the duel tools. It presents the duel model
+// (`CurrentDuel()`, model/duel.h): a handler turns into an operation on the
+// model, then the model is painted into the layout's objects. The value
+// fields the layout and the driver read (TurnQty, timermatchtimer, ...) are
+// painted mirrors of the model; nothing reads them back. Its operations are
+// split by concern over several source files (manager_*.cpp); the fields
+// below are declared in the order the layout binds them.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "model/counter_board.h"
+#include "model/duel.h"
 #include "model/duel_record.h"
 #include "platform/behaviour.h"
 #include "platform/services.h"
@@ -23,6 +28,10 @@ public:
 
     void Start() override;
     void Update(float elapsed) override;
+
+    // Copies the model's values into the fields the layout and the driver
+    // read (TurnQty, timermatchtimer, ...).
+    void Mirror();
 
     // Ledger, display count and cues.
     void UpdateP1LP();
@@ -283,11 +292,12 @@ public:
     bool Timer1Turnbool = false;
     bool Timer2Turnbool = false;
     bool Timerbool = false;
-    static std::int32_t p1lp;
-    static std::int32_t p2lp;
-    static std::int32_t cal1int;
-    static std::int32_t cal2int;
-    static std::int32_t logno;
+    // The process-wide values are the model's own.
+    static inline std::int32_t& p1lp = CurrentDuel().life[0];
+    static inline std::int32_t& p2lp = CurrentDuel().life[1];
+    static inline std::int32_t& cal1int = CurrentDuel().calc[0].total;
+    static inline std::int32_t& cal2int = CurrentDuel().calc[1].total;
+    static inline std::int32_t& logno = CurrentDuel().logNumber;
     float p1lpdiff = 0;
     float p2lpdiff = 0;
     float p1lpcur = 0;
@@ -354,7 +364,6 @@ private:
     // What a pad works on; the two players' pads differ only in these.
     struct Pad {
         int player;
-        std::int32_t* total;
         Label* exact;
         Label* typed;
         Object* screen;
@@ -363,18 +372,11 @@ private:
         Label* previewMinus;
         Label* previewPlus;
     };
-    // One change that undo can take back: both totals before it, and the
-    // change as its log row shows it.
-    struct UndoStep {
-        int player;
-        std::int32_t p1before;
-        std::int32_t p2before;
-        std::string change;
-    };
     // What keeps the counter panels' tallies (the behaviour on CounterScript).
     CounterKeeper* Counters() const;
     Pad PadOf(int player);
     void TypeDigits(const Pad& pad, const Label* number);
+    static Duel& D() { return CurrentDuel(); }
     void ApplyTyped(const Pad& pad, int sign, std::int32_t side);
     void ApplyQuick(const Pad& pad, const Label* number, std::int32_t side);
     void Halve(const Pad& pad);
@@ -385,18 +387,28 @@ private:
     void OpenPad(const Pad& pad);
     void ClosePad(const Pad& pad);
     void SwitchPad(const Pad& from, const Pad& to);
-    // Clamp, empty the typed amount, close the pad, log the row, sound.
-    void FinishChange(const Pad& pad, std::int32_t side, std::int32_t amount, std::int32_t before);
+    // The change to `total` into the model; then the exact total, the typed
+    // amount emptied, the pad closed, the log row, the sound.
+    void FinishChange(const Pad& pad, std::int64_t total, std::int32_t side, std::int32_t amount);
+    // A row of the log list for the model's newest entry.
+    void ShowRow(const LogEntry& entry);
     // Writes what the typed amount would give, or empties the preview.
     void Preview(const Pad& pad);
-    // Adds a log row that names the change taken back.
-    void LogUndo(const UndoStep& step);
     void UndoCheck();
-    std::vector<UndoStep> undo_;
-    void UpdateLP(std::int32_t* total, Label* exact);
+    void UpdateLP(int player, Label* exact);
     static void StepDisplay(float* current, std::int32_t total, Label* display, float elapsed);
+    // The turn counter, its marks and the phase controls from the model.
+    void PaintTurn();
+    void MakeCurrent(int player);
+    void ResetTurnTo(int player);
+    void StartPhasesFor(int player);
     // The timer part of the frame tick.
     void AdvanceTimers(float elapsed);
+    // Every timer display and the start key from the model, as set at rest:
+    // a countdown shows its nominal time.
+    void PaintClocksAtRest();
+    // The timer panel's areas by the kinds switched on.
+    void PaintKinds();
     // Brings the match clock's warning and colour in line with its time;
     // with `cue`, a warning newly reached sounds.
     void MatchWarning(bool cue);
@@ -426,17 +438,10 @@ private:
     std::uint64_t logLinesTree_ = 0;
     bool logLinesKnown_ = false;
 
-    // The history of duels (manager_duel_over.cpp). Every log row's time is
-    // taken as it is made; a duel with at least one change is kept as it ends.
-    void StartDuelClock();
-    std::int64_t DuelMs() const;
+    // The history of duels (manager_duel_over.cpp): a duel with at least
+    // one change is kept as it ends.
     void KeepFinishedDuel();
     void ShowDuelOverIfEnded();
-    double duelSeconds_ = 0;  // frame time since the duel began
-    std::int64_t duelStartUnixMs_ = 0;
-    // The times of the latest rows, oldest first; rows put back by a resume
-    // have none.
-    std::vector<std::int64_t> rowTimes_;
 };
 
 }  // namespace duelboard

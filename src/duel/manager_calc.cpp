@@ -8,7 +8,6 @@
 #include "duel/manager.h"
 #include "platform/saturating.h"
 #include "platform/services.h"
-#include "settings/board_values.h"
 #include "settings/pref_keys.h"
 #include "settings/tool_texts.h"
 
@@ -16,11 +15,12 @@ namespace duelboard {
 
 namespace {
 
-constexpr std::int32_t kLargest = 999999;
-constexpr std::int32_t kPlus = 0;
-constexpr std::int32_t kMinus = 1;
+constexpr std::int32_t kLargest = Calculator::kLargest;
+constexpr std::int32_t kPlus = Calculator::kPlus;
+constexpr std::int32_t kMinus = Calculator::kMinus;
 
-// What one calculator works on; the two differ only in these.
+// What one calculator works on (the model's calculator and its labels); the
+// two differ only in these.
 struct Calc {
     std::int32_t* total;
     std::int32_t* sign;
@@ -35,11 +35,13 @@ struct Calc {
 
 Calc CalcOf(Manager& m, int which) {
     if (which == 1) {
-        return {&Manager::cal1int, &m.cal1f,        m.Cal1FormulaText, m.Cal1CurrentText, m.cal1ftext,
-                m.Cal1Can,         m.Cal1ResetText, m.Cal1Text,        m.Cal1FText};
+        Calculator& c = CurrentDuel().calc[0];
+        return {&c.total,  &c.sign,         m.Cal1FormulaText, m.Cal1CurrentText, m.cal1ftext,
+                m.Cal1Can, m.Cal1ResetText, m.Cal1Text,        m.Cal1FText};
     }
-    return {&Manager::cal2int, &m.cal2f,        m.Cal2FormulaText, m.Cal2CurrentText, m.cal2ftext,
-            m.Cal2Can,         m.Cal2ResetText, m.Cal2Text,        m.Cal2FText};
+    Calculator& c = CurrentDuel().calc[1];
+    return {&c.total,  &c.sign,         m.Cal2FormulaText, m.Cal2CurrentText, m.cal2ftext,
+            m.Cal2Can, m.Cal2ResetText, m.Cal2Text,        m.Cal2FText};
 }
 
 void Update(Manager& m, int which) { which == 1 ? m.Cal1update() : m.Cal2update(); }
@@ -70,7 +72,6 @@ void HidePad(Manager& m, int which) {
     c.resetText->SetActive(false);
     c.text->SetActive(false);
     c.signDisplay->SetActive(false);
-    BoardValues::RestartAutoHide();
 }
 
 void Toggle(Manager& m, int which) {
@@ -82,6 +83,7 @@ void Toggle(Manager& m, int which) {
         // The total stays, so the total line still shows it.
         c.pad->SetActive(true);
         *c.sign = kPlus;
+        m.Mirror();
         c.signText->SetText("");
         c.signDisplay->SetActive(true);
         c.formula->SetText("");
@@ -116,7 +118,6 @@ void Type(Manager& m, int which, const Label* number) {
     } else {
         c.formula->SetText(typed);
     }
-    BoardValues::RestartAutoHide();
     m.Audioc();
 }
 
@@ -134,7 +135,7 @@ void ApplySign(Manager& m, int which, std::int32_t next) {
     }
     *c.sign = next;
     c.signText->SetText(next == kMinus ? "-" : "+");
-    BoardValues::RestartAutoHide();
+    m.Mirror();
     m.Audioc();
 }
 
@@ -155,8 +156,15 @@ void ShowTotal(const Calc& c, std::int32_t language) {
 
 }  // namespace
 
-void Manager::Cal1update() { ShowTotal(CalcOf(*this, 1), Read(Store(), key::Language)); }
-void Manager::Cal2update() { ShowTotal(CalcOf(*this, 2), Read(Store(), key::Language)); }
+void Manager::Cal1update() {
+    ShowTotal(CalcOf(*this, 1), Read(Store(), key::Language));
+    Mirror();
+}
+
+void Manager::Cal2update() {
+    ShowTotal(CalcOf(*this, 2), Read(Store(), key::Language));
+    Mirror();
+}
 
 void Manager::Cal1B() { Toggle(*this, 1); }
 void Manager::Cal2B() { Toggle(*this, 2); }
@@ -171,8 +179,8 @@ void Manager::InputCal2Plus() { ApplySign(*this, 2, kPlus); }
 
 // The totals stay, shown on the formula labels.
 void Manager::CalOff() {
-    cal1f = kMinus;
-    cal2f = kMinus;
+    D().calc[0].sign = kMinus;
+    D().calc[1].sign = kMinus;
     cal1ftext->SetText("");
     cal2ftext->SetText("");
     Cal1FText->SetActive(false);

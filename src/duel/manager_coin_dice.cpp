@@ -1,6 +1,5 @@
 // The coin and dice screens replace the main screen while they are open.
 #include "duel/manager.h"
-#include "settings/board_values.h"
 
 namespace duelboard {
 
@@ -15,7 +14,6 @@ void Manager::CoinB() {
 void Manager::SwitchCointomain() {
     CoinCan->SetActive(false);
     MainCan->SetActive(true);
-    BoardValues::RestartAutoHide();
     Audioc();
 }
 
@@ -30,7 +28,6 @@ void Manager::DiceB() {
 void Manager::SwitchDicetomain() {
     DiceCan->SetActive(false);
     MainCan->SetActive(true);
-    BoardValues::RestartAutoHide();
     Audioc();
 }
 

@@ -10,10 +10,6 @@
 
 namespace duelboard {
 
-namespace {
-constexpr std::int32_t kMaxLife = 999999;
-}  // namespace
-
 void Manager::Start() {
     // The match clock's own colour, which the warnings come back to.
     matchTextColour_ = TimerMatch1BText->Color();
@@ -40,35 +36,49 @@ void Manager::Update(float elapsed) {
     StepDisplay(&p1lpcurrent, p1lp, P1LP, elapsed);
     StepDisplay(&p2lpcurrent, p2lp, P2LP, elapsed);
     AdvanceTimers(elapsed);
-    duelSeconds_ += static_cast<double>(elapsed);
+    D().AdvanceTimeline(elapsed);
     KeepDuel(elapsed);
 }
 
+// Once the count stands on the total the display is not written again.
 void Manager::StepDisplay(float* current, std::int32_t total, Label* display, float elapsed) {
-    const auto target = static_cast<float>(total);
-    if (*current == target) return;
-    // The count closes a tenth of the gap per hundredth of a second. A frame
-    // of a tenth of a second or longer (a stall, a resume) lands on the total
-    // instead of overshooting it and swinging about it.
-    if (10.0f * elapsed >= 1.0f) {
-        *current = target;
-    } else {
-        *current = *current + ((target - *current) * 10.0f) * elapsed;
-    }
+    if (*current == static_cast<float>(total)) return;
+    *current = StepCount(*current, total, elapsed);
     display->SetText(FixedF0(*current));
 }
 
-void Manager::UpdateLP(std::int32_t* total, Label* exact) {
-    if (*total < 0) {
-        *total = 0;
-    } else if (*total > kMaxLife) {
-        *total = kMaxLife;
-    }
-    exact->SetText(IntText(*total));
+void Manager::UpdateLP(int player, Label* exact) {
+    D().ClampLife(player);
+    exact->SetText(IntText(D().Life(player)));
 }
 
-void Manager::UpdateP1LP() { UpdateLP(&p1lp, P1CLP); }
-void Manager::UpdateP2LP() { UpdateLP(&p2lp, P2CLP); }
+void Manager::UpdateP1LP() { UpdateLP(1, P1CLP); }
+void Manager::UpdateP2LP() { UpdateLP(2, P2CLP); }
+
+void Manager::Mirror() {
+    const Duel& d = D();
+    TurnQty = d.turn.number;
+    PhaseQty = d.turn.phase;
+    MatchP1Qty = d.marks[0];
+    MatchP2Qty = d.marks[1];
+    cal1f = d.calc[0].sign;
+    cal2f = d.calc[1].sign;
+    const DuelClocks& c = d.clocks;
+    timermatchtimer = ClockSeconds(c.match);
+    timer1accumtimer = ClockSeconds(c.accum[0]);
+    timer2accumtimer = ClockSeconds(c.accum[1]);
+    timer1turntimer = ClockSeconds(c.turn[0]);
+    timer2turntimer = ClockSeconds(c.turn[1]);
+    timer1turnMaxtimer = ClockSeconds(c.turnMax[0]);
+    timer2turnMaxtimer = ClockSeconds(c.turnMax[1]);
+    TimerMatchbool = c.matchRuns;
+    Timer1Accumbool = c.accumRuns[0];
+    Timer2Accumbool = c.accumRuns[1];
+    Timer1Turnbool = c.turnRuns[0];
+    Timer2Turnbool = c.turnRuns[1];
+    Timerbool = c.anyRuns;
+    TimerWarnQty = c.warned;
+}
 
 void Manager::ResetRestartAllB() {
     KeepFinishedDuel();
@@ -77,8 +87,7 @@ void Manager::ResetRestartAllB() {
 }
 
 void Manager::FullRestart() {
-    p2lp = StartingLife(Store());
-    p1lp = p2lp;
+    D().RestartLife(StartingLife(Store()));
     UpdateP1LP();
     UpdateP2LP();
     p1lpcurrent = 0;

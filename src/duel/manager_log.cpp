@@ -1,7 +1,7 @@
 // The duel log: one numbered row per change of life points.
 #include "duel/log_pan.h"
 #include "duel/manager.h"
-#include "platform/saturating.h"
+#include "model/duel_history.h"
 #include "platform/scene.h"
 #include "settings/board_values.h"
 
@@ -14,18 +14,18 @@ constexpr float kRowsInView = 8;
 }  // namespace
 
 void Manager::LogAdd(std::int32_t logplayer, std::int32_t logside, std::int32_t logp1m) {
-    logno = AddSaturating(logno, 1);
-    rowTimes_.push_back(DuelMs());
+    D().AddLogRow(logplayer, logside, logp1m);
+    ShowRow(D().log.back());
+}
+
+void Manager::ShowRow(const LogEntry& entry) {
     Object* row = GetScene().Instantiate(*LogCalPanPrefeb, LogParent);
-    if (auto* pan = dynamic_cast<LogPan*>(row->FindBehaviour(LogPan::kClassName))) {
-        pan->LogLPUpdate(logplayer, logside, logp1m);
-    }
+    if (auto* pan = dynamic_cast<LogPan*>(row->FindBehaviour(LogPan::kClassName))) pan->Show(entry);
 }
 
 void Manager::LogB() {
     if (LogCan->ActiveInHierarchy()) {
         LogCan->SetActive(false);
-        BoardValues::RestartAutoHide();
     } else {
         LogCan->SetActive(true);
         const auto rows = static_cast<float>(GetScene().FindTagged(kRowTag, true).size());
@@ -50,10 +50,9 @@ void Manager::LogReset() {
     const std::vector<Object*> rows = GetScene().FindTagged(kRowTag, true);
     for (auto row = rows.rbegin(); row != rows.rend(); ++row) GetScene().Destroy(*row);
     LogCan->SetActive(false);
-    logno = 0;
-    StartDuelClock();
     // A change whose row is gone cannot be taken back.
-    undo_.clear();
+    D().ClearLog();
+    D().BeginTimeline(NowUnixMs());
     UndoCheck();
 }
 

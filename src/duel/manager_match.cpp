@@ -1,13 +1,12 @@
 // Win marks: up to five won duels per player, each added or removed with a
 // sound of its own.
 #include "duel/manager.h"
-#include "settings/board_values.h"
 
 namespace duelboard {
 
 namespace {
 
-constexpr std::int32_t kMostMarks = 5;
+constexpr std::int32_t kMostMarks = Duel::kMostMarks;
 
 // Counts move by one or drop to 0, so only the mark at the count and the one
 // just above it can be out of step.
@@ -29,7 +28,6 @@ void Add(std::int32_t* count, Manager& m) {
         *count += 1;
         m.Matchupdate();
     }
-    BoardValues::RestartAutoHide();
     // From its start even while it still sounds, and also at the limit, so
     // that every press is heard.
     m.AudioMatch2->Play();
@@ -40,7 +38,6 @@ void Remove(std::int32_t* count, Manager& m) {
         *count -= 1;
         m.Matchupdate();
     }
-    BoardValues::RestartAutoHide();
     m.AudioMatch1->Play();
 }
 
@@ -50,7 +47,6 @@ void Manager::MatchB() {
     if (MatchCan->ActiveInHierarchy()) {
         MatchCan->SetActive(false);
         ToolTurnOffB->SetActive(false);
-        BoardValues::RestartAutoHide();
     } else {
         MatchCan->SetActive(true);
         OffUpToolCan();
@@ -63,23 +59,22 @@ void Manager::MatchB() {
     Audioc();
 }
 
-void Manager::MatchP1Add() { Add(&MatchP1Qty, *this); }
-void Manager::MatchP2Add() { Add(&MatchP2Qty, *this); }
-void Manager::MatchP1Minus() { Remove(&MatchP1Qty, *this); }
-void Manager::MatchP2Minus() { Remove(&MatchP2Qty, *this); }
+void Manager::MatchP1Add() { Add(&D().marks[0], *this); }
+void Manager::MatchP2Add() { Add(&D().marks[1], *this); }
+void Manager::MatchP1Minus() { Remove(&D().marks[0], *this); }
+void Manager::MatchP2Minus() { Remove(&D().marks[1], *this); }
 
 void Manager::MatchOff() {
-    MatchP1Qty = 0;
-    MatchP2Qty = 0;
+    D().marks = {0, 0};
     Matchupdate();
     MatchCan->SetActive(false);
     ToolTurnOffB->SetActive(false);
-    BoardValues::RestartAutoHide();
 }
 
 void Manager::Matchupdate() {
-    UpdateMarks(MatchP1Qty, {MatchP1S1, MatchP1S2, MatchP1S3, MatchP1S4, MatchP1S5});
-    UpdateMarks(MatchP2Qty, {MatchP2S1, MatchP2S2, MatchP2S3, MatchP2S4, MatchP2S5});
+    UpdateMarks(D().marks[0], {MatchP1S1, MatchP1S2, MatchP1S3, MatchP1S4, MatchP1S5});
+    UpdateMarks(D().marks[1], {MatchP2S1, MatchP2S2, MatchP2S3, MatchP2S4, MatchP2S5});
+    Mirror();
 }
 
 }  // namespace duelboard

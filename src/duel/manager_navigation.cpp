@@ -20,7 +20,7 @@ constexpr Rgba kP2AreaHidden = Rgba8(255, 70, 70, 0);
 void Manager::OffUpToolCan() {
     CalOff();
     ResetCan->SetActive(false);
-    BoardValues::RestartAutoHide();
+    DuelOverCan->SetActive(false);
 }
 
 void Manager::OffDownToolCan() {
@@ -28,7 +28,6 @@ void Manager::OffDownToolCan() {
     MatchCan->SetActive(false);
     TimerCan->SetActive(false);
     LogCan->SetActive(false);
-    BoardValues::RestartAutoHide();
 }
 
 void Manager::MainToolOffB() {
@@ -41,7 +40,6 @@ void Manager::ResetB() {
     if (ResetCan->ActiveInHierarchy()) {
         ResetCan->SetActive(false);
         ToolTurnOffB->SetActive(false);
-        BoardValues::RestartAutoHide();
     } else {
         ResetCan->SetActive(true);
         Reset1Group->SetActive(true);
@@ -57,21 +55,18 @@ void Manager::ResetB() {
 void Manager::Reset1B() {
     ResetRestartGroup->SetActive(false);
     Reset1Group->SetActive(true);
-    BoardValues::RestartAutoHide();
     Audioc();
 }
 
 void Manager::ResetRestarB() {
     Reset1Group->SetActive(false);
     ResetRestartGroup->SetActive(true);
-    BoardValues::RestartAutoHide();
     Audioc();
 }
 
 void Manager::Reset8000B() {
     KeepFinishedDuel();
-    p2lp = StartingLife(Store());
-    p1lp = p2lp;
+    D().RestartLife(StartingLife(Store()));
     p1lpcurrent = 0;
     p2lpcurrent = 0;
     UpdateP1LP();
@@ -82,7 +77,7 @@ void Manager::Reset8000B() {
 
 void Manager::ResetBase() {
     TurnOff();
-    PhaseQty = 0;
+    D().turn.phase = 0;
     Phaseupdate();
     cal2int = 0;
     cal1int = 0;
@@ -95,13 +90,13 @@ void Manager::ResetBase() {
     CounterCanOff();
     if (CounterKeeper* counters = Counters()) counters->ClearCounts();
     ResetCan->SetActive(false);
-    DuelOverCan->SetActive(false);
     ToolTurnOffB->SetActive(false);
     TimerTurnSwitch();
     LogReset();
     // A running match clock survives the reset; its controls are put back
     // as a running clock shows them.
-    if (TimerMatchbool) {
+    if (D().clocks.matchRuns) {
+        D().clocks.started = true;
         TimerStartBText->SetText("Pause");
         TimerResetGroup->SetActive(false);
     }
@@ -155,7 +150,6 @@ void Manager::MenuB() {
 void Manager::SwitchMenutomain() {
     MenuCan->SetActive(false);
     MainCan->SetActive(true);
-    BoardValues::RestartAutoHide();
     Audioc();
 }
 

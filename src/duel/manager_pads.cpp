@@ -6,20 +6,16 @@
 #include "duel/manager.h"
 #include "platform/saturating.h"
 #include "platform/services.h"
-#include "settings/board_values.h"
 
 namespace duelboard {
 
 namespace {
 
-constexpr std::int64_t kMaxTyped = 999999;
-constexpr std::int32_t kMaxLife = 999999;
-
-// The typed amount as a number; the pad keeps it empty or 1 ... 999999.
+// The typed amount as a number; the pad keeps it empty or 1 ... kMostLife.
 std::int32_t TypedAmount(const Label* typed) {
     std::int64_t v = 0;
     if (!ParseInt(typed->Text(), &v) || v < 0) return 0;
-    return static_cast<std::int32_t>(std::min(v, kMaxTyped));
+    return static_cast<std::int32_t>(std::min<std::int64_t>(v, kMostLife));
 }
 
 bool AllDigits(const std::string& s) {
@@ -34,9 +30,9 @@ bool AllDigits(const std::string& s) {
 
 Manager::Pad Manager::PadOf(int player) {
     if (player == 1) {
-        return {1, &p1lp, P1CLP, P1FormulaText, P1Cal, P1BPGroup, P1BMGroup, P1PreviewMText, P1PreviewPText};
+        return {1, P1CLP, P1FormulaText, P1Cal, P1BPGroup, P1BMGroup, P1PreviewMText, P1PreviewPText};
     }
-    return {2, &p2lp, P2CLP, P2FormulaText, P2Cal, P2BPGroup, P2BMGroup, P2PreviewMText, P2PreviewPText};
+    return {2, P2CLP, P2FormulaText, P2Cal, P2BPGroup, P2BMGroup, P2PreviewMText, P2PreviewPText};
 }
 
 void Manager::TypeDigits(const Pad& pad, const Label* number) {
@@ -46,8 +42,8 @@ void Manager::TypeDigits(const Pad& pad, const Label* number) {
         std::int64_t v = 0;
         // Too long for 64 bits is certainly a million or more.
         const bool fits = ParseInt(text, &v);
-        if (!fits || v >= 1000000) {
-            pad.typed->SetText("999999");
+        if (!fits || v > kMostLife) {
+            pad.typed->SetText(IntText(kMostLife));
         } else if (v == 0) {
             pad.typed->SetText("");
         } else {
@@ -64,9 +60,8 @@ void Manager::ApplyTyped(const Pad& pad, int sign, std::int32_t side) {
         return;
     }
     const std::int32_t amount = TypedAmount(pad.typed);
-    const std::int32_t before = *pad.total;
-    *pad.total = AddSaturating(before, sign * amount);
-    FinishChange(pad, side, amount, before);
+    FinishChange(pad, static_cast<std::int64_t>(D().Life(pad.player)) + static_cast<std::int64_t>(sign) * amount, side,
+                 amount);
 }
 
 void Manager::ApplyQuick(const Pad& pad, const Label* number, std::int32_t side) {
@@ -74,26 +69,21 @@ void Manager::ApplyQuick(const Pad& pad, const Label* number, std::int32_t side)
     std::int64_t v = 0;
     if (!ParseInt(number->Text(), &v)) return;
     const std::int32_t amount = SaturateToInt32(v);
-    const std::int32_t before = *pad.total;
-    *pad.total = AddSaturating(before, amount);
-    FinishChange(pad, side, amount, before);
+    FinishChange(pad, static_cast<std::int64_t>(D().Life(pad.player)) + amount, side, amount);
 }
 
+// Halving and doubling work on the total as its exact label shows it.
 void Manager::Halve(const Pad& pad) {
     std::int64_t shown = 0;
-    const std::int32_t total = ParseInt(pad.exact->Text(), &shown) ? SaturateToInt32(shown) : *pad.total;
+    const std::int32_t total = ParseInt(pad.exact->Text(), &shown) ? SaturateToInt32(shown) : D().Life(pad.player);
     const std::int32_t half = total / 2;
-    const std::int32_t before = *pad.total;
-    *pad.total = total - half;
-    FinishChange(pad, 3, half, before);
+    FinishChange(pad, total - half, kHalved, half);
 }
 
 void Manager::Double(const Pad& pad) {
     std::int64_t shown = 0;
-    const std::int32_t total = ParseInt(pad.exact->Text(), &shown) ? SaturateToInt32(shown) : *pad.total;
-    const std::int32_t before = *pad.total;
-    *pad.total = AddSaturating(total, total);
-    FinishChange(pad, 2, total, before);
+    const std::int32_t total = ParseInt(pad.exact->Text(), &shown) ? SaturateToInt32(shown) : D().Life(pad.player);
+    FinishChange(pad, 2 * static_cast<std::int64_t>(total), kDoubled, total);
 }
 
 void Manager::Clear(const Pad& pad) {
@@ -106,14 +96,13 @@ void Manager::Clear(const Pad& pad) {
     Audioc();
 }
 
-void Manager::FinishChange(const Pad& pad, std::int32_t side, std::int32_t amount, std::int32_t before) {
-    UpdateLP(pad.total, pad.exact);
+void Manager::FinishChange(const Pad& pad, std::int64_t total, std::int32_t side, std::int32_t amount) {
+    D().Change(pad.player, total, side, amount);
+    UpdateLP(pad.player, pad.exact);
     pad.typed->SetText("");
     Preview(pad);
     ClosePad(pad);
-    LogAdd(pad.player, side, amount);
-    undo_.push_back({pad.player, pad.player == 1 ? before : p1lp, pad.player == 2 ? before : p2lp,
-                     LogPan::ChangeText(side, amount)});
+    ShowRow(D().log.back());
     UndoCheck();
     Audiod();
     ShowDuelOverIfEnded();
@@ -126,10 +115,10 @@ void Manager::Preview(const Pad& pad) {
         return;
     }
     // The same clamp the ledger applies, so the preview is what lands.
-    const std::int32_t total = *pad.total;
+    const std::int32_t total = D().Life(pad.player);
     const std::int32_t amount = TypedAmount(pad.typed);
-    const std::int32_t down = std::max(AddSaturating(total, -amount), 0);
-    const std::int32_t up = std::min(AddSaturating(total, amount), kMaxLife);
+    const std::int32_t down = ClampLife(static_cast<std::int64_t>(total) - amount);
+    const std::int32_t up = ClampLife(static_cast<std::int64_t>(total) + amount);
     const std::string from = IntText(total) + " ";
     const std::string by = " " + pad.typed->Text() + " \xE2\x86\x92 ";      // →
     pad.previewMinus->SetText(from + "\xE2\x88\x92" + by + IntText(down));  // −
@@ -161,7 +150,6 @@ void Manager::OpenPad(const Pad& pad) {
 void Manager::ClosePad(const Pad& pad) {
     pad.screen->SetActive(false);
     MainCan->SetActive(true);
-    BoardValues::RestartAutoHide();
 }
 
 void Manager::SwitchPad(const Pad& from, const Pad& to) {
@@ -174,10 +162,10 @@ void Manager::SwitchPad(const Pad& from, const Pad& to) {
 }
 
 void Manager::InputP1Number(Label* number) { TypeDigits(PadOf(1), number); }
-void Manager::InputP1Minus() { ApplyTyped(PadOf(1), -1, 0); }
-void Manager::InputP1Plus() { ApplyTyped(PadOf(1), 1, 1); }
-void Manager::InputP1MinusNumber(Label* number) { ApplyQuick(PadOf(1), number, 4); }
-void Manager::InputP1PlusNumber(Label* number) { ApplyQuick(PadOf(1), number, 1); }
+void Manager::InputP1Minus() { ApplyTyped(PadOf(1), -1, kDamage); }
+void Manager::InputP1Plus() { ApplyTyped(PadOf(1), 1, kGain); }
+void Manager::InputP1MinusNumber(Label* number) { ApplyQuick(PadOf(1), number, kQuick); }
+void Manager::InputP1PlusNumber(Label* number) { ApplyQuick(PadOf(1), number, kGain); }
 void Manager::InputP1Divide2() { Halve(PadOf(1)); }
 void Manager::InputP1Times2() { Double(PadOf(1)); }
 void Manager::InputP1Clear() { Clear(PadOf(1)); }
@@ -188,10 +176,10 @@ void Manager::SwitchP1caltomain() { ClosePad(PadOf(1)); }
 void Manager::SwitchP1caltoP2cal() { SwitchPad(PadOf(1), PadOf(2)); }
 
 void Manager::InputP2Number(Label* number) { TypeDigits(PadOf(2), number); }
-void Manager::InputP2Minus() { ApplyTyped(PadOf(2), -1, 0); }
-void Manager::InputP2Plus() { ApplyTyped(PadOf(2), 1, 1); }
-void Manager::InputP2MinusNumber(Label* number) { ApplyQuick(PadOf(2), number, 4); }
-void Manager::InputP2PlusNumber(Label* number) { ApplyQuick(PadOf(2), number, 1); }
+void Manager::InputP2Minus() { ApplyTyped(PadOf(2), -1, kDamage); }
+void Manager::InputP2Plus() { ApplyTyped(PadOf(2), 1, kGain); }
+void Manager::InputP2MinusNumber(Label* number) { ApplyQuick(PadOf(2), number, kQuick); }
+void Manager::InputP2PlusNumber(Label* number) { ApplyQuick(PadOf(2), number, kGain); }
 void Manager::InputP2Divide2() { Halve(PadOf(2)); }
 void Manager::InputP2Times2() { Double(PadOf(2)); }
 void Manager::InputP2Clear() { Clear(PadOf(2)); }

@@ -2,18 +2,69 @@
 // a duel cut short by a closed app can be put back at the next start. The
 // board still starts as a fresh duel; "Resume duel" puts the kept one back
 // in one tap, its timers paused so that nobody loses time to the restart.
-#include "duel/log_pan.h"
+#include <cmath>
+#include <tuple>
+
 #include "duel/manager.h"
 #include "platform/pref_store.h"
+#include "platform/saturating.h"
 #include "platform/scene.h"
+#include "platform/services.h"
 
 namespace duelboard {
 
 namespace {
 constexpr const char* kPlay = "Play";
+constexpr const char* kPause = "Pause";
 // A running clock alone is written this often: every write waits for the
 // disk, and a few seconds given back after a restart cost nobody a duel.
 constexpr float kClockWriteGap = 5;
+
+// The record keeps the clocks as float seconds.
+float RecordSeconds(std::int64_t ms) { return ClockSeconds(ms); }
+std::int64_t RecordMillis(float seconds) {
+    constexpr double kMost = 1e15;  // far beyond any duel, well inside the range
+    if (!std::isfinite(seconds)) return 0;
+    const double ms = std::round(static_cast<double>(seconds) * 1000.0);
+    return static_cast<std::int64_t>(ms > kMost ? kMost : ms < -kMost ? -kMost : ms);
+}
+
+std::int32_t Number(const std::string& text) {
+    std::int64_t v = 0;
+    return ParseInt(text, &v) ? SaturateToInt32(v) : 0;
+}
+
+// A change as a row's cell or an undo step keeps it; one that does not read
+// shows nothing.
+void ReadChange(const std::string& text, std::int32_t* side, std::int32_t* amount) {
+    if (!ReadChangeText(text, side, amount)) {
+        *side = -1;
+        *amount = 0;
+    }
+}
+
+DuelRecord::Row RowOf(const LogEntry& e) {
+    std::string change = ChangeText(e.side, e.amount);
+    if (e.undo) change = "Undo " + change;
+    return {IntText(e.number), IntText(e.p1), e.player == 1 ? change : std::string(), IntText(e.p2),
+            e.player == 2 ? change : std::string()};
+}
+
+LogEntry EntryOf(const DuelRecord::Row& r) {
+    LogEntry e;
+    e.number = Number(r.logno);
+    e.p1 = Number(r.p1lp);
+    e.p2 = Number(r.p2lp);
+    e.player = r.p2in.empty() ? 1 : 2;
+    std::string change = e.player == 1 ? r.p1in : r.p2in;
+    constexpr std::string_view kUndo = "Undo ";
+    if (change.compare(0, kUndo.size(), kUndo) == 0) {
+        e.undo = true;
+        change.erase(0, kUndo.size());
+    }
+    ReadChange(change, &e.side, &e.amount);
+    return e;
+}
 }  // namespace
 
 void Manager::OfferKeptDuel(const std::string& kept) {
@@ -91,46 +142,46 @@ std::string Manager::DuelText() {
 }
 
 DuelRecord Manager::CaptureDuel(bool withLog) {
+    const Duel& duel = D();
     DuelRecord d;
-    d.p1lp = p1lp;
-    d.p2lp = p2lp;
-    d.cal1 = cal1int;
-    d.cal2 = cal2int;
-    d.logno = logno;
+    d.p1lp = duel.life[0];
+    d.p2lp = duel.life[1];
+    d.cal1 = duel.calc[0].total;
+    d.cal2 = duel.calc[1].total;
+    d.logno = duel.logNumber;
     if (withLog) {
-        for (Object* row : LogParent->Children()) {
-            if (auto* pan = dynamic_cast<LogPan*>(row->FindBehaviour(LogPan::kClassName))) {
-                d.rows.push_back({pan->logno->Text(), pan->logp1lp->Text(), pan->logp1in->Text(), pan->logp2lp->Text(),
-                                  pan->logp2in->Text()});
-            }
+        for (const LogEntry& e : duel.log) d.rows.push_back(RowOf(e));
+        for (const UndoStep& u : duel.undo) {
+            d.undo.push_back({u.player, u.p1before, u.p2before, ChangeText(u.side, u.amount)});
         }
-        for (const UndoStep& u : undo_) d.undo.push_back({u.player, u.p1before, u.p2before, u.change});
     }
 
-    d.turn = TurnQty;
-    d.phase = PhaseQty;
+    const TurnState& t = duel.turn;
+    d.turn = t.number;
+    d.phase = t.phase;
     d.turnText = TurnIconBText->Text();
-    d.turnIcon = TurnIconB->ActiveSelf();
-    d.mark1 = TurnIconP1BG->ActiveSelf();
-    d.mark2 = TurnIconP2BG->ActiveSelf();
-    d.phase1 = PhaseP1PB->ActiveSelf();
-    d.phase2 = PhaseP2PB->ActiveSelf();
+    d.turnIcon = t.counterOn;
+    d.mark1 = t.player == 1;
+    d.mark2 = t.player == 2;
+    d.phase1 = t.phasePlayer == 1;
+    d.phase2 = t.phasePlayer == 2;
 
-    d.timers = {timermatchtimer, timer1accumtimer,   timer2accumtimer,  timer1turntimer,
-                timer2turntimer, timer1turnMaxtimer, timer2turnMaxtimer};
-    // A kind is on while its display is shown in itself; the board may be
-    // hidden behind a pad at the moment.
-    d.kinds = {TimerMatch1Pan->ActiveSelf(), TimerAccum1Pan->ActiveSelf(), TimerTurn1PanTurn->ActiveSelf()};
+    const DuelClocks& c = duel.clocks;
+    d.timers = {RecordSeconds(c.match),     RecordSeconds(c.accum[0]), RecordSeconds(c.accum[1]),
+                RecordSeconds(c.turn[0]),   RecordSeconds(c.turn[1]),  RecordSeconds(c.turnMax[0]),
+                RecordSeconds(c.turnMax[1])};
+    d.kinds = {c.matchOn, c.accumOn, c.turnOn};
+    // Which of the timer panel's controls show is the panel's own state.
     d.groups = {TimerTypeGroup->ActiveSelf(), TimerMatchGroup->ActiveSelf(), TimerTurnGroup->ActiveSelf(),
                 TimerStartGroup->ActiveSelf(), TimerResetGroup->ActiveSelf()};
-    d.running = TimerMatchbool || Timer1Accumbool || Timer2Accumbool || Timer1Turnbool || Timer2Turnbool;
-    d.startText = TimerStartBText->Text();
+    d.running = c.matchRuns || c.accumRuns[0] || c.accumRuns[1] || c.turnRuns[0] || c.turnRuns[1];
+    d.startText = c.started ? kPause : kPlay;
     d.timerTexts = {TimerMatch1BText->Text(), TimerAccum1BText->Text(), TimerAccum2BText->Text(),
                     TimerTurn1BText->Text(), TimerTurn2BText->Text()};
-    d.warned = TimerWarnQty;
+    d.warned = c.warned;
 
-    d.marks1 = MatchP1Qty;
-    d.marks2 = MatchP2Qty;
+    d.marks1 = duel.marks[0];
+    d.marks2 = duel.marks[1];
     if (CounterKeeper* counters = Counters()) {
         const CounterBoard board = counters->Counts();
         d.counts = board.counts;
@@ -141,82 +192,71 @@ DuelRecord Manager::CaptureDuel(bool withLog) {
 }
 
 void Manager::ApplyDuel(const DuelRecord& d) {
-    p1lp = d.p1lp;
-    p2lp = d.p2lp;
+    Duel& duel = D();
+    duel.life = {d.p1lp, d.p2lp};
     UpdateP1LP();
     UpdateP2LP();
-    cal1int = d.cal1;
-    cal2int = d.cal2;
+    duel.calc[0].total = d.cal1;
+    duel.calc[1].total = d.cal2;
     Cal1update();
     Cal2update();
 
     LogReset();
     for (const DuelRecord::Row& r : d.rows) {
-        Object* row = GetScene().Instantiate(*LogCalPanPrefeb, LogParent);
-        if (auto* pan = dynamic_cast<LogPan*>(row->FindBehaviour(LogPan::kClassName))) {
-            pan->logno->SetText(r.logno);
-            pan->logp1lp->SetText(r.p1lp);
-            pan->logp1in->SetText(r.p1in);
-            pan->logp2lp->SetText(r.p2lp);
-            pan->logp2in->SetText(r.p2in);
-        }
+        duel.log.push_back(EntryOf(r));
+        ShowRow(duel.log.back());
     }
-    logno = d.logno;
-    for (const DuelRecord::Undo& u : d.undo) undo_.push_back({u.player, u.p1before, u.p2before, u.change});
+    duel.logNumber = d.logno;
+    for (const DuelRecord::Undo& u : d.undo) {
+        UndoStep step{u.player, u.p1before, u.p2before, kDamage, 0};
+        ReadChange(u.change, &step.side, &step.amount);
+        duel.undo.push_back(step);
+    }
     UndoCheck();
     logLinesKnown_ = false;
 
-    TurnQty = d.turn;
-    TurnIconBText->SetText(d.turnText);
-    TurnIconB->SetActive(d.turnIcon);
-    TurnIconP1BG->SetActive(d.mark1);
-    TurnIconP2BG->SetActive(d.mark2);
-    PhaseQty = d.phase;
-    if (PhaseQty > 0) Phaseupdate();
-    PhaseP1PB->SetActive(d.phase1);
-    PhaseP1MB->SetActive(d.phase1);
-    PhaseP2PB->SetActive(d.phase2);
-    PhaseP2MB->SetActive(d.phase2);
+    TurnState& t = duel.turn;
+    t.number = d.turn;
+    t.counterOn = d.turnIcon;
+    t.player = d.mark1 ? 1 : d.mark2 ? 2 : 0;
+    t.phase = d.phase;
+    t.phasePlayer = d.phase1 ? 1 : d.phase2 ? 2 : 0;
+    if (t.phase > 0) Phaseupdate();
+    PaintTurn();
 
-    timermatchtimer = d.timers[0];
-    timer1accumtimer = d.timers[1];
-    timer2accumtimer = d.timers[2];
-    timer1turntimer = d.timers[3];
-    timer2turntimer = d.timers[4];
-    timer1turnMaxtimer = d.timers[5];
-    timer2turnMaxtimer = d.timers[6];
-    const auto [match, accum, turn] = d.kinds;
-    for (Object* o : {TimerMatch1Pan, TimerMatch2Pan}) o->SetActive(match);
-    for (Object* o : {TimerAccum1Pan, TimerAccum2Pan}) o->SetActive(accum);
-    for (Object* o : {TimerTurn1PanTurn, TimerTurn2PanTurn}) o->SetActive(turn);
-    for (Object* o : {TimerTurn1Pan, TimerTurn2Pan}) o->SetActive(accum || turn);
-    for (Object* o : {Timer1Pan, Timer2Pan}) o->SetActive(match || accum || turn);
+    DuelClocks& c = duel.clocks;
+    c.match = RecordMillis(d.timers[0]);
+    c.accum = {RecordMillis(d.timers[1]), RecordMillis(d.timers[2])};
+    c.turn = {RecordMillis(d.timers[3]), RecordMillis(d.timers[4])};
+    c.turnMax = {RecordMillis(d.timers[5]), RecordMillis(d.timers[6])};
+    std::tie(c.matchOn, c.accumOn, c.turnOn) = std::tuple(d.kinds[0], d.kinds[1], d.kinds[2]);
+    PaintKinds();
     Object* groups[] = {TimerTypeGroup, TimerMatchGroup, TimerTurnGroup, TimerStartGroup, TimerResetGroup};
     for (std::size_t i = 0; i < std::size(groups); ++i) groups[i]->SetActive(d.groups[i]);
-    TimerMatchbool = Timer1Accumbool = Timer2Accumbool = Timer1Turnbool = Timer2Turnbool = Timerbool = false;
-    TimerStartBText->SetText(d.startText);
-    if (d.running) {
-        // Back as the pause leaves them: every value kept, ready to go on.
-        TimerStartBText->SetText(kPlay);
-        TimerResetGroup->SetActive(true);
-    }
+    c.StopAll();
+    // A duel that was cut short with its clocks running comes back as the
+    // pause leaves them: every value kept, ready to go on.
+    c.started = d.startText == kPause && !d.running;
+    TimerStartBText->SetText(c.started ? kPause : kPlay);
+    if (d.running) TimerResetGroup->SetActive(true);
+    // The displays as they read.
     TimerMatch1BText->SetText(d.timerTexts[0]);
     TimerMatch2BText->SetText(d.timerTexts[0]);
     TimerAccum1BText->SetText(d.timerTexts[1]);
     TimerAccum2BText->SetText(d.timerTexts[2]);
     TimerTurn1BText->SetText(d.timerTexts[3]);
     TimerTurn2BText->SetText(d.timerTexts[4]);
-    TimerWarnQty = d.warned;
+    c.warned = d.warned;
     MatchWarning(false);
 
-    MatchP1Qty = d.marks1;
-    MatchP2Qty = d.marks2;
+    duel.marks = {d.marks1, d.marks2};
     Object* marks1[] = {MatchP1S1, MatchP1S2, MatchP1S3, MatchP1S4, MatchP1S5};
     Object* marks2[] = {MatchP2S1, MatchP2S2, MatchP2S3, MatchP2S4, MatchP2S5};
-    for (int i = 0; i < 5; ++i) {
-        marks1[i]->SetActive(i < MatchP1Qty);
-        marks2[i]->SetActive(i < MatchP2Qty);
+    for (int i = 0; i < Duel::kMostMarks; ++i) {
+        marks1[i]->SetActive(i < d.marks1);
+        marks2[i]->SetActive(i < d.marks2);
     }
+    Mirror();
     if (CounterKeeper* counters = Counters()) counters->RestoreCounts({d.counts, d.bank1, d.bank2});
 }
 

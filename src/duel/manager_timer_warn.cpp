@@ -9,20 +9,8 @@ namespace duelboard {
 
 namespace {
 
-// The clock holds its nominal time plus a second, so it reads 05:00 from
-// just below 301 and "Time's Over" from 0.
-constexpr float kFiveMinutesShown = 301;
-constexpr float kOneMinuteShown = 61;
-constexpr std::int32_t kFiveMinutes = 1;
-constexpr std::int32_t kOneMinute = 2;
-constexpr std::int32_t kOver = 3;
-
-std::int32_t WarnLevel(float seconds) {
-    if (seconds <= 0) return kOver;
-    if (seconds < kOneMinuteShown) return kOneMinute;
-    if (seconds < kFiveMinutesShown) return kFiveMinutes;
-    return 0;
-}
+constexpr std::int32_t kFiveMinutes = DuelClocks::kFiveMinutes;
+constexpr std::int32_t kOver = DuelClocks::kOver;
 
 constexpr Rgba kFiveMinutesColour = Rgba8(255, 196, 64, 255);
 constexpr Rgba kOneMinuteColour = Rgba8(255, 92, 92, 255);
@@ -31,12 +19,14 @@ constexpr Rgba kOneMinuteColour = Rgba8(255, 92, 92, 255);
 
 void Manager::MatchWarning(bool cue) {
     const bool on = Read(Store(), key::TimerWarn) == 0;
-    const std::int32_t level = WarnLevel(timermatchtimer);
+    DuelClocks& clocks = D().clocks;
+    const std::int32_t level = MatchWarningAt(clocks.match);
     // When one frame passes several warnings, the most urgent one sounds.
-    if (cue && on && level > TimerWarnQty) {
+    if (cue && on && level > clocks.warned) {
         Sound* s = level == kOver ? AudioTimerOver : AudioTimerWarn;
         if (!s->IsPlaying()) s->Play();
     }
+    clocks.warned = level;
     TimerWarnQty = level;
     const std::int32_t shown = on ? level : 0;
     const Rgba colour = shown == 0 ? matchTextColour_ : shown == kFiveMinutes ? kFiveMinutesColour : kOneMinuteColour;

@@ -1,155 +1,82 @@
-// The duel timers: a match countdown shared by both players, an accumulated
-// count-up per player that runs only in that player's turns, and a turn
-// countdown per player that starts again at every turn.
-//
-// Countdowns hold their nominal time plus one second, so that the truncated
-// display shows the nominal time for the first second and "00:00" for the
-// last. Where a handler sets a countdown that is not running it writes the
-// display from the value less that second.
+// The duel timers' presenter: the clocks themselves (their values, which run,
+// the kinds switched on, whether the start key pauses) are the model's
+// (model/duel_clocks.h); these handlers change them and paint the timer
+// panel, the displays and the start key.
 #include "duel/manager.h"
-#include "model/clock_text.h"
-#include "settings/board_values.h"
 
 namespace duelboard {
 
 namespace {
 
-constexpr float kMatchStart = 2401;  // 40:00
-constexpr float kTurnStart = 181;    // 03:00
-constexpr const char* kMatchStartText = "40:00";
-constexpr const char* kAccumStartText = "00:00";
-constexpr const char* kTurnStartText = "03:00";
-// The start control's label is also its state, so these two are never
-// translated.
+// The start key's captions; never translated.
 constexpr const char* kPlay = "Play";
 constexpr const char* kPause = "Pause";
-constexpr const char* kTimeOver = "Time's Over";
 
 bool Shown(const Object* o) { return o->ActiveInHierarchy(); }
-
-std::string CountdownText(float seconds) { return seconds > 0 ? ClockText(seconds) : std::string(kTimeOver); }
 
 void ShowPair(Object* p1, Object* p2, bool on) {
     p1->SetActive(on);
     p2->SetActive(on);
 }
 
-void UpdateArea(Object* area, Object* match, Object* box, Object* accum, Object* turn) {
-    area->SetActive(Shown(match) || Shown(accum) || Shown(turn));
-    box->SetActive(Shown(accum) || Shown(turn));
-}
-
-// The accumulated count-up and the turn countdown go to `player`, whose
-// countdown starts again at its maximum; the other player's is set back to
-// its maximum and shown at rest.
-void HandOver(Manager& m, int player) {
-    const bool one = player == 1;
-    if (m.Timer1Accumbool || m.Timer2Accumbool) {
-        m.Timer1Accumbool = one;
-        m.Timer2Accumbool = !one;
-        m.TimerStartBText->SetText(kPause);
-    }
-    if (!m.Timer1Turnbool && !m.Timer2Turnbool) return;
-    float& mine = one ? m.timer1turntimer : m.timer2turntimer;
-    float& other = one ? m.timer2turntimer : m.timer1turntimer;
-    mine = one ? m.timer1turnMaxtimer : m.timer2turnMaxtimer;
-    other = (one ? m.timer2turnMaxtimer : m.timer1turnMaxtimer) - 1;
-    m.Timer1TurnUpdate();
-    m.Timer2TurnUpdate();
-    other += 1;
-    m.Timer1Turnbool = one;
-    m.Timer2Turnbool = !one;
-    m.TimerStartBText->SetText(kPause);
-}
-
-// With no numbered turn nobody's own clock can run; the match countdown
-// goes on.
-void StopPlayerClocks(Manager& m) {
-    if (m.Timer1Accumbool || m.Timer2Accumbool) {
-        m.Timer1Accumbool = false;
-        m.Timer2Accumbool = false;
-        m.TimerStartBText->SetText(kPlay);
-        m.TimerResetGroup->SetActive(true);
-    }
-    if (!m.Timer1Turnbool && !m.Timer2Turnbool) return;
-    m.timer1turntimer = m.timer1turnMaxtimer - 1;
-    m.timer2turntimer = m.timer2turnMaxtimer - 1;
-    m.Timer1TurnUpdate();
-    m.Timer2TurnUpdate();
-    m.Timer1Turnbool = false;
-    m.Timer2Turnbool = false;
-    m.TimerStartBText->SetText(kPlay);
-    m.TimerResetGroup->SetActive(true);
-}
-
-void ClearRunFlags(Manager& m) {
-    m.TimerMatchbool = false;
-    m.Timer1Accumbool = false;
-    m.Timer2Accumbool = false;
-    m.Timer1Turnbool = false;
-    m.Timer2Turnbool = false;
-    m.Timerbool = false;
-}
-
-// A kind switched off: its areas go, both players' areas are laid out
-// again, its adjustment controls go (for kinds that have them), and the
-// start control goes with the last kind.
-void SwitchKindOff(Manager& m, Object* pan1, Object* pan2, Object* adjustments) {
-    ShowPair(pan1, pan2, false);
-    m.TimerPan1Update();
-    m.TimerPan2Update();
-    if (adjustments != nullptr) adjustments->SetActive(false);
-    if (!Shown(m.Timer1Pan)) m.TimerStartGroup->SetActive(false);
-}
+bool AnyKind(const DuelClocks& c) { return c.matchOn || c.accumOn || c.turnOn; }
+bool PlayerClocksRun(const DuelClocks& c) { return c.accumRuns[0] || c.accumRuns[1]; }
+bool TurnClocksRun(const DuelClocks& c) { return c.turnRuns[0] || c.turnRuns[1]; }
 
 }  // namespace
 
 void Manager::TimerMatchUpdate() {
-    const std::string text = CountdownText(timermatchtimer);
+    const std::string text = CountdownText(D().clocks.match);
     TimerMatch1BText->SetText(text);
     TimerMatch2BText->SetText(text);
 }
 
-void Manager::Timer1AccumUpdate() { TimerAccum1BText->SetText(ClockText(timer1accumtimer)); }
-void Manager::Timer2AccumUpdate() { TimerAccum2BText->SetText(ClockText(timer2accumtimer)); }
-void Manager::Timer1TurnUpdate() { TimerTurn1BText->SetText(CountdownText(timer1turntimer)); }
-void Manager::Timer2TurnUpdate() { TimerTurn2BText->SetText(CountdownText(timer2turntimer)); }
+void Manager::Timer1AccumUpdate() { TimerAccum1BText->SetText(CountUpText(D().clocks.accum[0])); }
+void Manager::Timer2AccumUpdate() { TimerAccum2BText->SetText(CountUpText(D().clocks.accum[1])); }
+void Manager::Timer1TurnUpdate() { TimerTurn1BText->SetText(CountdownText(D().clocks.turn[0])); }
+void Manager::Timer2TurnUpdate() { TimerTurn2BText->SetText(CountdownText(D().clocks.turn[1])); }
+
+void Manager::PaintClocksAtRest() {
+    const DuelClocks& c = D().clocks;
+    const std::string match = CountdownSetText(c.match);
+    TimerMatch1BText->SetText(match);
+    TimerMatch2BText->SetText(match);
+    TimerTurn1BText->SetText(CountdownSetText(c.turn[0]));
+    TimerTurn2BText->SetText(CountdownSetText(c.turn[1]));
+    Timer1AccumUpdate();
+    Timer2AccumUpdate();
+    TimerStartBText->SetText(c.started ? kPause : kPlay);
+    Mirror();
+}
+
+void Manager::PaintKinds() {
+    const DuelClocks& c = D().clocks;
+    ShowPair(Timer1Pan, Timer2Pan, AnyKind(c));
+    ShowPair(TimerMatch1Pan, TimerMatch2Pan, c.matchOn);
+    // The box holds the accumulated and the turn displays.
+    ShowPair(TimerTurn1Pan, TimerTurn2Pan, c.accumOn || c.turnOn);
+    ShowPair(TimerAccum1Pan, TimerAccum2Pan, c.accumOn);
+    ShowPair(TimerTurn1PanTurn, TimerTurn2PanTurn, c.turnOn);
+}
 
 void Manager::AdvanceTimers(float elapsed) {
-    if (!Timerbool) return;
-    // A countdown past zero is neither stopped nor held: it goes on below
-    // zero, reading "Time's Over", until the timers are paused.
-    if (TimerMatchbool) {
-        timermatchtimer -= elapsed;
+    DuelClocks& c = D().clocks;
+    if (!c.Advance(elapsed)) return;
+    if (c.matchRuns) {
         TimerMatchUpdate();
         MatchWarning(true);
     }
-    if (Timer1Accumbool) {
-        timer1accumtimer += elapsed;
-        Timer1AccumUpdate();
-    }
-    if (Timer2Accumbool) {
-        timer2accumtimer += elapsed;
-        Timer2AccumUpdate();
-    }
-    if (Timer1Turnbool) {
-        timer1turntimer -= elapsed;
-        Timer1TurnUpdate();
-    }
-    if (Timer2Turnbool) {
-        timer2turntimer -= elapsed;
-        Timer2TurnUpdate();
-    }
-    if (!TimerMatchbool && !Timer1Accumbool && !Timer2Accumbool && !Timer1Turnbool && !Timer2Turnbool) {
-        Timerbool = false;
-    }
+    if (c.accumRuns[0]) Timer1AccumUpdate();
+    if (c.accumRuns[1]) Timer2AccumUpdate();
+    if (c.turnRuns[0]) Timer1TurnUpdate();
+    if (c.turnRuns[1]) Timer2TurnUpdate();
+    Mirror();
 }
 
 void Manager::TimerB() {
     if (Shown(TimerCan)) {
         TimerCan->SetActive(false);
         ToolTurnOffB->SetActive(false);
-        BoardValues::RestartAutoHide();
     } else {
         TimerCan->SetActive(true);
         OffUpToolCan();
@@ -162,252 +89,255 @@ void Manager::TimerB() {
     Audioc();
 }
 
-// Switching a kind off leaves its run flag alone: kinds are switched only in
-// the set-up state, where nothing runs.
+// Switching a kind off leaves its run flags alone: kinds are switched only
+// in the set-up state, where nothing runs. The start control goes with the
+// last kind.
 void Manager::TimerMatchB() {
-    if (Shown(TimerMatch1Pan)) {
-        SwitchKindOff(*this, TimerMatch1Pan, TimerMatch2Pan, TimerMatchGroup);
-    } else {
-        ShowPair(Timer1Pan, Timer2Pan, true);
-        ShowPair(TimerMatch1Pan, TimerMatch2Pan, true);
-        TimerPan1Update();
-        TimerPan2Update();
-        timermatchtimer = kMatchStart;
-        TimerMatch1BText->SetText(kMatchStartText);
-        TimerMatch2BText->SetText(kMatchStartText);
+    DuelClocks& c = D().clocks;
+    c.matchOn = !c.matchOn;
+    if (c.matchOn) c.match = DuelClocks::kMatchStart;
+    PaintKinds();
+    TimerMatchGroup->SetActive(c.matchOn);
+    TimerStartGroup->SetActive(AnyKind(c));
+    if (c.matchOn) {
+        TimerMatch1BText->SetText(CountdownSetText(c.match));
+        TimerMatch2BText->SetText(CountdownSetText(c.match));
         MatchWarning(false);
-        TimerMatchGroup->SetActive(true);
-        TimerStartGroup->SetActive(true);
     }
-    BoardValues::RestartAutoHide();
+    Mirror();
     Audioc();
 }
 
 void Manager::TimerAccumB() {
-    if (Shown(TimerAccum1Pan)) {
-        SwitchKindOff(*this, TimerAccum1Pan, TimerAccum2Pan, nullptr);
-    } else {
-        ShowPair(Timer1Pan, Timer2Pan, true);
-        ShowPair(TimerTurn1Pan, TimerTurn2Pan, true);
-        ShowPair(TimerAccum1Pan, TimerAccum2Pan, true);
-        TimerPan1Update();
-        TimerPan2Update();
-        timer1accumtimer = 0;
-        timer2accumtimer = 0;
-        TimerAccum1BText->SetText(kAccumStartText);
-        TimerAccum2BText->SetText(kAccumStartText);
-        TimerStartGroup->SetActive(true);
+    DuelClocks& c = D().clocks;
+    c.accumOn = !c.accumOn;
+    if (c.accumOn) c.accum = {0, 0};
+    PaintKinds();
+    TimerStartGroup->SetActive(AnyKind(c));
+    if (c.accumOn) {
+        Timer1AccumUpdate();
+        Timer2AccumUpdate();
     }
-    BoardValues::RestartAutoHide();
+    Mirror();
     Audioc();
 }
 
 void Manager::TimerTurnB() {
-    if (Shown(TimerTurn1PanTurn)) {
-        SwitchKindOff(*this, TimerTurn1PanTurn, TimerTurn2PanTurn, TimerTurnGroup);
-    } else {
-        ShowPair(Timer1Pan, Timer2Pan, true);
-        ShowPair(TimerTurn1Pan, TimerTurn2Pan, true);
-        ShowPair(TimerTurn1PanTurn, TimerTurn2PanTurn, true);
-        TimerPan1Update();
-        TimerPan2Update();
-        timer1turntimer = kTurnStart;
-        timer2turntimer = kTurnStart;
-        timer1turnMaxtimer = kTurnStart;
-        timer2turnMaxtimer = kTurnStart;
-        TimerTurn1BText->SetText(kTurnStartText);
-        TimerTurn2BText->SetText(kTurnStartText);
-        TimerTurnGroup->SetActive(true);
-        TimerStartGroup->SetActive(true);
+    DuelClocks& c = D().clocks;
+    c.turnOn = !c.turnOn;
+    if (c.turnOn) c.turn = c.turnMax = {DuelClocks::kTurnStart, DuelClocks::kTurnStart};
+    PaintKinds();
+    TimerTurnGroup->SetActive(c.turnOn);
+    TimerStartGroup->SetActive(AnyKind(c));
+    if (c.turnOn) {
+        TimerTurn1BText->SetText(CountdownSetText(c.turn[0]));
+        TimerTurn2BText->SetText(CountdownSetText(c.turn[1]));
     }
-    BoardValues::RestartAutoHide();
+    Mirror();
     Audioc();
 }
 
 void Manager::TimerPan1Update() {
-    UpdateArea(Timer1Pan, TimerMatch1Pan, TimerTurn1Pan, TimerAccum1Pan, TimerTurn1PanTurn);
+    const DuelClocks& c = D().clocks;
+    Timer1Pan->SetActive(AnyKind(c));
+    TimerTurn1Pan->SetActive(c.accumOn || c.turnOn);
 }
 
 void Manager::TimerPan2Update() {
-    UpdateArea(Timer2Pan, TimerMatch2Pan, TimerTurn2Pan, TimerAccum2Pan, TimerTurn2PanTurn);
+    const DuelClocks& c = D().clocks;
+    Timer2Pan->SetActive(AnyKind(c));
+    TimerTurn2Pan->SetActive(c.accumOn || c.turnOn);
 }
 
+// There is no upper bound.
 void Manager::TimerMatchPB() {
-    if (Shown(TimerMatch1Pan)) {
-        timermatchtimer += 59;
-        TimerMatchUpdate();
-        timermatchtimer += 1;
+    DuelClocks& c = D().clocks;
+    if (c.matchOn) {
+        c.match += 60 * DuelClocks::kSecond;
+        TimerMatch1BText->SetText(CountdownSetText(c.match));
+        TimerMatch2BText->SetText(CountdownSetText(c.match));
         MatchWarning(false);
     }
-    BoardValues::RestartAutoHide();
+    Mirror();
     Audioc();
 }
 
 // Never below a nominal minute.
 void Manager::TimerMatchMB() {
-    if (Shown(TimerMatch1Pan) && timermatchtimer > 62) {
-        timermatchtimer -= 61;
-        TimerMatchUpdate();
-        timermatchtimer += 1;
+    DuelClocks& c = D().clocks;
+    if (c.matchOn && c.match > 62 * DuelClocks::kSecond) {
+        c.match -= 60 * DuelClocks::kSecond;
+        TimerMatch1BText->SetText(CountdownSetText(c.match));
+        TimerMatch2BText->SetText(CountdownSetText(c.match));
         MatchWarning(false);
     }
-    BoardValues::RestartAutoHide();
+    Mirror();
     Audioc();
 }
 
 void Manager::TimerTurnPB() {
-    if (Shown(TimerTurn1Pan)) {
-        timer1turntimer += 29;
-        timer2turntimer += 29;
-        timer1turnMaxtimer += 30;
-        timer2turnMaxtimer += 30;
-        Timer1TurnUpdate();
-        Timer2TurnUpdate();
-        timer1turntimer += 1;
-        timer2turntimer += 1;
+    DuelClocks& c = D().clocks;
+    if (c.accumOn || c.turnOn) {
+        for (int p = 0; p < 2; ++p) {
+            c.turn[p] += 30 * DuelClocks::kSecond;
+            c.turnMax[p] += 30 * DuelClocks::kSecond;
+        }
+        TimerTurn1BText->SetText(CountdownSetText(c.turn[0]));
+        TimerTurn2BText->SetText(CountdownSetText(c.turn[1]));
     }
-    BoardValues::RestartAutoHide();
+    Mirror();
     Audioc();
 }
 
 // Never below a nominal half minute; both players' countdowns move together,
 // so player 1's stands for both.
 void Manager::TimerTurnMB() {
-    if (Shown(TimerTurn1Pan) && timer1turntimer > 32) {
-        timer1turntimer -= 31;
-        timer2turntimer -= 31;
-        timer1turnMaxtimer -= 30;
-        timer2turnMaxtimer -= 30;
-        Timer1TurnUpdate();
-        Timer2TurnUpdate();
-        timer1turntimer += 1;
-        timer2turntimer += 1;
+    DuelClocks& c = D().clocks;
+    if ((c.accumOn || c.turnOn) && c.turn[0] > 32 * DuelClocks::kSecond) {
+        for (int p = 0; p < 2; ++p) {
+            c.turn[p] -= 30 * DuelClocks::kSecond;
+            c.turnMax[p] -= 30 * DuelClocks::kSecond;
+        }
+        TimerTurn1BText->SetText(CountdownSetText(c.turn[0]));
+        TimerTurn2BText->SetText(CountdownSetText(c.turn[1]));
     }
-    BoardValues::RestartAutoHide();
+    Mirror();
     Audioc();
 }
 
 void Manager::TimerStartB() {
-    if (TimerStartBText->Text() == kPlay) {
+    DuelClocks& c = D().clocks;
+    if (!c.started) {
         TimerTypeGroup->SetActive(false);
         TimerMatchGroup->SetActive(false);
         TimerTurnGroup->SetActive(false);
         TimerResetGroup->SetActive(false);
+        c.started = true;
         TimerStartBText->SetText(kPause);
-        if (Shown(TimerMatch1Pan)) {
-            TimerMatchbool = true;
-            Timerbool = true;
-        }
-        if (Shown(TimerAccum1Pan)) {
-            if (Shown(TurnIconP1BG) && TurnQty >= 1) {
-                Timer1Accumbool = true;
-                Timerbool = true;
-            } else if (Shown(TurnIconP2BG) && TurnQty >= 1) {
-                Timer2Accumbool = true;
-                Timerbool = true;
-            } else if (TurnQty == 0) {
+        if (c.matchOn) c.matchRuns = c.anyRuns = true;
+        const TurnState& t = D().turn;
+        if (c.accumOn) {
+            if (t.player == 1 && t.number >= 1) {
+                c.accumRuns[0] = c.anyRuns = true;
+            } else if (t.player == 2 && t.number >= 1) {
+                c.accumRuns[1] = c.anyRuns = true;
+            } else if (t.number == 0) {
                 // Turn 1 is player 1's, whoever was marked before.
                 TurnP1B();
                 TurnAdd();
-                Timer1Accumbool = true;
-                Timerbool = true;
+                c.accumRuns[0] = c.anyRuns = true;
             }
         }
         // The box shows while either the accumulated or the turn kind is on,
         // so with the accumulated kind alone player 1's turn countdown runs
         // too, unseen.
-        if (Shown(TimerTurn1Pan)) {
-            if (Shown(TurnIconP1BG) && TurnQty >= 1) {
-                Timer1Turnbool = true;
-            } else if (Shown(TurnIconP2BG) && TurnQty >= 1) {
-                Timer2Turnbool = true;
+        if (c.accumOn || c.turnOn) {
+            if (t.player == 1 && t.number >= 1) {
+                c.turnRuns[0] = true;
+            } else if (t.player == 2 && t.number >= 1) {
+                c.turnRuns[1] = true;
             } else {
                 TurnP1B();
                 TurnAdd();
-                Timer1Turnbool = true;
+                c.turnRuns[0] = true;
             }
-            Timerbool = true;
+            c.anyRuns = true;
         }
         TimerCan->SetActive(false);
         ToolTurnOffB->SetActive(false);
     } else {
         // Paused timers keep their values; starting again resumes them.
-        TimerStartBText->SetText(kPlay);
-        ClearRunFlags(*this);
+        c.started = false;
+        c.StopAll();
         TimerResetGroup->SetActive(true);
     }
-    BoardValues::RestartAutoHide();
+    TimerStartBText->SetText(c.started ? kPause : kPlay);
+    Mirror();
     Audioc();
 }
 
 void Manager::TimerPanB() {
-    if (!Shown(TurnIconB)) {
+    DuelClocks& c = D().clocks;
+    if (!D().turn.counterOn) {
         TurnAdd();
-        if (Shown(Timer1Pan)) {
-            if (Shown(TimerMatch1Pan) && !TimerMatchbool) {
-                TimerMatchbool = true;
-                Timerbool = true;
-            }
+        if (AnyKind(c)) {
+            if (c.matchOn && !c.matchRuns) c.matchRuns = c.anyRuns = true;
             // A tap on the clock starts the clocks it shows: player 1 has
             // turn 1 (the TurnAdd below makes it so), so his count-up and his
             // countdown run from here, and the control then reads "Pause" as
             // for any running timer. Kinds that are off are not started, so
             // that nothing runs unseen.
-            if (Shown(TimerAccum1Pan)) {
-                Timer1Accumbool = true;
-                Timerbool = true;
-            }
-            if (Shown(TimerTurn1PanTurn)) {
-                Timer1Turnbool = true;
-                Timerbool = true;
-            }
-            if (Timerbool) TimerStartBText->SetText(kPause);
+            if (c.accumOn) c.accumRuns[0] = c.anyRuns = true;
+            if (c.turnOn) c.turnRuns[0] = c.anyRuns = true;
+            if (c.anyRuns) c.started = true;
         }
     }
-    if (Shown(TurnIconB)) TurnAdd();
-    if (TimerStartBText->Text() == kPause) TimerResetGroup->SetActive(false);
+    if (D().turn.counterOn) TurnAdd();
+    if (c.started) TimerResetGroup->SetActive(false);
     TimerTypeGroup->SetActive(false);
     TimerMatchGroup->SetActive(false);
     TimerTurnGroup->SetActive(false);
+    TimerStartBText->SetText(c.started ? kPause : kPlay);
+    Mirror();
     Audioc();
 }
 
+// The accumulated count-up and the turn countdown go to the player whose
+// turn it is, whose countdown starts again at its maximum; the other
+// player's is set back to its maximum and shown at rest. With no numbered
+// turn nobody's own clock can run; the match countdown goes on.
 void Manager::TimerTurnSwitch() {
-    if (Shown(TurnIconP1BG) && TurnQty >= 1) {
-        HandOver(*this, 1);
-    } else if (Shown(TurnIconP2BG) && TurnQty >= 1) {
-        HandOver(*this, 2);
-    } else if (TurnQty == 0) {
-        StopPlayerClocks(*this);
+    DuelClocks& c = D().clocks;
+    const TurnState& t = D().turn;
+    if ((t.player == 1 || t.player == 2) && t.number >= 1) {
+        const int mine = t.player - 1;
+        const int other = 1 - mine;
+        if (PlayerClocksRun(c)) {
+            c.accumRuns[mine] = true;
+            c.accumRuns[other] = false;
+            c.started = true;
+        }
+        if (TurnClocksRun(c)) {
+            c.turn = c.turnMax;
+            Label* texts[] = {TimerTurn1BText, TimerTurn2BText};
+            texts[mine]->SetText(CountdownText(c.turn[mine]));
+            texts[other]->SetText(CountdownSetText(c.turn[other]));
+            c.turnRuns[mine] = true;
+            c.turnRuns[other] = false;
+            c.started = true;
+        }
+    } else if (t.number == 0) {
+        if (PlayerClocksRun(c)) {
+            c.accumRuns = {false, false};
+            c.started = false;
+            TimerResetGroup->SetActive(true);
+        }
+        if (TurnClocksRun(c)) {
+            // Both back at their maximum, less the second a running
+            // countdown shows its nominal time by.
+            for (int p = 0; p < 2; ++p) c.turn[p] = c.turnMax[p] - DuelClocks::kSecond;
+            Timer1TurnUpdate();
+            Timer2TurnUpdate();
+            c.turnRuns = {false, false};
+            c.started = false;
+            TimerResetGroup->SetActive(true);
+        }
     }
+    TimerStartBText->SetText(c.started ? kPause : kPlay);
+    Mirror();
 }
 
 void Manager::TimerResetB() {
-    ClearRunFlags(*this);
+    DuelClocks& c = D().clocks;
+    c.Reset();
     TimerTypeGroup->SetActive(true);
     TimerMatchGroup->SetActive(false);
     TimerTurnGroup->SetActive(false);
-    TimerStartBText->SetText(kPlay);
     TimerStartGroup->SetActive(false);
     TimerResetGroup->SetActive(false);
-    for (Object* o : {Timer1Pan, Timer2Pan, TimerTurn1Pan, TimerTurn2Pan, TimerMatch1Pan, TimerMatch2Pan,
-                      TimerAccum1Pan, TimerAccum2Pan, TimerTurn1PanTurn, TimerTurn2PanTurn}) {
-        o->SetActive(false);
-    }
-    timermatchtimer = kMatchStart;
-    TimerMatch1BText->SetText(kMatchStartText);
-    TimerMatch2BText->SetText(kMatchStartText);
+    PaintKinds();
+    PaintClocksAtRest();
     MatchWarning(false);
-    timer1accumtimer = 0;
-    timer2accumtimer = 0;
-    TimerAccum1BText->SetText(kAccumStartText);
-    TimerAccum2BText->SetText(kAccumStartText);
-    timer1turntimer = kTurnStart;
-    timer2turntimer = kTurnStart;
-    timer1turnMaxtimer = kTurnStart;
-    timer2turnMaxtimer = kTurnStart;
-    TimerTurn1BText->SetText(kTurnStartText);
-    TimerTurn2BText->SetText(kTurnStartText);
 }
 
 }  // namespace duelboard

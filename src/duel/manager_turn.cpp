@@ -1,10 +1,10 @@
 // The turn counter (off, unnumbered, numbered), whose turn it is, and the six
-// phases of a turn. Every change of the current player or of the number is
-// handed to the duel timers.
+// phases of a turn, kept in the model (`Duel::turn`) and painted on the
+// board. Every change of the current player or of the number is handed to
+// the duel timers.
 #include "duel/manager.h"
 #include "platform/saturating.h"
 #include "platform/services.h"
-#include "settings/board_values.h"
 #include "settings/pref_keys.h"
 #include "settings/tool_texts.h"
 
@@ -16,64 +16,34 @@ constexpr const char* kNoNumber = "+";
 constexpr std::int32_t kDrawPhase = 1;
 constexpr std::int32_t kEndPhase = 6;
 
-bool Shown(const Object* o) { return o->ActiveInHierarchy(); }
-
-void MarkPlayer(Manager& m, int player) {
-    m.TurnIconP1BG->SetActive(player == 1);
-    m.TurnIconP2BG->SetActive(player == 2);
-}
-
-void ExchangeMarks(Manager& m) { MarkPlayer(m, Shown(m.TurnIconP1BG) ? 2 : 1); }
-
-void ShowPhaseControls(Manager& m, int player) {
-    m.PhaseP1PB->SetActive(player == 1);
-    m.PhaseP1MB->SetActive(player == 1);
-    m.PhaseP2PB->SetActive(player == 2);
-    m.PhaseP2MB->SetActive(player == 2);
-}
-
-void ExchangePhaseControls(Manager& m) { ShowPhaseControls(m, Shown(m.PhaseP1PB) ? 2 : 1); }
+int OtherPlayer(int player) { return player == 1 ? 2 : 1; }
 
 // A new turn starts at Draw Phase on the side of whoever is marked now.
-void RestartPhases(Manager& m) {
-    if (m.PhaseQty <= 0) return;
-    if (Shown(m.TurnIconP1BG)) m.PhaseP1();
-    if (Shown(m.TurnIconP2BG)) m.PhaseP2();
-}
-
-void MakeCurrent(Manager& m, int player) {
-    MarkPlayer(m, player);
-    m.TurnIconB->SetActive(true);
-    if (m.PhaseQty > 0) player == 1 ? m.PhaseP1() : m.PhaseP2();
-    m.TimerTurnSwitch();
-    BoardValues::RestartAutoHide();
-    m.Audioc();
-}
-
-// Back to unnumbered with `player` to begin; the timers are not handed over.
-void ResetTo(Manager& m, int player) {
-    m.TurnQty = 0;
-    m.TurnIconBText->SetText(kNoNumber);
-    m.TurnIconB->SetActive(true);
-    MarkPlayer(m, player);
-    if (m.PhaseQty > 0) player == 1 ? m.PhaseP1() : m.PhaseP2();
-    BoardValues::RestartAutoHide();
-    m.Audioc();
-}
-
-void StartPhasesFor(Manager& m, int player) {
-    m.PhaseQty = kDrawPhase;
-    m.Phaseupdate();
-    ShowPhaseControls(m, player);
+void RestartPhases(Manager& m, const TurnState& t) {
+    if (t.phase <= 0) return;
+    if (t.player == 1) m.PhaseP1();
+    if (t.player == 2) m.PhaseP2();
 }
 
 }  // namespace
 
+void Manager::PaintTurn() {
+    const TurnState& t = D().turn;
+    TurnIconBText->SetText(t.number != 0 ? IntText(t.number) : kNoNumber);
+    TurnIconB->SetActive(t.counterOn);
+    TurnIconP1BG->SetActive(t.player == 1);
+    TurnIconP2BG->SetActive(t.player == 2);
+    PhaseP1PB->SetActive(t.phasePlayer == 1);
+    PhaseP1MB->SetActive(t.phasePlayer == 1);
+    PhaseP2PB->SetActive(t.phasePlayer == 2);
+    PhaseP2MB->SetActive(t.phasePlayer == 2);
+    Mirror();
+}
+
 void Manager::TurnB() {
-    if (Shown(TurnCan)) {
+    if (TurnCan->ActiveInHierarchy()) {
         TurnCan->SetActive(false);
         ToolTurnOffB->SetActive(false);
-        BoardValues::RestartAutoHide();
     } else {
         TurnCan->SetActive(true);
         OffUpToolCan();
@@ -86,122 +56,152 @@ void Manager::TurnB() {
     Audioc();
 }
 
-void Manager::TurnP1B() { MakeCurrent(*this, 1); }
-void Manager::TurnP2B() { MakeCurrent(*this, 2); }
+void Manager::MakeCurrent(int player) {
+    TurnState& t = D().turn;
+    t.player = player;
+    t.counterOn = true;
+    PaintTurn();
+    if (t.phase > 0) player == 1 ? PhaseP1() : PhaseP2();
+    TimerTurnSwitch();
+    Audioc();
+}
+
+// Back to unnumbered with `player` to begin; the timers are not handed over.
+void Manager::ResetTurnTo(int player) {
+    TurnState& t = D().turn;
+    t.number = 0;
+    t.counterOn = true;
+    t.player = player;
+    PaintTurn();
+    if (t.phase > 0) player == 1 ? PhaseP1() : PhaseP2();
+    Audioc();
+}
+
+void Manager::StartPhasesFor(int player) {
+    TurnState& t = D().turn;
+    t.phase = kDrawPhase;
+    Phaseupdate();
+    t.phasePlayer = player;
+    PaintTurn();
+}
+
+void Manager::TurnP1B() { MakeCurrent(1); }
+void Manager::TurnP2B() { MakeCurrent(2); }
 
 void Manager::TurnAdd() {
-    if (TurnQty != 0) {
-        TurnQty = AddSaturating(TurnQty, 1);
-        TurnIconBText->SetText(IntText(TurnQty));
-        TurnIconB->SetActive(true);
-        ExchangeMarks(*this);
-    } else if (Shown(TurnIconB)) {
+    TurnState& t = D().turn;
+    if (t.number != 0) {
+        t.number = AddSaturating(t.number, 1);
+        t.counterOn = true;
+        t.player = OtherPlayer(t.player);
+    } else if (t.counterOn) {
         // Whoever was marked while unnumbered plays turn 1.
-        TurnQty = 1;
-        TurnIconBText->SetText(IntText(TurnQty));
+        t.number = 1;
     } else {
-        TurnIconBText->SetText(kNoNumber);
-        TurnIconB->SetActive(true);
-        MarkPlayer(*this, 1);
+        t.counterOn = true;
+        t.player = 1;
     }
-    RestartPhases(*this);
+    PaintTurn();
+    RestartPhases(*this, t);
     TimerTurnSwitch();
-    BoardValues::RestartAutoHide();
     Audioc();
 }
 
 void Manager::TurnMinus() {
-    if (TurnQty < 2) {
+    TurnState& t = D().turn;
+    if (t.number < 2) {
         TurnOff();
     } else {
-        TurnQty -= 1;
-        TurnIconBText->SetText(IntText(TurnQty));
-        ExchangeMarks(*this);
-        RestartPhases(*this);
+        t.number -= 1;
+        t.player = OtherPlayer(t.player);
+        PaintTurn();
+        RestartPhases(*this, t);
     }
     TimerTurnSwitch();
-    BoardValues::RestartAutoHide();
     Audioc();
 }
 
-void Manager::TurnP1Reset() { ResetTo(*this, 1); }
-void Manager::TurnP2Reset() { ResetTo(*this, 2); }
+void Manager::TurnP1Reset() { ResetTurnTo(1); }
+void Manager::TurnP2Reset() { ResetTurnTo(2); }
 
 void Manager::TurnOff() {
-    TurnQty = 0;
-    TurnIconBText->SetText(kNoNumber);
-    TurnIconP1BG->SetActive(false);
-    TurnIconP2BG->SetActive(false);
-    TurnIconB->SetActive(false);
+    TurnState& t = D().turn;
+    t.number = 0;
+    t.counterOn = false;
+    t.player = 0;
+    PaintTurn();
     TurnCan->SetActive(false);
     ToolTurnOffB->SetActive(false);
     TimerTurnSwitch();
 }
 
-void Manager::PhaseP1() { StartPhasesFor(*this, 1); }
-void Manager::PhaseP2() { StartPhasesFor(*this, 2); }
+void Manager::PhaseP1() { StartPhasesFor(1); }
+void Manager::PhaseP2() { StartPhasesFor(2); }
 
 void Manager::PhaseB() {
     OffUpToolCan();
     OffDownToolCan();
-    const bool off = !Shown(PhaseP1PB) && !Shown(PhaseP2PB);
-    if (Shown(TurnIconP1BG) && off) {
-        PhaseP1();
-    } else if (Shown(TurnIconP2BG) && off) {
-        PhaseP2();
-    } else if (off) {
-        // No turn running: player 1 begins.
-        PhaseP1();
-    } else if (!Shown(TurnIconP1BG) && Shown(PhaseP1PB) && !Shown(PhaseP2PB)) {
+    const TurnState& t = D().turn;
+    const bool off = t.phasePlayer == 0;
+    if (off) {
+        // With no turn marked player 1 begins.
+        t.player == 2 ? PhaseP2() : PhaseP1();
+    } else if (t.player != 1 && t.phasePlayer == 1) {
         PhaseP2();
     } else {
-        PhaseQty = 0;
+        D().turn.phase = 0;
         Phaseupdate();
-        ShowPhaseControls(*this, 0);
+        D().turn.phasePlayer = 0;
+        PaintTurn();
     }
     Audioc();
 }
 
 void Manager::PhaseAdd() {
-    PhaseQty = AddSaturating(PhaseQty, 1);
+    D().turn.phase = AddSaturating(D().turn.phase, 1);
     Phaseupdate();
     Audioc();
 }
 
 void Manager::PhaseMinus() {
-    if (PhaseQty == kDrawPhase) {
+    TurnState& t = D().turn;
+    if (t.phase == kDrawPhase) {
         // Back over the start of a turn: End Phase of the turn before, on the
         // side of the player who had it.
-        ExchangePhaseControls(*this);
-        if (TurnQty > 0) TurnMinus();
-        PhaseQty = kEndPhase;
+        t.phasePlayer = OtherPlayer(t.phasePlayer);
+        PaintTurn();
+        if (t.number > 0) TurnMinus();
+        t.phase = kEndPhase;
     } else {
-        PhaseQty = AddSaturating(PhaseQty, -1);
+        t.phase = AddSaturating(t.phase, -1);
     }
     Phaseupdate();
     Audioc();
 }
 
 void Manager::Phaseupdate() {
+    TurnState& t = D().turn;
     const std::int32_t language = Read(Store(), key::Language);
-    if (PhaseQty >= kDrawPhase && PhaseQty <= kEndPhase) {
-        PhaseP1BText->SetText(PhaseName(PhaseQty, language));
-        PhaseP2BText->SetText(PhaseName(PhaseQty, language));
-    } else if (PhaseQty == kEndPhase + 1) {
+    if (t.phase >= kDrawPhase && t.phase <= kEndPhase) {
+        PhaseP1BText->SetText(PhaseName(t.phase, language));
+        PhaseP2BText->SetText(PhaseName(t.phase, language));
+    } else if (t.phase == kEndPhase + 1) {
         // Past End Phase: Draw Phase of the next turn on the other side.
-        PhaseQty = kDrawPhase;
-        PhaseP1BText->SetText(PhaseName(PhaseQty, language));
-        PhaseP2BText->SetText(PhaseName(PhaseQty, language));
-        ExchangePhaseControls(*this);
-        if (Shown(TurnIconB) && TurnQty > 0) {
+        t.phase = kDrawPhase;
+        PhaseP1BText->SetText(PhaseName(t.phase, language));
+        PhaseP2BText->SetText(PhaseName(t.phase, language));
+        t.phasePlayer = OtherPlayer(t.phasePlayer);
+        PaintTurn();
+        if (t.counterOn && t.number > 0) {
             TurnAdd();
         } else {
             TurnOff();
         }
     } else {
-        PhaseQty = 0;
-        ShowPhaseControls(*this, 0);
+        t.phase = 0;
+        t.phasePlayer = 0;
     }
+    PaintTurn();
 }
 
 }  // namespace duelboard

@@ -1,6 +1,7 @@
 #include "languages/language_change.h"
 
 #include "languages/main_texts.h"
+#include "model/duel.h"
 #include "settings/pref_keys.h"
 
 namespace duelboard {
@@ -78,7 +79,10 @@ void LanguageChange::Switch(std::int32_t code, const std::string& font) {
     OffPhase();
 }
 
+// The phase goes on, with its controls hidden on both sides until tracking
+// shows them again.
 void LanguageChange::OffPhase() {
+    CurrentDuel().turn.phasePlayer = 0;
     Hide(P1Phase);
     Hide(P2Phase);
     Hide(P1PhaseM);

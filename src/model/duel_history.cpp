@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "model/duel.h"
 #include "model/record_lines.h"
 #include "platform/pref_store.h"
 #include "platform/services.h"
@@ -114,10 +115,25 @@ bool ReadDuelSummary(std::string_view text, DuelSummary* out) {
     return true;
 }
 
-std::int32_t WinnerOf(std::int32_t total1, std::int32_t total2) {
-    if (total1 <= 0 && total2 > 0) return 2;
-    if (total2 <= 0 && total1 > 0) return 1;
-    return 0;
+DuelSummary SummaryOf(const Duel& duel, const std::string& name1, const std::string& name2, std::int32_t startLP) {
+    DuelSummary d;
+    d.startUnixMs = duel.startUnixMs;
+    d.lengthMs = duel.elapsedMs;
+    d.name1 = name1;
+    d.name2 = name2;
+    d.winner = duel.Winner();
+    d.startLP = startLP;
+    d.final1 = duel.life[0];
+    d.final2 = duel.life[1];
+    d.turns = duel.turn.number;
+    d.marks1 = duel.marks[0];
+    d.marks2 = duel.marks[1];
+    for (const LogEntry& e : duel.log) {
+        const std::string change = ChangeCellText(e);
+        d.log.push_back({e.atMs, IntText(e.number), IntText(e.p1), e.player == 1 ? change : std::string(),
+                         IntText(e.p2), e.player == 2 ? change : std::string()});
+    }
+    return d;
 }
 
 std::int32_t LargestHit(const DuelSummary& duel) {

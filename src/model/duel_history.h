@@ -12,6 +12,7 @@
 namespace duelboard {
 
 class PrefStore;
+struct Duel;
 
 inline constexpr std::size_t kHistoryLimit = 1000;
 // The index record, and the prefix of each duel's own record.
@@ -46,9 +47,9 @@ struct DuelSummary {
 std::string WriteDuelSummary(const DuelSummary& duel);
 bool ReadDuelSummary(std::string_view text, DuelSummary* out);
 
-// The winner of a duel that ended with these totals: the one still above 0
-// while the other is at 0; 0 for none.
-std::int32_t WinnerOf(std::int32_t total1, std::int32_t total2);
+// The duel as it ends, for the history: its time line, totals, turn, marks
+// and log, under the names the board shows and the start it began at.
+DuelSummary SummaryOf(const Duel& duel, const std::string& name1, const std::string& name2, std::int32_t startLP);
 
 // The largest loss of life points in one row of the log, by either player.
 std::int32_t LargestHit(const DuelSummary& duel);

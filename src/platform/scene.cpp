@@ -355,10 +355,15 @@ bool Scene::Press(Object* control) {
     if (Object* cue = control->button_->PressSound(); cue != nullptr && cue->Exists()) {
         if (!cue->GetSound()->IsPlaying()) cue->GetSound()->Play();
     }
+    NoteActivity();
     // A handler may remove the control itself; work from a copy.
     const std::vector<Binding> bindings = control->button_->Bindings();
     for (const Binding& b : bindings) Invoke(b, control);
     return true;
+}
+
+void Scene::NoteActivity() {
+    for (const auto& watcher : activityWatchers_) watcher();
 }
 
 bool Scene::Slide(Object* control, float value) {

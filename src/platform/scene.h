@@ -3,6 +3,7 @@
 // behaviours in layout order, and the host calls that drive them (start-up
 // call, frame tick, delayed removals, copies of templates).
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -89,6 +90,12 @@ public:
     // A press: every handler bound to the object's button, in order. False
     // when there is no button.
     bool Press(Object* control);
+    // A person's activity: every press (the hosts' taps and keys and the
+    // driver's press pass Press) and every handler the driver calls comes
+    // here before its handlers run, and the watchers hear of it. The
+    // watchers belong to behaviours of this screen and go with it.
+    void NoteActivity();
+    void WatchActivity(std::function<void()> watcher) { activityWatchers_.push_back(std::move(watcher)); }
     // Sets a slider and delivers its value-changed handlers.
     bool Slide(Object* control, float value);
 
@@ -124,6 +131,7 @@ public:
     void NoteSounding(Sound* cue);
 
 private:
+    std::vector<std::function<void()>> activityWatchers_;
     struct DelayedRemoval {
         Object* object;
         float remaining;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/counter_board.h"
+#include "model/duel.h"
 #include "platform/behaviour.h"
 
 namespace duelboard {
@@ -41,7 +42,8 @@ public:
     Image* Counter2BPBG = nullptr;
     Image* Counter2BMBG = nullptr;
     std::vector<Label*> CounterText;
-    std::array<std::int32_t, kCounts> counterqty{};
+    // The counts are the duel model's.
+    std::array<std::int32_t, kCounts>& counterqty = CurrentDuel().counters.counts;
     std::int32_t counterall = 0;
     std::int32_t counter1id = 0;
     std::int32_t counter1switchqty = 0;
