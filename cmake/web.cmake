@@ -19,7 +19,7 @@ file(GLOB WEB_CORE_SOURCES CONFIGURE_DEPENDS
      src/auto_hide/*.cpp src/duel_setup/*.cpp src/history/*.cpp src/app/*.cpp src/adapters/*.cpp src/automation/*.cpp
      src/hosts/common/*.cpp src/hosts/web/*.cpp)
 # The browser keeps the settings; SQLite stays with the window and the driver.
-list(FILTER WEB_CORE_SOURCES EXCLUDE REGEX ".*/sqlite_store\\.cpp$")
+list(FILTER WEB_CORE_SOURCES EXCLUDE REGEX ".*/adapters/sqlite_[a-z_]*\\.cpp$")
 add_executable(duelboard_web ${WEB_CORE_SOURCES})
 set_target_properties(duelboard_web PROPERTIES OUTPUT_NAME duelboard SUFFIX ".js"
                       RUNTIME_OUTPUT_DIRECTORY "${WEB_SITE}")

@@ -8,6 +8,8 @@
 
 #include "app_fixture.h"
 #include "auto_hide/auto_hide.h"
+#include "platform/services.h"
+#include "settings/pref_keys.h"
 #include "tools/coin.h"
 #include "tools/dice.h"
 
@@ -286,6 +288,46 @@ TEST_F(CoinDiceTest, EachRunSoundsOnceUnlessTheSoundGroupIsOff) {
         Tick(kFrame, 120);
         EXPECT_EQ(Named(c.cue)->GetSound()->Plays(), c.plays);
     }
+}
+
+}  // namespace
+}  // namespace duelboard::testing
+
+namespace duelboard::testing {
+namespace {
+
+// The result also in words, left to right as the coins and dice lie, in the
+// language shown; none while they are in the air or after their number
+// changed.
+TEST_F(CoinDiceTest, ResultsAreWrittenOutLeftToRightOnceTheyLand) {
+    Write(*store, key::Language, 4);
+    Press("CoinBTool");
+    Press("CoinAB");
+    Press("CoinAB");
+    Tick(kFrame);
+    Press("CoinT1");
+    EXPECT_EQ(Text("CoinResultText"), "");
+    TickUntil([&] { return coin().CoinResultBool; });
+    Tick(kFrame);
+    auto side = [](bool heads) { return std::string(heads ? "表" : "裏"); };
+    // Coin 2 lies left, coin 1 in the middle, coin 3 right.
+    EXPECT_EQ(Text("CoinResultText"), side(coin().CoinValue2 == 4) + " \xC2\xB7 " + side(coin().CoinValue1 == 1) +
+                                          " \xC2\xB7 " + side(coin().CoinValue3 == 7));
+    Press("CoinMB");
+    EXPECT_EQ(Text("CoinResultText"), "");
+    Press("CoinRB");
+
+    Press("DiceBTool");
+    Press("DiceAB");
+    Tick(kFrame);
+    Press("DiceRollB2");
+    EXPECT_EQ(Text("DiceResultText"), "");
+    TickUntil([&] { return dice().DiceResultbool; });
+    Tick(kFrame);
+    const std::int32_t left = dice().DiceValue2 + 1, right = dice().DiceValue3 + 1;
+    EXPECT_EQ(Text("DiceResultText"), IntText(left) + " + " + IntText(right) + " = " + IntText(left + right));
+    Press("DiceMB");
+    EXPECT_EQ(Text("DiceResultText"), "");
 }
 
 }  // namespace

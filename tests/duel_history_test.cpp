@@ -232,7 +232,7 @@ TEST(DuelHistorySummary, TakesTheDuelModelsRowsTimesAndResult) {
     EXPECT_EQ(d.turns, 3);
     EXPECT_EQ(d.marks1, 1);
     const std::vector<DuelSummary::Row> log = {{500, "1", "4000", "", "1000", "-3000"},
-                                               {750, "2", "4000", "", "4000", "Undo -3000"},
+                                               {750, "2", "4000", "", "4000", "\xE2\x86\xB6 -3000"},
                                                {2250, "3", "4000", "", "0", "-4500"}};
     EXPECT_EQ(d.log, log);
     EXPECT_EQ(LargestHit(d), 4000);

@@ -226,7 +226,7 @@ TEST_F(Resume, ADamagedOrForeignRecordIsSetAsideAndNeverOffered) {
     wrongLife.replace(wrongLife.find("life\t8250"), 9, "life\t1000000");
     const std::string cases[] = {
         good.substr(0, good.size() / 2),                    // cut short
-        "duelboard duel 2" + good.substr(good.find('\n')),  // another version
+        "duelboard duel 3" + good.substr(good.find('\n')),  // another version
         wrongLife,                                          // a value out of range
         good.substr(0, good.rfind("end")),                  // no end line
         good + "row\t1\n",                                  // lines after the end
@@ -246,6 +246,7 @@ TEST(DuelRecord, ReadsBackWhatItWroteToTheLastBit) {
     DuelRecord d;
     d.p1lp = 950;
     d.p2lp = 13900;
+    d.logno = 1;
     d.rows.push_back({"1", "950", "tab\there", "13900", "line\nbreak \\ slash"});
     d.undo.push_back({2, 8000, 12000,
                       "(\xC3\x97"

@@ -51,25 +51,25 @@ TEST_F(Undo, TakesBackEachKindOfChangeWithARowNamingIt) {
              Type(1, "1200");
              manager().InputP1Minus();
          },
-         1, "Undo -1200"},
+         1, "\xE2\x86\xB6 -1200"},
         {"typed gain",
          [&] {
              Type(2, "300");
              manager().InputP2Plus();
          },
-         2, "Undo +300"},
+         2, "\xE2\x86\xB6 +300"},
         {"quick damage",
          [&] {
              Label c = Caption("-500");
              manager().InputP2MinusNumber(&c);
          },
-         2, "Undo -500"},
-        {"quick gain", [&] { Quick1("1000"); }, 1, "Undo +1000"},
+         2, "\xE2\x86\xB6 -500"},
+        {"quick gain", [&] { Quick1("1000"); }, 1, "\xE2\x86\xB6 +1000"},
         {"halve", [&] { manager().InputP2Divide2(); }, 2,
-         "Undo (\xC3\xB7"
+         "\xE2\x86\xB6 (\xC3\xB7"
          "2)3400"},
         {"double", [&] { manager().InputP1Times2(); }, 1,
-         "Undo (\xC3\x97"
+         "\xE2\x86\xB6 (\xC3\x97"
          "2)6800"},
     };
     manager().InputP1Divide2();  // 4000 : 8000, so no case starts from the same totals

@@ -8,6 +8,7 @@
 #include "app_fixture.h"
 #include "languages/language_change.h"
 #include "languages/main_texts.h"
+#include "menu/menu.h"
 #include "settings/pref_keys.h"
 
 namespace duelboard::testing {
@@ -170,23 +171,84 @@ TEST_F(Languages, AtStartAStoredOneToFourAppliesAndIsWrittenAgainAndAnythingElse
     }
 }
 
-TEST_F(Languages, OtherTextsFollowAtTheirNextUpdateNotBefore) {
+TEST_F(Languages, PhaseNamesFollowAtTheirNextUpdateAndTheCalculatorPlaceholderAtOnce) {
     Start(0, false);
     manager().PhaseB();
     manager().PhaseAdd();
     ASSERT_EQ(Text("PhaseP1BText"), "Standby Phase");
     lang().LanguageJPUpdate();
     EXPECT_EQ(Text("PhaseP1BText"), "Standby Phase");
-    EXPECT_EQ(Text("Cal1FormulaText"), "Calc.");
+    EXPECT_EQ(Text("Cal1FormulaText"), "電卓");
     manager().PhaseAdd();
     EXPECT_EQ(Text("PhaseP1BText"), "メインフェイズ");
-    manager().Cal1update();
-    EXPECT_EQ(Text("Cal1FormulaText"), "電卓");
     // The phase controls stay hidden until tracking shows them again.
     EXPECT_FALSE(Shown("PhaseP1PB"));
     manager().TurnAdd();
     EXPECT_TRUE(Shown("PhaseP1PB"));
     EXPECT_EQ(Text("PhaseP1BText"), "ドローフェイズ");
+    // From one placeholder to the next, whatever the language before; a
+    // total that is not a placeholder stays as it is.
+    manager().Cal2B();
+    Label seven = Caption("7");
+    manager().InputCal2Number(&seven);
+    manager().InputCal2Plus();
+    manager().Cal2OffB();
+    const std::string total = Text("Cal2FormulaText");
+    lang().LanguageCSUpdate();
+    EXPECT_EQ(Text("Cal1FormulaText"), "计算器");
+    lang().LanguageCTUpdate();
+    EXPECT_EQ(Text("Cal1FormulaText"), "計算器");
+    lang().LanguageENUpdate();
+    EXPECT_EQ(Text("Cal1FormulaText"), "Calc.");
+    EXPECT_EQ(Text("Cal2FormulaText"), total);
+}
+
+}  // namespace
+}  // namespace duelboard::testing
+
+namespace duelboard::testing {
+namespace {
+
+// Looks that follow state the behaviours keep: the language and the
+// background in use carry the selected bar, the timer's key and the turn
+// badge say what a press does in the language shown.
+TEST_F(Languages, ChoicesInUseAreMarkedAndKeysSayWhatAPressDoes) {
+    Start(0, false);
+    auto shown = [&](const std::string& path) { return scene().FindPath(path)->ActiveInHierarchy(); };
+    auto text = [&](const std::string& path) { return scene().FindPath(path)->GetLabel()->Text(); };
+    manager().MenuB();
+    scene().Find<MenuCS>()->MLanguageB();
+    const char* keys[] = {"ENB", "EN2B", "CTB", "CSB", "JPB"};
+    for (const Language& l : kLanguages) {
+        (lang().*l.handler)();
+        for (std::int32_t k = 0; k < 5; ++k) {
+            EXPECT_EQ(shown(std::string("MenuCan/MLPan/Language") + keys[k] + "/Selected"), k == l.code) << l.code;
+        }
+    }
+    MenuCS& menu = *scene().Find<MenuCS>();
+    menu.MBackgroundB();
+    EXPECT_TRUE(shown("MenuCan/MBGPan/BGDefaultB/Selected"));
+    menu.MBG1B();
+    EXPECT_TRUE(shown("MenuCan/MBGPan/BG1B/Selected"));
+    EXPECT_FALSE(shown("MenuCan/MBGPan/BGDefaultB/Selected"));
+    manager().SwitchMenutomain();
+
+    // In Japanese now.
+    manager().TurnAdd();
+    EXPECT_EQ(text("MainCan/TurnIconB/StartCaption"), "開始");
+    EXPECT_TRUE(shown("MainCan/TurnIconB/StartCaption")) << "a tap starts turn 1";
+    manager().TurnAdd();
+    EXPECT_FALSE(shown("MainCan/TurnIconB/StartCaption")) << "the number shows";
+    manager().TimerB();
+    manager().TimerMatchB();
+    EXPECT_TRUE(shown("MainCan/TimerCan/TimerStartGroup/PlayCaption"));
+    EXPECT_EQ(text("MainCan/TimerCan/TimerStartGroup/PlayCaption"), "開始");
+    manager().TimerStartB();
+    if (!Shown("TimerCan")) manager().TimerB();  // the start closes the panel
+    EXPECT_FALSE(shown("MainCan/TimerCan/TimerStartGroup/PlayCaption"));
+    EXPECT_EQ(text("MainCan/TimerCan/TimerStartGroup/PauseCaption"), "一時停止");
+    EXPECT_TRUE(shown("MainCan/TimerCan/TimerStartGroup/PauseCaption"));
+    EXPECT_EQ(Text("TimerStartBText"), "Pause") << "the text the timers compare stays as it is";
 }
 
 }  // namespace

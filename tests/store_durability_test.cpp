@@ -7,8 +7,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <random>
 #include <string>
@@ -39,17 +42,30 @@ struct Keys {
                                int ack) {
     bool failed = false;
     SqliteStoreSetup setup;
-    setup.report = [&failed](const std::string&) { failed = true; };
+    // What went wrong goes to standard error, which the test's output shows.
+    setup.report = [&failed](const std::string& line) {
+        std::fprintf(stderr, "%s\n", line.c_str());
+        failed = true;
+    };
     std::string notice;
     auto store = OpenSqliteStore(path, &notice, setup);
-    if (!notice.empty()) _exit(3);
+    if (!notice.empty()) {
+        std::fprintf(stderr, "%s\n", notice.c_str());
+        _exit(3);
+    }
+    std::chrono::steady_clock::duration longest{};
     for (std::int64_t n = first; count < 0 || n < first + count; ++n) {
+        const auto start = std::chrono::steady_clock::now();
         store->SetInt(keys.Int(n), static_cast<std::int32_t>(n % 1000000000));
         if (n % 2 == 0) store->SetString(keys.Text(n), std::to_string(n));
+        longest = std::max(longest, std::chrono::steady_clock::now() - start);
         if (failed) _exit(4);
         if (write(ack, &n, sizeof n) != static_cast<ssize_t>(sizeof n)) _exit(5);
     }
     store.reset();
+    // The figure docs/store.md gives: how long a change waited at most.
+    std::fprintf(stderr, "longest wait for a change: %lld ms\n",
+                 static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(longest).count()));
     _exit(0);
 }
 
@@ -150,42 +166,69 @@ TEST(StoreDurability, AWriterKilledAtAnyMomentLosesNoAcknowledgedWrite) {
     std::printf("%ld trials, %ld acknowledged writes, %d lost\n", trials, acknowledged, lost);
 }
 
-// Two copies of the app on one file, both writing flat out: each write waits
-// its turn, none fails, none is lost.
-TEST(StoreDurability, TwoWritersOnOneFileBothGetEveryWriteThrough) {
+// Copies of the app on one file, all writing flat out, each number to a key
+// of its own: each write waits its turn, none fails, none is lost.
+void WritersOnOneFile(int writers, long each) {
     TempDir folder;
     ASSERT_FALSE(folder.path().empty());
     const std::string path = folder.File("prefs.db");
-    OpenSqliteStore(path, nullptr);  // created before both start
-    const long each = SoakScale(1000, 20000);
-    const Keys keys[2] = {{"a", 1LL << 40}, {"b", 1LL << 40}};
-    pid_t children[2];
-    int reads[2];
-    for (int w = 0; w < 2; ++w) {
+    OpenSqliteStore(path, nullptr);  // created before they start
+    std::vector<Keys> keys;
+    std::vector<pid_t> children;
+    std::vector<int> reads;
+    for (int w = 0; w < writers; ++w) {
+        keys.push_back({std::string(1, static_cast<char>('a' + w)), 1LL << 40});
         int pipe_fds[2];
         ASSERT_EQ(pipe(pipe_fds), 0);
-        children[w] = fork();
-        ASSERT_GE(children[w], 0);
-        if (children[w] == 0) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
             close(pipe_fds[0]);
-            WriteForever(path, keys[w], 0, each, pipe_fds[1]);
+            WriteForever(path, keys.back(), 0, each, pipe_fds[1]);
         }
         close(pipe_fds[1]);
-        reads[w] = pipe_fds[0];
+        children.push_back(child);
+        reads.push_back(pipe_fds[0]);
     }
-    std::vector<std::int64_t> acks[2];
+    // The acknowledgements are drained as they come, so no writer waits on a
+    // full pipe while the others run.
+    std::vector<std::vector<std::int64_t>> acks(static_cast<std::size_t>(writers));
+    for (std::size_t open = reads.size(); open > 0;) {
+        std::vector<pollfd> fds;
+        for (int fd : reads) fds.push_back({fd, POLLIN, 0});  // poll passes over a closed one (-1)
+        if (poll(fds.data(), fds.size(), -1) <= 0) continue;
+        for (std::size_t w = 0; w < fds.size(); ++w) {
+            if (reads[w] < 0 || fds[w].revents == 0) continue;
+            std::int64_t n = 0;
+            if (read(reads[w], &n, sizeof n) == static_cast<ssize_t>(sizeof n)) {
+                acks[w].push_back(n);
+            } else {
+                close(reads[w]);
+                reads[w] = -1;
+                --open;
+            }
+        }
+    }
     auto store = OpenSqliteStore(path, nullptr);
-    for (int w = 0; w < 2; ++w) {
-        ReadAcks(reads[w], &acks[w], {}, true);
-        close(reads[w]);
+    for (std::size_t w = 0; w < children.size(); ++w) {
         int status = 0;
         waitpid(children[w], &status, 0);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
             << "writer " << w << " reported a failed write (status " << status << ")";
-        EXPECT_EQ(static_cast<long>(acks[w].size()), each);
+        EXPECT_EQ(static_cast<long>(acks[w].size()), each) << "writer " << w;
         EXPECT_EQ(CountLost(*store, keys[w], acks[w]), 0) << "writer " << w;
     }
-    std::printf("%ld writes by each of two writers, none lost\n", each);
+    std::printf("%ld writes by each of %d writers, none lost\n", each, writers);
+}
+
+TEST(StoreDurability, TwoWritersOnOneFileBothGetEveryWriteThrough) { WritersOnOneFile(2, SoakScale(1000, 20000)); }
+
+// What docs/store.md promises for many copies at once.
+TEST(StoreDurability, EightAndSixteenWritersOnOneFileAllGetEveryWriteThrough) {
+    for (int writers : {8, 16}) {
+        SCOPED_TRACE(writers);
+        WritersOnOneFile(writers, SoakScale(120, 5000));
+    }
 }
 
 }  // namespace

@@ -113,5 +113,27 @@ TEST(WebEntryStore, WhenStorageFillsUpTheRunKeepsWhatItWroteAndStoredValuesStayR
     EXPECT_EQ(o.Open()->GetInt("Language", 0), 2);
 }
 
+// The kept duel's rows are entries of their own, each written once: a change
+// sets its few entries at any length of the log, and a reset sets only the
+// record, whose count leaves the old rows unread.
+TEST(WebEntryStore, KeepsEachRowOfARecordInAnEntryWrittenOnce) {
+    Opened o;
+    auto store = o.Open();
+    std::vector<std::string> rows;
+    for (int i = 0; i < 500; ++i) rows.push_back("row " + std::to_string(i));
+    ASSERT_TRUE(store->WriteRecord("Duel", "head 500", {{"Duel.log", 0, rows}}));
+    const std::size_t before = o.storage->entries.size();
+    const std::size_t room = o.storage->room;
+    ASSERT_TRUE(store->WriteRecord("Duel", "head 501", {{"Duel.log", 500, {"row 500"}}}));
+    EXPECT_EQ(o.storage->entries.size(), before + 1);
+    EXPECT_EQ(room - o.storage->room, std::string("head 501").size() + std::string("row 500").size());
+    ASSERT_TRUE(store->WriteRecord("Duel", "head 1", {{"Duel.log", 0, {"fresh"}}}));
+
+    auto reopened = o.Open();
+    EXPECT_EQ(reopened->GetRecord("Duel"), "head 1");
+    EXPECT_EQ(reopened->ReadRows("Duel.log", 1), std::vector<std::string>{"fresh"});
+    EXPECT_EQ(o.storage->entries.count(EntryName("record", RowRecordName("Duel.log", 500))), 1u);
+}
+
 }  // namespace
 }  // namespace duelboard

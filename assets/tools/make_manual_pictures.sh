@@ -10,10 +10,11 @@ mkdir -p "$out"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-lang_en=()
-lang_ct=('call LanguageChange.LanguageCTUpdate')
-lang_cs=('call LanguageChange.LanguageCSUpdate')
-lang_jp=('call LanguageChange.LanguageJPUpdate')
+# Each picture starts from a store of its own, past the first-run welcome.
+lang_en=('call AdCS.FirstB')
+lang_ct=('call AdCS.FirstB' 'call LanguageChange.LanguageCTUpdate')
+lang_cs=('call AdCS.FirstB' 'call LanguageChange.LanguageCSUpdate')
+lang_jp=('call AdCS.FirstB' 'call LanguageChange.LanguageJPUpdate')
 
 shot() {  # NAME, then the script's lines
   local name=$1
@@ -21,7 +22,8 @@ shot() {  # NAME, then the script's lines
   for lang in en ct cs jp; do
     local switch="lang_${lang}[@]"
     printf '%s\n' "${!switch}" "$@" > "$work/$name.drive"
-    "$app" --script "$work/$name.drive" --screenshot "$out/${name}_$lang.png" --after 1.5 --size 640x360 >/dev/null
+    rm -f "$work"/store.sqlite*
+    "$app" --store "$work/store.sqlite" --script "$work/$name.drive" --screenshot "$out/${name}_$lang.png" --after 1.5 --size 640x360 >/dev/null
   done
 }
 

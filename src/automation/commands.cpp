@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "adapters/local_ads.h"
+#include "automation/labels_query.h"
 #include "automation/words.h"
 #include "platform/behaviour.h"
 #include "platform/components.h"
@@ -723,6 +724,7 @@ bool CommandRunner::RunLine(const std::string& line, std::ostream& out, std::str
         Words words;
         if (!SplitWords(line, &words, error)) return false;
         if (words.empty()) return true;
+        if (words[0] == "labels") return AnswerLabels(words, runtime_.CurrentScene(), out, error);
         Line run(runtime_, argument_, out);
         if (run.Run(words)) return true;
         *error = run.Why();

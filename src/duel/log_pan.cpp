@@ -28,6 +28,7 @@ void LogPan::Show(const LogEntry& entry) {
     const std::string change = ChangeCellText(entry);
     if (change.empty()) return;
     Label* cell = entry.player == 2 ? logp2in : entry.player == 1 ? logp1in : nullptr;
+    // An undone change carries the ↶ mark, which every language reads.
     if (cell != nullptr) cell->SetText(change);
 }
 

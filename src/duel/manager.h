@@ -15,6 +15,7 @@
 #include "model/counter_board.h"
 #include "model/duel.h"
 #include "model/duel_record.h"
+#include "model/kept_duel.h"
 #include "platform/behaviour.h"
 #include "platform/services.h"
 
@@ -28,6 +29,7 @@ public:
 
     void Start() override;
     void Update(float elapsed) override;
+    void Flush() override;
 
     // Copies the model's values into the fields the layout and the driver
     // read (TurnQty, timermatchtimer, ...).
@@ -415,28 +417,31 @@ private:
     Rgba matchTextColour_;
 
     // The kept duel (manager_resume.cpp). The duel is written to the store
-    // whenever it differs from what was last written; a kept one from an
-    // earlier run is offered until the first change of the new duel.
+    // whenever it differs from what was last written, its log a row at a
+    // time; a kept one from an earlier run is offered until the first change
+    // of the new duel.
     void FullRestart();
     // A reset by a player: the kept duel is dropped and nothing is offered.
     void ForgetDuel();
     void KeepDuel(float elapsed);
+    // Writes what changed; a running clock alone waits for its gap unless
+    // `now` (a clean close).
+    void WriteDuel(bool now);
     // Offers a kept duel from the store; one that cannot be read is set
     // aside under a name of its own and nothing is offered.
     void OfferKeptDuel(const std::string& kept);
-    // The duel as the record keeps it; the log's lines are written again only
-    // when rows came or went.
-    std::string DuelText();
+    DuelKeeper::Log KeptLog() const;
+    // The duel's own record as it stands.
+    std::string DuelHead(const DuelKeeper::Log& log);
     DuelRecord CaptureDuel(bool withLog);
     void ApplyDuel(const DuelRecord& duel);
-    std::string kept_;
-    std::string saved_;
+    DuelKeeper keeper_;
     std::uint64_t seenChanges_ = 0;
     float sinceWrite_ = 0;       // seconds since the kept duel was last written
     bool clockPending_ = false;  // a clock moved that is not written yet
-    std::string logLines_;
-    std::uint64_t logLinesTree_ = 0;
-    bool logLinesKnown_ = false;
+    // Counted where they happen (LogReset, UndoB), for the kept log.
+    std::uint64_t logResets_ = 0;
+    std::uint64_t undoPops_ = 0;
 
     // The history of duels (manager_duel_over.cpp): a duel with at least
     // one change is kept as it ends.

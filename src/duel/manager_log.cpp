@@ -50,6 +50,7 @@ void Manager::LogReset() {
     const std::vector<Object*> rows = GetScene().FindTagged(kRowTag, true);
     for (auto row = rows.rbegin(); row != rows.rend(); ++row) GetScene().Destroy(*row);
     LogCan->SetActive(false);
+    ++logResets_;
     // A change whose row is gone cannot be taken back.
     D().ClearLog();
     D().BeginTimeline(NowUnixMs());

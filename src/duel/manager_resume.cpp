@@ -2,6 +2,9 @@
 // a duel cut short by a closed app can be put back at the next start. The
 // board still starts as a fresh duel; "Resume duel" puts the kept one back
 // in one tap, its timers paused so that nobody loses time to the restart.
+//
+// A change writes the duel's own record and the log rows and undo steps it
+// made (model/kept_duel.h): never the whole log again.
 #include <cmath>
 #include <tuple>
 
@@ -17,7 +20,8 @@ namespace {
 constexpr const char* kPlay = "Play";
 constexpr const char* kPause = "Pause";
 // A running clock alone is written this often: every write waits for the
-// disk, and a few seconds given back after a restart cost nobody a duel.
+// disk. A clean close writes it at once (Flush), so only a crash can give a
+// few seconds back.
 constexpr float kClockWriteGap = 5;
 
 // The record keeps the clocks as float seconds.
@@ -68,25 +72,33 @@ LogEntry EntryOf(const DuelRecord::Row& r) {
 }  // namespace
 
 void Manager::OfferKeptDuel(const std::string& kept) {
-    DuelRecord probe;
-    if (!kept.empty() && !ReadDuelRecord(kept, &probe)) {
-        Store().SetRecord(kDuelSetAsideName, kept);
-        Store().SetRecord(kDuelRecordName, "");
-    } else {
-        kept_ = kept;
+    keeper_.offered.reset();
+    DuelRecord duel;
+    bool inLists = false;
+    switch (ReadKeptDuel(Store(), kept, &duel, &inLists)) {
+        case KeptDuel::Damaged:
+            Store().SetRecord(kDuelSetAsideName, kept);
+            keeper_.Forget(Store(), std::string(), KeptLog());
+            break;
+        case KeptDuel::Duel:
+            keeper_.offered = std::move(duel);
+            keeper_.offeredInLists = inLists;
+            break;
+        case KeptDuel::None: break;
     }
-    ResumeBTool->SetActive(!kept_.empty());
+    ResumeBTool->SetActive(keeper_.offered.has_value());
     // The fresh duel is the baseline: nothing is written, and the kept duel
     // stays in the store, until the first change.
-    saved_ = DuelText();
+    const DuelKeeper::Log log = KeptLog();
+    keeper_.Baseline(DuelHead(log), log);
     seenChanges_ = GetScene().ChangeCount();
 }
 
 void Manager::ForgetDuel() {
-    kept_.clear();
+    keeper_.offered.reset();
     ResumeBTool->SetActive(false);
-    Store().SetRecord(kDuelRecordName, "");
-    saved_ = DuelText();
+    const DuelKeeper::Log log = KeptLog();
+    keeper_.Forget(Store(), DuelHead(log), log);
 }
 
 void Manager::KeepDuel(float elapsed) {
@@ -97,48 +109,58 @@ void Manager::KeepDuel(float elapsed) {
     const bool clockDue = clockPending_ && sinceWrite_ >= kClockWriteGap;
     if (changes == seenChanges_ && !clockDue) return;
     seenChanges_ = changes;
-    std::string now = DuelText();
-    if (now == saved_) {
+    WriteDuel(false);
+}
+
+void Manager::Flush() { WriteDuel(true); }
+
+void Manager::WriteDuel(bool now) {
+    const DuelKeeper::Log log = KeptLog();
+    std::string head = DuelHead(log);
+    const bool logMoved = keeper_.LogMoved(log);
+    if (!logMoved && head == keeper_.Head()) {
         clockPending_ = false;
         return;
     }
-    if (sinceWrite_ < kClockWriteGap && SameApartFromClocks(now, saved_)) {
+    if (!now && !logMoved && sinceWrite_ < kClockWriteGap && SameApartFromClocks(head, keeper_.Head())) {
         clockPending_ = true;
         return;
     }
     clockPending_ = false;
     sinceWrite_ = 0;
-    saved_ = std::move(now);
-    Store().SetRecord(kDuelRecordName, saved_);
-    if (!kept_.empty()) {
-        kept_.clear();
+    const Duel& duel = D();
+    const auto row = [&duel](std::size_t i) { return WriteLogRow(RowOf(duel.log[i])); };
+    const auto step = [&duel](std::size_t i) {
+        const UndoStep& u = duel.undo[i];
+        return WriteUndoStep({u.player, u.p1before, u.p2before, ChangeText(u.side, u.amount)});
+    };
+    keeper_.Write(Store(), std::move(head), log, row, step);
+    if (keeper_.offered) {
+        keeper_.offered.reset();
         ResumeBTool->SetActive(false);
     }
 }
 
 void Manager::ResumeB() {
-    DuelRecord duel;
-    if (!kept_.empty() && ReadDuelRecord(kept_, &duel)) {
+    if (keeper_.offered) {
+        const DuelRecord duel = std::move(*keeper_.offered);
+        const bool inLists = keeper_.offeredInLists;
+        keeper_.offered.reset();
         ApplyDuel(duel);
-        kept_.clear();
         ResumeBTool->SetActive(false);
-        saved_ = DuelText();
-        Store().SetRecord(kDuelRecordName, saved_);
+        // The lists hold the duel's rows already, unless they came in a
+        // record of the previous version; the record itself is written again
+        // (its clocks are paused now).
+        keeper_.Baseline(std::string(), KeptLog(), inLists ? duel.rows.size() : 0, inLists ? duel.undo.size() : 0);
+        WriteDuel(true);
     }
     Audioc();
 }
 
-std::string Manager::DuelText() {
-    // Rows and undo steps are made and dropped together, and every row that
-    // comes or goes changes the screen's tree.
-    const std::uint64_t tree = GetScene().TreeVersion();
-    if (!logLinesKnown_ || tree != logLinesTree_) {
-        const DuelRecord log = CaptureDuel(true);
-        logLines_ = WriteLogLines(log.rows, log.undo);
-        logLinesTree_ = tree;
-        logLinesKnown_ = true;
-    }
-    return WriteDuelRecord(CaptureDuel(false), logLines_);
+DuelKeeper::Log Manager::KeptLog() const { return {D().log.size(), D().undo.size(), logResets_, undoPops_}; }
+
+std::string Manager::DuelHead(const DuelKeeper::Log& log) {
+    return WriteDuelHead(CaptureDuel(false), log.rows, log.undo);
 }
 
 DuelRecord Manager::CaptureDuel(bool withLog) {
@@ -213,7 +235,6 @@ void Manager::ApplyDuel(const DuelRecord& d) {
         duel.undo.push_back(step);
     }
     UndoCheck();
-    logLinesKnown_ = false;
 
     TurnState& t = duel.turn;
     t.number = d.turn;

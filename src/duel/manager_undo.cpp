@@ -10,6 +10,7 @@ void Manager::UndoB() {
         Audioc();
         return;
     }
+    ++undoPops_;
     // The displays count back from what they show now.
     UpdateP1LP();
     UpdateP2LP();

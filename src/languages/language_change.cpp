@@ -1,8 +1,12 @@
 #include "languages/language_change.h"
 
+#include "languages/added_texts.h"
 #include "languages/main_texts.h"
 #include "model/duel.h"
+#include "platform/scene.h"
+#include "platform/services.h"
 #include "settings/pref_keys.h"
+#include "settings/tool_texts.h"
 
 namespace duelboard {
 
@@ -11,6 +15,9 @@ namespace {
 constexpr std::int32_t kUITextCount = 23;
 // The font-only label whose text a switch empties.
 constexpr std::size_t kEmptiedUIText = 4;
+// The font-only labels that carry the two calculators' totals.
+constexpr std::size_t kCal1Total = 2;
+constexpr std::size_t kCal2Total = 3;
 
 void Hide(Object* o) {
     if (o != nullptr) o->SetActive(false);
@@ -33,6 +40,7 @@ const ClassInfo& LanguageChange::Info() {
                                       .Field("csfont", &LanguageChange::csfont)
                                       .Field("mtextq", &LanguageChange::mtextq)
                                       .Field("uiq", &LanguageChange::uiq)
+                                      .Field("LanguageShown", &LanguageChange::LanguageShown)
                                       .Handler("LanguageENUpdate", &LanguageChange::LanguageENUpdate)
                                       .Handler("LanguageEN2Update", &LanguageChange::LanguageEN2Update)
                                       .Handler("LanguageCTUpdate", &LanguageChange::LanguageCTUpdate)
@@ -75,8 +83,42 @@ void LanguageChange::Switch(std::int32_t code, const std::string& font) {
         if (position < UIText.size() && UIText[position] != nullptr) UIText[position]->SetFont(font);
     }
     if (kEmptiedUIText < UIText.size() && UIText[kEmptiedUIText] != nullptr) UIText[kEmptiedUIText]->SetText("");
+    ApplyAddedTexts(code, font);
+    FollowPlaceholders(code);
+    if (LanguageShown != nullptr) LanguageShown->SetText(IntText(code));
     Write(Store(), key::Language, code);
     OffPhase();
+}
+
+// Labels of the screen the table has no slot for; a layout without one of
+// them (a smaller test screen) simply has nothing to write there.
+void LanguageChange::ApplyAddedTexts(std::int32_t code, const std::string& font) {
+    std::size_t count = 0;
+    const AddedText* rows = AddedTexts(&count);
+    for (std::size_t i = 0; i < count; ++i) {
+        Object* o = GetScene().FindPath(rows[i].path);
+        Label* label = o != nullptr ? o->GetLabel() : nullptr;
+        if (label == nullptr) continue;
+        label->SetText(rows[i].text.In(code));
+        label->SetFont(font);
+    }
+}
+
+// A calculator at 0 shows its placeholder, which the calculator itself only
+// writes again at its next change; left alone, the old language's word would
+// stand beside the new language's keys. Only a label that shows a
+// placeholder is touched: a total stays as it is.
+void LanguageChange::FollowPlaceholders(std::int32_t code) {
+    for (std::size_t position : {kCal1Total, kCal2Total}) {
+        if (position >= UIText.size() || UIText[position] == nullptr) continue;
+        Label& total = *UIText[position];
+        for (std::int32_t column : {0, 2, 3, 4}) {
+            if (total.Text() == CalcPlaceholder(column)) {
+                total.SetText(CalcPlaceholder(code));
+                break;
+            }
+        }
+    }
 }
 
 // The phase goes on, with its controls hidden on both sides until tracking

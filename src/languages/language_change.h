@@ -34,9 +34,14 @@ public:
     std::string enfont, en2font, jpfont, ctfont, csfont;
     std::int32_t mtextq = 0;
     std::int32_t uiq = 0;
+    // Holds the code of the language shown, for the Language panel to mark
+    // its key; the layout's own text stands for English at start.
+    Label* LanguageShown = nullptr;
 
 private:
     void Switch(std::int32_t code, const std::string& font);
+    void ApplyAddedTexts(std::int32_t code, const std::string& font);
+    void FollowPlaceholders(std::int32_t code);
 };
 
 }  // namespace duelboard

@@ -6,8 +6,8 @@ namespace {
 
 // These are the texts users have always seen, kept as they are: the en
 // dashes of the English timer steps against the hyphens of the other
-// columns, the spaces inside the Chinese and Japanese texts, and spellings
-// such as "secound" and "viedo".
+// columns and the spaces inside the Chinese and Japanese texts. Only two
+// misspellings of the English were mended: "seconds" and "video".
 constexpr TextByLanguage kRows[kMainTextSlots] = {
     // duel board
     {{"Calc.", "計算器", "计算器", "電卓"}},          // 0
@@ -96,7 +96,7 @@ constexpr TextByLanguage kRows[kMainTextSlots] = {
     {{"Earn ads disable round", "獲得回合", "获得回合", "ラウンドを稼ぐ"}},        // 78
     {{"Display ads to earn 10 rounds", "顯示插頁廣告以獲得 十回合", "显示插页广告以获得 十回合",
       "広告表示て十ラウンド稼ぐ"}},  // 79
-    {{"Watch viedo to earn 100 rounds", "觀看影片廣告以獲得 一百回合", "观看影片广告以获得 一百回合",
+    {{"Watch video to earn 100 rounds", "觀看影片廣告以獲得 一百回合", "观看影片广告以获得 一百回合",
       "動画を見て百ラウンド稼ぐ"}},                                          // 80
     {{"Failed to load", "無法加載", "无法加载", "読み込みに失敗しました"}},  // 81
     // life-point colour
@@ -112,11 +112,11 @@ constexpr TextByLanguage kRows[kMainTextSlots] = {
     {{"Match", "勝負", "胜负", "マッチ"}},                              // 90
     // auto hide panel
     {{"Off", "關閉", "关闭", "閉じる"}},                      // 91
-    {{"10 secound", "十 秒", "十 秒", "十 秒"}},              // 92
-    {{"15 secound", "十五 秒", "十五 秒", "十五 秒"}},        // 93
-    {{"30 secound", "三十 秒", "三十 秒", "三十 秒"}},        // 94
-    {{"45 secound", "四十五 秒", "四十五 秒", "四十五 秒"}},  // 95
-    {{"60 secound", "六十 秒", "六十 秒", "六十 秒"}},        // 96
+    {{"10 seconds", "十 秒", "十 秒", "十 秒"}},              // 92
+    {{"15 seconds", "十五 秒", "十五 秒", "十五 秒"}},        // 93
+    {{"30 seconds", "三十 秒", "三十 秒", "三十 秒"}},        // 94
+    {{"45 seconds", "四十五 秒", "四十五 秒", "四十五 秒"}},  // 95
+    {{"60 seconds", "六十 秒", "六十 秒", "六十 秒"}},        // 96
     // life-point size
     {{"LP setting", "生命值設定", "生命值设定", "ライフポイント調整"}},  // 97
 };

@@ -65,6 +65,7 @@ const ClassInfo& MenuCS::Info() {
                                       .Field("AMCCSImage", &MenuCS::AMCCSImage)
                                       .Field("AMMSImage", &MenuCS::AMMSImage)
                                       .Field("MBGStatusText", &MenuCS::MBGStatusText)
+                                      .Field("MBGShown", &MenuCS::MBGShown)
                                       .Field("MAHStatusText", &MenuCS::MAHStatusText)
                                       .Field("MADQText", &MenuCS::MADQText)
                                       .Field("MLP1Text", &MenuCS::MLP1Text)

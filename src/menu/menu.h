@@ -171,6 +171,8 @@ public:
     Object* AMCCSImage = nullptr;
     Object* AMMSImage = nullptr;
     Label* MBGStatusText = nullptr;
+    // The id of the background in use, for the panel to mark its key.
+    Label* MBGShown = nullptr;
     Label* MAHStatusText = nullptr;
     Label* MADQText = nullptr;
     Label* MLP1Text = nullptr;

@@ -53,6 +53,7 @@ void MenuCS::MBGAllOff() {
 }
 
 void MenuCS::MBGtextUpdate() {
+    MBGShown->SetText(IntText(bgno));
     if (bgno < 1 || bgno > 9) return;
     MBGStatusText->SetText(kStatus[bgno - 1][ColumnFor(Read(Store(), key::Language))]);
 }
@@ -87,6 +88,7 @@ void MenuCS::MBGDefaultB() {
     for (Object* o : {BGSP2, BG3AB, BG3BB, BGBGroup, BGDBGroup}) o->SetActive(false);
     MBGStatusText->SetText("");
     bgno = 0;
+    MBGShown->SetText(IntText(bgno));
     Write(Store(), key::BGID, 0);
     ClickR = 0;
     ClickA = 0;

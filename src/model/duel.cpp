@@ -117,7 +117,7 @@ std::int32_t Duel::Winner() const {
 
 std::string ChangeCellText(const LogEntry& entry) {
     const std::string change = ChangeText(entry.side, entry.amount);
-    return entry.undo ? "Undo " + change : change;
+    return entry.undo ? "\xE2\x86\xB6 " + change : change;  // ↶
 }
 
 Duel& CurrentDuel() {

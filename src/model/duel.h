@@ -39,8 +39,8 @@ struct LogEntry {
     std::int64_t atMs = 0;        // when it was made, in the duel's own time
 };
 
-// What the acting player's cell of the row shows: the change, or "Undo" and
-// the change taken back.
+// What the acting player's cell of the row shows: the change, or the mark ↶
+// and the change taken back.
 std::string ChangeCellText(const LogEntry& entry);
 
 // One change that undo can take back: both totals before it, and the change.

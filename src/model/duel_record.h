@@ -1,10 +1,12 @@
 #pragma once
-// The duel in progress as a text the store keeps, so that a duel cut short
-// by a closed app can be put back at the next start. Lines of tab-separated
-// fields under a versioned first line; texts escape tab, newline and
-// backslash. A text that is damaged, cut short or of another version reads
-// as no duel at all: it never half-restores a board.
+// The duel in progress as texts the store keeps, so that a duel cut short
+// by a closed app can be put back at the next start: the duel's own record,
+// lines of tab-separated fields under a versioned first line, and a row of
+// its own for each log row and undo step. Texts escape tab, newline and
+// backslash. A text that is damaged, cut short, of another version or past
+// a bound reads as no duel at all: it never half-restores a board.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -16,6 +18,13 @@ namespace duelboard {
 // read is kept aside.
 inline constexpr std::string_view kDuelRecordName = "Duel";
 inline constexpr std::string_view kDuelSetAsideName = "DuelSetAside";
+
+// Bounds of a kept duel, checked before anything is built from one; a record
+// outside them is set aside as a damaged one is. docs/store.md gives the
+// reasoning for each.
+inline constexpr std::size_t kMaxKeptRows = 86400;  // log rows, and undo steps
+inline constexpr std::size_t kMaxKeptText = 64;     // bytes of any one text
+inline constexpr float kMaxKeptClock = 172800;      // seconds either side of zero
 
 struct DuelRecord {
     static constexpr int kCounts = 84;
@@ -60,16 +69,30 @@ struct DuelRecord {
     std::int32_t bank1 = 0, bank2 = 3;
 };
 
+// The duel's own record: every field but the log's rows and undo steps,
+// which are rows of lists of their own beside it (see model/kept_duel.h);
+// it says how many of each are its own. A few hundred bytes at any length
+// of the log.
+std::string WriteDuelHead(const DuelRecord& duel, std::size_t rows, std::size_t undo);
+// A log row and an undo step as the rows of those lists.
+std::string WriteLogRow(const DuelRecord::Row& row);
+std::string WriteUndoStep(const DuelRecord::Undo& step);
+bool ReadLogRow(const std::string& text, DuelRecord::Row* out);
+bool ReadUndoStep(const std::string& text, DuelRecord::Undo* out);
+
+// The whole duel in one text, as the previous version kept it (rows and
+// undo steps on lines of their own): what stores from before hold.
 std::string WriteDuelRecord(const DuelRecord& duel);
-// The same from the log's lines written beforehand (the log changes far less
-// often than the rest); the duel's own rows and undo history are not used.
-std::string WriteLogLines(const std::vector<DuelRecord::Row>& rows, const std::vector<DuelRecord::Undo>& undo);
-std::string WriteDuelRecord(const DuelRecord& duel, const std::string& logLines);
+
 // Whether two records differ in nothing but the clocks' line (the timers'
 // values, their displays and the warning reached): a running clock alone.
 bool SameApartFromClocks(const std::string& a, const std::string& b);
-// False, with `out` untouched, for a text that is not a whole duel of this
-// version with every value in its range.
-bool ReadDuelRecord(const std::string& text, DuelRecord* out);
+
+// Reads a record of either version. False, with `out` untouched, for a text
+// that is not a whole duel with every value inside its bounds. A record of
+// the previous version brings its rows and undo steps along and gives 0
+// for `rows` and `undo`; a record of this version gives the counts of its
+// lists' rows there, which the caller reads (ReadKeptDuel does all of it).
+bool ReadDuelRecord(const std::string& text, DuelRecord* out, std::size_t* rows = nullptr, std::size_t* undo = nullptr);
 
 }  // namespace duelboard

@@ -87,19 +87,19 @@ std::int64_t RecordFields::Int64(std::int64_t low, std::int64_t high) {
     return ok_ ? v : 0;
 }
 
-float RecordFields::Float() {
+float RecordFields::Float(float largest) {
     if (!Take()) return 0;
     const std::string& s = f_[next_ - 1];
     char* end = nullptr;
     const float v = std::strtof(s.c_str(), &end);
-    // A time is a finite number; anything else is a damaged record.
-    if (s.empty() || end != s.c_str() + s.size() || !std::isfinite(v)) ok_ = false;
+    // A time is a finite number in its range; anything else is a damaged record.
+    if (s.empty() || end != s.c_str() + s.size() || !(std::fabs(v) <= largest)) ok_ = false;
     return ok_ ? v : 0;
 }
 
-std::string RecordFields::Text() {
+std::string RecordFields::Text(std::size_t longest) {
     std::string out;
-    if (!Take() || !UnescapeField(f_[next_ - 1], &out)) ok_ = false;
+    if (!Take() || !UnescapeField(f_[next_ - 1], &out) || out.size() > longest) ok_ = false;
     return out;
 }
 

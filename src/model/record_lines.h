@@ -4,6 +4,7 @@
 // and backslash, so any text (names in any script, quotes, commas) comes back
 // exactly.
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,8 +43,10 @@ public:
     std::int32_t Int(std::int64_t low, std::int64_t high) { return static_cast<std::int32_t>(Int64(low, high)); }
     std::int64_t Int64(std::int64_t low, std::int64_t high);
     bool Flag() { return Int(0, 1) == 1; }
-    float Float();
-    std::string Text();
+    // A finite number within `largest` of zero.
+    float Float(float largest = std::numeric_limits<float>::max());
+    // A text of at most `longest` bytes once unescaped.
+    std::string Text(std::size_t longest = std::string::npos);
 
 private:
     bool Take();

@@ -33,6 +33,10 @@ public:
     virtual void Start() {}
     // The frame tick, with the seconds since the previous frame.
     virtual void Update(float /*elapsed*/) {}
+    // The app is closing cleanly (or the page is hidden and may not come
+    // back): what a behaviour holds back to spare the disk (a running
+    // clock's write) is written now.
+    virtual void Flush() {}
 
     Object& GameObject() const { return *object_; }
     Scene& GetScene() const { return *scene_; }

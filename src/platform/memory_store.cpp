@@ -1,9 +1,12 @@
+#include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/pref_store.h"
 
@@ -48,11 +51,31 @@ public:
     }
     void SetRecord(std::string_view name, std::string_view value) override { Put(records_, name, std::string(value)); }
 
+    std::vector<std::string> ReadRows(std::string_view list, std::size_t count) override {
+        auto it = lists_.find(list);
+        if (it == lists_.end()) return {};
+        const auto& rows = it->second;
+        return {rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(std::min(count, rows.size()))};
+    }
+    bool WriteRecord(std::string_view name, std::string_view value, const std::vector<RowEdit>& edits) override {
+        for (const RowEdit& edit : edits) {
+            auto it = lists_.find(edit.list);
+            if (it == lists_.end()) it = lists_.emplace(std::string(edit.list), std::vector<std::string>()).first;
+            std::vector<std::string>& rows = it->second;
+            if (rows.size() > edit.keep) rows.resize(edit.keep);
+            // A list never has gaps: rows past its end start where it ends.
+            rows.insert(rows.end(), edit.append.begin(), edit.append.end());
+        }
+        SetRecord(name, value);
+        return true;
+    }
+
 private:
     Space<std::int32_t> ints_;
     Space<float> floats_;
     Space<std::string> strings_;
     Space<std::string> records_;
+    Space<std::vector<std::string>> lists_;
 };
 
 }  // namespace

@@ -82,7 +82,13 @@ void Runtime::ResetProcessWide() {
     }
 }
 
+void Runtime::Flush() {
+    if (scene_) scene_->FlushAll();
+}
+
 void Runtime::Restart() {
+    // The app ends cleanly, and what it held back is written first.
+    Flush();
     config_.gallery->Drop();
     scene_.reset();
     store_.reset();

@@ -68,6 +68,11 @@ public:
     // the screen that did not go through this class.
     void Settle();
 
+    // A clean close is coming, or may (the page hidden): every behaviour
+    // writes what it holds back. Restart does it first; a host calls it when
+    // its window closes or its page goes away.
+    void Flush();
+
     // The screen created anew under its name; process-wide values are kept.
     void Reload();
     // The app ended and started again: process-wide values back to their

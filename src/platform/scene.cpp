@@ -402,6 +402,17 @@ void Scene::StartPending() {
     }
 }
 
+void Scene::FlushAll() {
+    ++walking_;
+    const std::size_t count = behaviours_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b->GameObject().Exists()) b->Flush();
+    }
+    --walking_;
+    Compact();
+}
+
 void Scene::Tick(float seconds) {
     if (!(seconds >= 0)) seconds = 0;  // a host clock going backwards, or NaN
     StartPending();

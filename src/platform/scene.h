@@ -102,6 +102,8 @@ public:
     // Host calls.
     void StartAll();
     void Tick(float seconds);
+    // Every behaviour's Flush, in layout order.
+    void FlushAll();
 
     // Reload of a screen by name, carried out by the host after the current
     // call returns (the caller may be a behaviour of this very screen).

@@ -15,6 +15,12 @@ public:
     void SetString(std::string_view key, std::string_view value) override { store_->SetString(key, value); }
     std::string GetRecord(std::string_view name) override { return store_->GetRecord(name); }
     void SetRecord(std::string_view name, std::string_view value) override { store_->SetRecord(name, value); }
+    std::vector<std::string> ReadRows(std::string_view list, std::size_t count) override {
+        return store_->ReadRows(list, count);
+    }
+    bool WriteRecord(std::string_view name, std::string_view value, const std::vector<RowEdit>& edits) override {
+        return store_->WriteRecord(name, value, edits);
+    }
 
 private:
     std::shared_ptr<PrefStore> store_;

@@ -34,7 +34,7 @@ constexpr TextByLanguage kTexts[static_cast<std::size_t>(HistoryText::Count)] = 
     {{"Turns ", "回合 ", "回合 ", "ターン "}},
     {{"Win marks ", "勝場 ", "胜场 ", "勝利マーク "}},
     {{"Largest hit ", "最大傷害 ", "最大伤害 ", "最大ダメージ "}},
-    {{"Start LP", "起始LP", "起始LP", "初期LP"}},
+    {{"Start LP", "起始生命值", "起始生命值", "初期ライフ"}},
     {{"Starting life points", "起始生命值", "起始生命值", "初期ライフポイント"}},
     {{"Both players back to {}.", "雙方回到 {}。", "双方回到 {}。", "両プレーヤーを {} に戻します。"}},
     {{"Or type 100 to 999999", "或輸入 100 至 999999", "或输入 100 至 999999", "または 100〜999999 を入力"}},
@@ -43,7 +43,7 @@ constexpr TextByLanguage kTexts[static_cast<std::size_t>(HistoryText::Count)] = 
     {{"Type a name on the keyboard, up to 24 characters.", "請用鍵盤輸入名稱，最多 24 個字。",
       "请用键盘输入名称，最多 24 个字。", "キーボードで名前を入力（24 文字まで）。"}},
     {{"That character cannot be used.", "不能使用這個字元。", "不能使用这个字符。", "その文字は使えません。"}},
-    {{"OK", "確定", "确定", "OK"}},
+    {{"OK", "確定", "确定", "決定"}},
     {{"Cancel", "取消", "取消", "キャンセル"}},
     {{"Default", "預設", "默认", "デフォルト"}},
 };

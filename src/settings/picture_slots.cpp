@@ -7,12 +7,12 @@
 #include "platform/gallery.h"
 #include "platform/scene.h"
 #include "platform/services.h"
+#include "settings/gallery_texts.h"
 
 namespace duelboard {
 
 namespace {
 
-constexpr const char* kPickTitle = "Select an image";
 constexpr const char* kPickFilter = "image/*";
 
 // Pictures are decoded at no more than the screen's width on their longer side.
@@ -55,7 +55,8 @@ void ImportPicture(Behaviour& b, const PictureSlot& slot, Object* target, bool s
     // behaviour and its objects outlive every call of the completion.
     Behaviour* owner = &b;
     const PictureSlot* s = &slot;
-    picker->Pick(kPickTitle, kPickFilter, MaxPictureSize(b),
+    const std::int32_t language = Read(*b.GetScene().GetServices().store, key::Language);
+    picker->Pick(GalleryText(GalleryWord::Title, language), kPickFilter, MaxPictureSize(b),
                  [owner, s, target, setFlag](std::optional<std::string> path) {
                      if (!path || !ShowPicture(*owner, *path, target)) return;
                      PrefStore& store = *owner->GetScene().GetServices().store;

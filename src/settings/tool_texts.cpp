@@ -19,6 +19,9 @@ constexpr TextByLanguage kPhaseNames[6] = {
 
 constexpr TextByLanguage kCalcPlaceholder = {{"Calc.", "計算器", "计算器", "電卓"}};
 
+constexpr TextByLanguage kHeads = {{"Heads", "正面", "正面", "表"}};
+constexpr TextByLanguage kTails = {{"Tails", "反面", "反面", "裏"}};
+
 }  // namespace
 
 const char* PhaseName(std::int32_t phase, std::int32_t language) {
@@ -27,5 +30,7 @@ const char* PhaseName(std::int32_t phase, std::int32_t language) {
 }
 
 const char* CalcPlaceholder(std::int32_t language) { return kCalcPlaceholder.In(language); }
+
+const char* CoinSideName(bool heads, std::int32_t language) { return (heads ? kHeads : kTails).In(language); }
 
 }  // namespace duelboard

@@ -12,4 +12,7 @@ const char* PhaseName(std::int32_t phase, std::int32_t language);
 // What a side calculator shows while its total is 0.
 const char* CalcPlaceholder(std::int32_t language);
 
+// The word for a coin that landed heads up, or tails.
+const char* CoinSideName(bool heads, std::int32_t language);
+
 }  // namespace duelboard

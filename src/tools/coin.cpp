@@ -1,6 +1,10 @@
 #include "tools/coin.h"
 
+#include <vector>
+
 #include "platform/services.h"
+#include "settings/pref_keys.h"
+#include "settings/tool_texts.h"
 
 namespace duelboard {
 
@@ -43,6 +47,7 @@ const ClassInfo& Coin::Info() {
                                       .Field("CoinT1", &Coin::CoinT1)
                                       .Field("CoinT2", &Coin::CoinT2)
                                       .Field("CoinResultBool", &Coin::CoinResultBool)
+                                      .Field("CoinResultText", &Coin::CoinResultText)
                                       .Handler("CoinToss", &Coin::CoinToss)
                                       .Handler("CoinAdd", &Coin::CoinAdd)
                                       .Handler("CoinMinus", &Coin::CoinMinus)
@@ -62,11 +67,32 @@ bool Coin::Ready() const { return CoinResultBool && (coin1anim->GetBool(kResult)
 void Coin::Update(float) {
     const bool ready = Ready();
     for (Object* control : {CoinAB, CoinMB, CoinRB, CoinT1, CoinT2}) control->SetActive(ready);
+    // The words come when the coins have landed, once per toss.
+    if (ready && !wasReady_ && tossed_) ShowResult();
+    wasReady_ = ready;
+}
+
+void Coin::ShowResult() {
+    // Coin 1 lies in the middle, coins 2 and 3 to its left and right.
+    const bool heads[] = {CoinValue1 <= 1, CoinValue2 <= 4, CoinValue3 <= 7};
+    std::vector<int> shown;
+    if (CoinQty == 1) shown = {0};
+    if (CoinQty == 2) shown = {1, 2};
+    if (CoinQty == 3) shown = {1, 0, 2};
+    const std::int32_t language = Read(Store(), key::Language);
+    std::string words;
+    for (int coin : shown) {
+        if (!words.empty()) words += " \xC2\xB7 ";  // ·
+        words += CoinSideName(heads[coin], language);
+    }
+    CoinResultText->SetText(words);
 }
 
 void Coin::CoinToss() {
     if (!Ready()) return;
     CoinResultBool = false;
+    tossed_ = true;
+    CoinResultText->SetText("");
     CoinValue1 = Rng().Range(1, 3);
     CoinValue2 = Rng().Range(4, 6);
     CoinValue3 = Rng().Range(7, 9);
@@ -88,6 +114,8 @@ void Coin::CoinMinus() {
 }
 
 void Coin::Coinupdate() {
+    tossed_ = false;
+    CoinResultText->SetText("");
     switch (CoinQty) {
         case 1:
             Coin1->SetActive(true);

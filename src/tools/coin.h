@@ -46,6 +46,13 @@ public:
     Object* CoinT1 = nullptr;
     Object* CoinT2 = nullptr;
     bool CoinResultBool = true;
+    // The toss's result in words, left to right.
+    Label* CoinResultText = nullptr;
+
+private:
+    void ShowResult();
+    bool tossed_ = false;  // a toss has landed since the coins last changed
+    bool wasReady_ = true;
 };
 
 // Sits on each coin and receives the events of its animation.

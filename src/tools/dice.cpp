@@ -1,5 +1,7 @@
 #include "tools/dice.h"
 
+#include <vector>
+
 #include "platform/services.h"
 
 namespace duelboard {
@@ -42,6 +44,7 @@ const ClassInfo& Dice::Info() {
                                       .Field("DiceRollB1", &Dice::DiceRollB1)
                                       .Field("DiceRollB2", &Dice::DiceRollB2)
                                       .Field("DiceResultbool", &Dice::DiceResultbool)
+                                      .Field("DiceResultText", &Dice::DiceResultText)
                                       .Handler("DiceRoll", &Dice::DiceRoll)
                                       .Handler("DiceAdd", &Dice::DiceAdd)
                                       .Handler("DiceMinus", &Dice::DiceMinus)
@@ -57,11 +60,34 @@ void Dice::Start() {
 
 void Dice::Update(float) {
     for (Object* control : {DiceAB, DiceMB, DiceRB, DiceRollB1, DiceRollB2}) control->SetActive(DiceResultbool);
+    if (DiceResultbool && !wasReady_ && rolled_) ShowResult();
+    wasReady_ = DiceResultbool;
+}
+
+void Dice::ShowResult() {
+    // Die 1 lies in the middle, dice 2 and 3 to its left and right; a value
+    // 0 to 5 shows the face one higher.
+    const std::int32_t faces[] = {DiceValue1 + 1, DiceValue2 + 1, DiceValue3 + 1};
+    std::vector<int> shown;
+    if (DiceQty == 1) shown = {0};
+    if (DiceQty == 2) shown = {1, 2};
+    if (DiceQty == 3) shown = {1, 0, 2};
+    std::string text;
+    std::int64_t sum = 0;
+    for (int die : shown) {
+        if (!text.empty()) text += " + ";
+        text += IntText(faces[die]);
+        sum += faces[die];
+    }
+    if (shown.size() > 1) text += " = " + IntText(sum);
+    DiceResultText->SetText(text);
 }
 
 void Dice::DiceRoll() {
     if (!DiceResultbool) return;
     DiceResultbool = false;
+    rolled_ = true;
+    DiceResultText->SetText("");
     DiceValue1 = Rng().Range(0, 6);
     DiceValue2 = Rng().Range(0, 6);
     DiceValue3 = Rng().Range(0, 6);
@@ -84,6 +110,8 @@ void Dice::DiceMinus() {
 }
 
 void Dice::Diceupdate() {
+    rolled_ = false;
+    DiceResultText->SetText("");
     if (DiceQty == 1) {
         ShowDie(Dice1, Dice1BG, true);
         ShowDie(Dice2, Dice2BG, false);

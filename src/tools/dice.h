@@ -43,6 +43,13 @@ public:
     Object* DiceRollB1 = nullptr;
     Object* DiceRollB2 = nullptr;
     bool DiceResultbool = true;
+    // The roll's result in figures, left to right, with the sum.
+    Label* DiceResultText = nullptr;
+
+private:
+    void ShowResult();
+    bool rolled_ = false;  // a roll has landed since the dice last changed
+    bool wasReady_ = true;
 };
 
 // Sits on each die and receives the events of its animation.

@@ -43,7 +43,7 @@ test('the web build', async (t) => {
   await t.test('taps on the pad keys change the life points', async () => {
     const page = await openBoard(browser, server.url, phone);
     // A first run greets the players over the board; its button lets them in.
-    await tap(page, '#FirstPan/0/5');  // FirstPan/Card/OK
+    await tap(page, '#FirstPan/0/2');  // FirstPan/Card/OK
     assert.equal(await page.evaluate(() => duelboardTest.run('exists #FirstPan')), 'ok 0');
     await tap(page, '#P1LPArea');
     assert.equal(await page.evaluate(() => duelboardTest.run('shown #P1Cal')), 'ok 1');

@@ -178,7 +178,10 @@ int Drive(const Options& o, std::istream& in, std::ostream& out, std::ostream& e
         return 2;
     }
     CommandRunner runner(*runtime);
-    return runner.RunAll(in, out, err);
+    const int rc = runner.RunAll(in, out, err);
+    // The end of the input ends the app cleanly.
+    runtime->Flush();
+    return rc;
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "settings/gallery_texts.h"
+
 namespace duelboard::sdl {
 
 namespace {
@@ -250,12 +252,12 @@ void GalleryScreen::Draw(SDL_Renderer* r, TextCache& text, int width, int height
     const float pad = g.bar * 0.15f;
     Text(r, text, title_, {pad * 2, pad, g.cancel.x - pad * 4, g.bar - 2 * pad}, kText, true);
     Fill(r, g.cancel, kKey);
-    Text(r, text, "Cancel", g.cancel, kText, false);
+    Text(r, text, GalleryText(GalleryWord::Cancel, language_), g.cancel, kText, false);
 
     if (!listed_) {
-        Text(r, text, "Looking for pictures…", g.grid, kDim, false);
+        Text(r, text, GalleryText(GalleryWord::Looking, language_), g.grid, kDim, false);
     } else if (files_.empty()) {
-        Text(r, text, "No pictures in " + folder_, g.grid, kDim, false);
+        Text(r, text, GalleryText(GalleryWord::NoneIn, language_) + folder_, g.grid, kDim, false);
     } else {
         const float gap = std::max(4.0f, g.cellH * 0.05f);
         const int from = page_ * kPerPage;
@@ -268,7 +270,7 @@ void GalleryScreen::Draw(SDL_Renderer* r, TextCache& text, int width, int height
             auto t = thumbs_.find(path);
             if (t == thumbs_.end()) continue;  // still being made: an empty cell
             if (t->second.texture == nullptr) {
-                Text(r, text, "cannot show", cell, kDim, false);
+                Text(r, text, GalleryText(GalleryWord::CannotShow, language_), cell, kDim, false);
                 continue;
             }
             // The whole picture, centred in its cell.
@@ -283,9 +285,9 @@ void GalleryScreen::Draw(SDL_Renderer* r, TextCache& text, int width, int height
     const SDL_Color prevColour = page_ > 0 ? kText : kDim;
     const SDL_Color nextColour = page_ + 1 < Pages() ? kText : kDim;
     Fill(r, g.previous, kKey);
-    Text(r, text, "‹ Previous", g.previous, prevColour, false);
+    Text(r, text, GalleryText(GalleryWord::Previous, language_), g.previous, prevColour, false);
     Fill(r, g.next, kKey);
-    Text(r, text, "Next ›", g.next, nextColour, false);
+    Text(r, text, GalleryText(GalleryWord::Next, language_), g.next, nextColour, false);
     char page[64];
     std::snprintf(page, sizeof page, "%d / %d", page_ + 1, Pages());
     Text(r, text, page,

@@ -30,6 +30,8 @@ public:
     void Drop() override;
 
     bool Open() const { return open_; }
+    // The language of the words the screen writes itself (a stored code).
+    void SetLanguage(std::int32_t code) { language_ = code; }
     // The user's answer, once: a path, or none for Cancel.
     std::optional<std::optional<std::string>> TakeAnswer();
 
@@ -72,7 +74,8 @@ private:
     std::string folder_;
     ThumbnailWorker worker_;
     Completion done_;
-    std::string title_ = "Select an image";
+    std::string title_;
+    std::int32_t language_ = 0;  // of the words the screen writes itself
     bool open_ = false;
     bool listed_ = false;
     std::vector<std::string> files_;

@@ -16,6 +16,7 @@
 #include "hosts/sdl/quiet_stderr.h"
 #include "hosts/sdl/sdl_handles.h"
 #include "hosts/sdl/window_size.h"
+#include "settings/pref_keys.h"
 
 namespace duelboard::sdl {
 
@@ -154,6 +155,7 @@ void WindowLoop::ServeGallery() {
     if (gallery_.Poll(renderer_)) redraw_.Invalidate();
     if (gallery_.Open() != galleryShown_) {
         galleryShown_ = gallery_.Open();
+        if (galleryShown_) gallery_.SetLanguage(Read(runtime_.Store(), key::Language));
         input_.CancelAll();
         redraw_.Invalidate();
         // The gallery drew over the surface that held the board.
@@ -184,6 +186,8 @@ void WindowLoop::HandleEvent(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT:
         case SDL_APP_TERMINATING: running_ = false; return;
+        // A phone may end an app in the background without a word.
+        case SDL_APP_WILLENTERBACKGROUND: runtime_.Flush(); return;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED ||
                 e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) {
@@ -386,10 +390,12 @@ int RunWindow(const Options& options, std::shared_ptr<const Layout> layout, Font
     WindowLoop loop(window.get(), renderer.get(), *runtime, fonts, screen, &*sink, network, gallery, pictures);
     if (options.quitAfterFirstFrame) loop.QuitAfterFirstFrame();
     loop.Run();
-    // The store closes as it always does, so every setting is on disk, and
+    // The window closed: a clean close writes what the app held back; then
+    // the store closes as it always does, so every setting is on disk, and
     // the sound stops; the window, the textures, the fonts and the heap are
     // left to the system, which takes them back at once, where freeing them
     // piece by piece would keep a closed window waiting.
+    runtime->Flush();
     runtime.reset();
     sink->StopAll();
     std::fflush(nullptr);

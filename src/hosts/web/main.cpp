@@ -163,6 +163,12 @@ EMSCRIPTEN_KEEPALIVE int duelboard_frame(double now, int lost, int soundPlaying)
     return (page->clock.Busy(soundPlaying != 0) ? 1 : 0) | drew;
 }
 
+// The page is hidden or left: it may never come back (a phone ends hidden
+// tabs without a word), so what the app held back is written now.
+EMSCRIPTEN_KEEPALIVE void duelboard_flush() {
+    if (page != nullptr) page->runtime->Flush();
+}
+
 // A pointer (touch, pen or mouse) at canvas pixels: 0 down, 1 move, 2 up,
 // 3 cancelled; `ms` is the event's time, by which a scroll's speed is measured.
 EMSCRIPTEN_KEEPALIVE void duelboard_pointer(int phase, int id, float x, float y, double ms) {

@@ -320,7 +320,12 @@
   // The browser drops the lock whenever the page hides.
   document.addEventListener('visibilitychange', () => {
     if (document.visibilityState === 'visible') { wakeLock.take(); lost = true; wake(); }
+    else flush();
   });
+  // Hidden or left, the page may never come back: what the app held back
+  // (a running clock's last seconds) is written now.
+  function flush() { if (started) Module._duelboard_flush(); }
+  window.addEventListener('pagehide', flush);
 
   // ---- the preference store -------------------------------------------------
   const storage = {
