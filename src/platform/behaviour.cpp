@@ -1,5 +1,8 @@
 #include "platform/behaviour.h"
 
+#include <type_traits>
+#include <vector>
+
 #include "platform/scene.h"
 
 namespace duelboard {
@@ -47,6 +50,122 @@ const char* FieldKindName(FieldKind k) {
         case FieldKind::String: return "text";
     }
     return "?";
+}
+
+namespace {
+
+// The one place a reference kind turns into the type of what it holds: calls
+// `use` with a null pointer of that type (Object for a plain reference, the
+// part's class for the others) and whether the field is a list.
+template <class Use> auto WithReferenceType(FieldKind kind, Use use) {
+    switch (kind) {
+        case FieldKind::Object: return use(static_cast<Object*>(nullptr), false);
+        case FieldKind::Label: return use(static_cast<Label*>(nullptr), false);
+        case FieldKind::Image: return use(static_cast<Image*>(nullptr), false);
+        case FieldKind::Button: return use(static_cast<Button*>(nullptr), false);
+        case FieldKind::Slider: return use(static_cast<Slider*>(nullptr), false);
+        case FieldKind::Sound: return use(static_cast<Sound*>(nullptr), false);
+        case FieldKind::Animator: return use(static_cast<Animator*>(nullptr), false);
+        case FieldKind::ObjectList: return use(static_cast<Object*>(nullptr), true);
+        case FieldKind::LabelList: return use(static_cast<Label*>(nullptr), true);
+        case FieldKind::ImageList: return use(static_cast<Image*>(nullptr), true);
+        case FieldKind::ButtonList: return use(static_cast<Button*>(nullptr), true);
+        default: return use(static_cast<Behaviour*>(nullptr), false);
+    }
+}
+
+template <class P> P* PartOn(Object* o) {
+    if (o == nullptr) return nullptr;
+    if constexpr (std::is_same_v<P, Object>) return o;
+    if constexpr (std::is_same_v<P, Label>) return o->GetLabel();
+    if constexpr (std::is_same_v<P, Image>) return o->GetImage();
+    if constexpr (std::is_same_v<P, Button>) return o->GetButton();
+    if constexpr (std::is_same_v<P, Slider>) return o->GetSlider();
+    if constexpr (std::is_same_v<P, Sound>) return o->GetSound();
+    if constexpr (std::is_same_v<P, Animator>) return o->GetAnimator();
+}
+
+template <class P> Object* ObjectOf(P* p) {
+    if constexpr (std::is_same_v<P, Object>) {
+        return p;
+    } else {
+        return p != nullptr ? p->Owner() : nullptr;
+    }
+}
+
+template <class P> constexpr bool kIsPart = !std::is_same_v<P, Behaviour>;
+
+}  // namespace
+
+Object* ReferencedObject(FieldKind kind, void* at) {
+    return WithReferenceType(kind, [at](auto* type, bool list) -> Object* {
+        using P = std::remove_pointer_t<decltype(type)>;
+        if constexpr (kIsPart<P>) {
+            if (!list) return ObjectOf(*static_cast<P**>(at));
+        }
+        return nullptr;
+    });
+}
+
+std::vector<Object*> ReferencedObjects(FieldKind kind, void* at) {
+    return WithReferenceType(kind, [at](auto* type, bool list) {
+        using P = std::remove_pointer_t<decltype(type)>;
+        std::vector<Object*> objects;
+        if constexpr (kIsPart<P>) {
+            if (list) {
+                for (P* p : *static_cast<std::vector<P*>*>(at)) objects.push_back(ObjectOf(p));
+            }
+        }
+        return objects;
+    });
+}
+
+bool SetReference(FieldKind kind, void* at, Object* target) {
+    return WithReferenceType(kind, [at, target](auto* type, bool list) {
+        using P = std::remove_pointer_t<decltype(type)>;
+        if constexpr (kIsPart<P>) {
+            if (!list) {
+                P* part = PartOn<P>(target);
+                *static_cast<P**>(at) = part;
+                return target == nullptr || part != nullptr;
+            }
+        }
+        return false;
+    });
+}
+
+bool SetReferences(FieldKind kind, void* at, const std::vector<Object*>& targets, Object** lacking) {
+    return WithReferenceType(kind, [&](auto* type, bool list) {
+        using P = std::remove_pointer_t<decltype(type)>;
+        if constexpr (kIsPart<P>) {
+            if (list) {
+                auto* parts = static_cast<std::vector<P*>*>(at);
+                parts->clear();
+                bool all = true;
+                for (Object* o : targets) {
+                    P* part = PartOn<P>(o);
+                    if (o != nullptr && part == nullptr && all) {
+                        all = false;
+                        if (lacking != nullptr) *lacking = o;
+                    }
+                    parts->push_back(part);
+                }
+                return all;
+            }
+        }
+        return false;
+    });
+}
+
+const char* ReferencePartName(FieldKind kind) {
+    return WithReferenceType(kind, [kind](auto* type, bool) {
+        using P = std::remove_pointer_t<decltype(type)>;
+        if constexpr (kIsPart<P>) {
+            return FieldKindName(detail::KindOf<P*>::value);
+        } else {
+            return FieldKindName(kind);
+        }
+    });
 }
 
 const FieldInfo* ClassInfo::FindField(std::string_view n) const {

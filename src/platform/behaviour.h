@@ -81,6 +81,28 @@ bool IsReferenceKind(FieldKind k);
 bool IsListKind(FieldKind k);
 const char* FieldKindName(FieldKind k);
 
+// Reference fields by the objects they name, whatever part of the object
+// they hold, for binding, copying and the driver. `at` is the field's
+// address (FieldInfo::address); behaviour references go through
+// FieldInfo::getBehaviour and setBehaviour instead.
+//
+// The object a field of a single kind (Object, Label ... Animator) names:
+// the one that carries its part; null when it is unset.
+Object* ReferencedObject(FieldKind kind, void* at);
+// The objects a list field names, one per entry (null for a null entry).
+std::vector<Object*> ReferencedObjects(FieldKind kind, void* at);
+// Points a field of a single kind at `target`, or at its part of the
+// field's kind. False when a target is given that does not carry that part;
+// the field is then null.
+bool SetReference(FieldKind kind, void* at, Object* target);
+// Fills a list field with the targets' parts of the list's kind, null for a
+// target that does not carry that part. False when one of them does not;
+// *lacking is then the first such.
+bool SetReferences(FieldKind kind, void* at, const std::vector<Object*>& targets, Object** lacking);
+// What a target must carry for a reference of this kind, as errors name it:
+// "label" for a Label field and for a list of them.
+const char* ReferencePartName(FieldKind kind);
+
 // A value a field holds, for binding and for the driver's queries.
 struct FieldRef {
     FieldKind kind;

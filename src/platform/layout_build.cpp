@@ -12,6 +12,10 @@ using nlohmann::json;
 
 namespace {
 
+std::string Lacks(const Object* o, FieldKind kind) {
+    return "\"" + o->Name() + "\" carries no " + ReferencePartName(kind);
+}
+
 class Builder {
 public:
     Builder(const Layout::Impl& layout, const ClassRegistry& classes) : layout_(layout), classes_(classes) {}
@@ -231,50 +235,17 @@ private:
         return true;
     }
 
-    template <class P> bool PartOf(Object* o, FieldKind kind, P** out, const std::string& where) {
-        P* part = nullptr;
-        if constexpr (std::is_same_v<P, Label>) part = o->GetLabel();
-        if constexpr (std::is_same_v<P, Image>) part = o->GetImage();
-        if constexpr (std::is_same_v<P, Button>) part = o->GetButton();
-        if constexpr (std::is_same_v<P, Slider>) part = o->GetSlider();
-        if constexpr (std::is_same_v<P, Sound>) part = o->GetSound();
-        if constexpr (std::is_same_v<P, Animator>) part = o->GetAnimator();
-        if (part == nullptr) return Fail(where, "\"" + o->Name() + "\" carries no " + FieldKindName(kind));
-        *out = part;
-        return true;
-    }
-
     bool BindReference(const FieldInfo& f, Behaviour* b, Object* target, const std::string& where) {
-        void* at = f.address(b);
-        switch (f.kind) {
-            case FieldKind::Object: *static_cast<Object**>(at) = target; return true;
-            case FieldKind::Label: return PartOf(target, f.kind, static_cast<Label**>(at), where);
-            case FieldKind::Image: return PartOf(target, f.kind, static_cast<Image**>(at), where);
-            case FieldKind::Button: return PartOf(target, f.kind, static_cast<Button**>(at), where);
-            case FieldKind::Slider: return PartOf(target, f.kind, static_cast<Slider**>(at), where);
-            case FieldKind::Sound: return PartOf(target, f.kind, static_cast<Sound**>(at), where);
-            case FieldKind::Animator: return PartOf(target, f.kind, static_cast<Animator**>(at), where);
-            case FieldKind::BehaviourRef: {
-                Behaviour* other = target->FindBehaviour(f.refClass);
-                if (other == nullptr) {
-                    return Fail(where, "\"" + target->Name() + "\" carries no " + std::string(f.refClass));
-                }
-                f.setBehaviour(b, other);
-                return true;
+        if (f.kind == FieldKind::BehaviourRef) {
+            Behaviour* other = target->FindBehaviour(f.refClass);
+            if (other == nullptr) {
+                return Fail(where, "\"" + target->Name() + "\" carries no " + std::string(f.refClass));
             }
-            default: return Fail(where, "not a reference field");
+            f.setBehaviour(b, other);
+            return true;
         }
-    }
-
-    template <class P>
-    bool BindList(const std::vector<Object*>& objects, FieldKind kind, void* at, const std::string& where) {
-        auto* list = static_cast<std::vector<P*>*>(at);
-        list->clear();
-        for (Object* o : objects) {
-            P* part = nullptr;
-            if (!PartOf(o, kind, &part, where)) return false;
-            list->push_back(part);
-        }
+        if (!IsReferenceKind(f.kind) || IsListKind(f.kind)) return Fail(where, "not a reference field");
+        if (!SetReference(f.kind, f.address(b), target)) return Fail(where, Lacks(target, f.kind));
         return true;
     }
 
@@ -336,13 +307,9 @@ private:
                 if (holder == nullptr) return Fail(where, "unbound: no object called \"" + std::string(f.name) + "\"");
                 objects = holder->Children();
             }
-            switch (f.kind) {
-                case FieldKind::ObjectList: *static_cast<std::vector<Object*>*>(at) = objects; return true;
-                case FieldKind::LabelList: return BindList<Label>(objects, FieldKind::Label, at, where);
-                case FieldKind::ImageList: return BindList<Image>(objects, FieldKind::Image, at, where);
-                case FieldKind::ButtonList: return BindList<Button>(objects, FieldKind::Button, at, where);
-                default: return Fail(where, "unknown list kind");
-            }
+            Object* lacking = nullptr;
+            if (!SetReferences(f.kind, at, objects, &lacking)) return Fail(where, Lacks(lacking, f.kind));
+            return true;
         }
 
         Object* target = nullptr;

@@ -143,65 +143,27 @@ Object* Scene::Instantiate(const Object& original, Object* parent) {
         }
         return b;
     };
-    auto mapPart = [&](auto* part, auto getter) -> decltype(part) {
-        if (part == nullptr) return nullptr;
-        Object* o = mapObject(part->Owner());
-        return (o->*getter)();
-    };
     for (auto& [from, to] : behaviourCopies) {
         for (const FieldInfo& f : from->Class().fields) {
             if (f.processWide) continue;
             void* src = f.address(from);
             void* dst = f.address(to);
-            switch (f.kind) {
-                case FieldKind::Object: *static_cast<Object**>(dst) = mapObject(*static_cast<Object**>(src)); break;
-                case FieldKind::Label:
-                    *static_cast<Label**>(dst) = mapPart(*static_cast<Label**>(src), &Object::GetLabel);
-                    break;
-                case FieldKind::Image:
-                    *static_cast<Image**>(dst) = mapPart(*static_cast<Image**>(src), &Object::GetImage);
-                    break;
-                case FieldKind::Button:
-                    *static_cast<Button**>(dst) = mapPart(*static_cast<Button**>(src), &Object::GetButton);
-                    break;
-                case FieldKind::Slider:
-                    *static_cast<Slider**>(dst) = mapPart(*static_cast<Slider**>(src), &Object::GetSlider);
-                    break;
-                case FieldKind::Sound:
-                    *static_cast<Sound**>(dst) = mapPart(*static_cast<Sound**>(src), &Object::GetSound);
-                    break;
-                case FieldKind::Animator:
-                    *static_cast<Animator**>(dst) = mapPart(*static_cast<Animator**>(src), &Object::GetAnimator);
-                    break;
-                case FieldKind::BehaviourRef: f.setBehaviour(to, mapBehaviour(f.getBehaviour(from))); break;
-                case FieldKind::ObjectList: {
-                    auto list = *static_cast<std::vector<Object*>*>(src);
-                    for (auto& o : list) o = mapObject(o);
-                    *static_cast<std::vector<Object*>*>(dst) = list;
-                    break;
+            if (f.kind == FieldKind::BehaviourRef) {
+                f.setBehaviour(to, mapBehaviour(f.getBehaviour(from)));
+            } else if (IsListKind(f.kind)) {
+                std::vector<Object*> objects = ReferencedObjects(f.kind, src);
+                for (Object*& o : objects) o = mapObject(o);
+                SetReferences(f.kind, dst, objects, nullptr);
+            } else if (IsReferenceKind(f.kind)) {
+                SetReference(f.kind, dst, mapObject(ReferencedObject(f.kind, src)));
+            } else {
+                switch (f.kind) {
+                    case FieldKind::Int: *static_cast<std::int32_t*>(dst) = *static_cast<std::int32_t*>(src); break;
+                    case FieldKind::Float: *static_cast<float*>(dst) = *static_cast<float*>(src); break;
+                    case FieldKind::Bool: *static_cast<bool*>(dst) = *static_cast<bool*>(src); break;
+                    case FieldKind::String: *static_cast<std::string*>(dst) = *static_cast<std::string*>(src); break;
+                    default: break;
                 }
-                case FieldKind::LabelList: {
-                    auto list = *static_cast<std::vector<Label*>*>(src);
-                    for (auto& p : list) p = mapPart(p, &Object::GetLabel);
-                    *static_cast<std::vector<Label*>*>(dst) = list;
-                    break;
-                }
-                case FieldKind::ImageList: {
-                    auto list = *static_cast<std::vector<Image*>*>(src);
-                    for (auto& p : list) p = mapPart(p, &Object::GetImage);
-                    *static_cast<std::vector<Image*>*>(dst) = list;
-                    break;
-                }
-                case FieldKind::ButtonList: {
-                    auto list = *static_cast<std::vector<Button*>*>(src);
-                    for (auto& p : list) p = mapPart(p, &Object::GetButton);
-                    *static_cast<std::vector<Button*>*>(dst) = list;
-                    break;
-                }
-                case FieldKind::Int: *static_cast<std::int32_t*>(dst) = *static_cast<std::int32_t*>(src); break;
-                case FieldKind::Float: *static_cast<float*>(dst) = *static_cast<float*>(src); break;
-                case FieldKind::Bool: *static_cast<bool*>(dst) = *static_cast<bool*>(src); break;
-                case FieldKind::String: *static_cast<std::string*>(dst) = *static_cast<std::string*>(src); break;
             }
         }
         pendingStart_.push_back(to);
