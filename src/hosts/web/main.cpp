@@ -223,18 +223,20 @@ EMSCRIPTEN_KEEPALIVE double duelboard_max_picture_bytes() {
     return static_cast<double>(duelboard::kMaxPictureFileBytes);
 }
 
-// Empty when a picked file may be decoded; otherwise the reason to show.
+// Empty when a picked or kept file may be decoded; otherwise the reason to show.
 // The checks and limits are the window program's: a PNG or JPEG whose header
 // gives a size within the limits and whose whole structure is there.
+// Kept pictures are checked as they are read back at start, before the app
+// has started, so the answer does not depend on it.
 EMSCRIPTEN_KEEPALIVE const char* duelboard_check_picture(const unsigned char* bytes, int count) {
     using namespace duelboard;
-    if (page == nullptr) return "";
     const std::string_view file(reinterpret_cast<const char*>(bytes), count > 0 ? static_cast<std::size_t>(count) : 0);
     PictureHeader header;
-    if (!ReadPictureHeader(file, &header)) return web::Answer("The file is not a PNG or JPEG picture.");
-    if (!WithinPictureLimits(header)) return web::Answer("The picture has too many pixels to show.");
-    if (!PictureLooksComplete(file, header.format)) return web::Answer("The picture is damaged or cut short.");
-    return web::Answer("");
+    if (!ReadPictureHeader(file, &header)) return "The file is not a PNG or JPEG picture.";
+    // The browser decodes a picture whole before it scales it down.
+    if (!WithinPictureLimits(header, PictureDecoding::Whole)) return "The picture has too many pixels to show.";
+    if (!PictureLooksComplete(file, header.format)) return "The picture is damaged or cut short.";
+    return "";
 }
 
 // The file chooser's answer: the kept name, or `has` 0 when cancelled or

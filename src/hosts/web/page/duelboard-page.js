@@ -355,6 +355,30 @@
   // Picked pictures are kept in IndexedDB under "/gallery/<name>"; each name
   // is also an empty file in the program's file system, so that the app finds
   // the stored name at the next start.
+  //
+  // Whatever else the store holds (another page of this site, an older build,
+  // a hand in the browser's tools) must not reach the program's files: a key
+  // is a kept name only inside the gallery's folder, a plain file name, and
+  // short. Names made here are far inside it.
+  const KEPT_NAME = /^\/gallery\/[0-9A-Za-z_-][0-9A-Za-z._-]{0,63}$/;
+  const keptName = (key) => typeof key === 'string' && KEPT_NAME.test(key);
+
+  // Empty when the picture may be decoded, else the reason to show: the
+  // program's own checks, before anything decodes it.
+  function pictureRefusal(blob) {
+    if (blob.size > Module._duelboard_max_picture_bytes()) return Promise.resolve('The picture is too large a file to show.');
+    return blob.arrayBuffer().then((data) => {
+      const bytes = new Uint8Array(data);
+      const at = Module._malloc(Math.max(1, bytes.length));
+      try {
+        Module.HEAPU8.set(bytes, at);
+        return Module.ccall('duelboard_check_picture', 'string', ['number', 'number'], [at, bytes.length]);
+      } finally {
+        Module._free(at);
+      }
+    });
+  }
+
   const gallery = {
     db: null,
     open() {
@@ -377,11 +401,21 @@
         t.onabort = () => reject(t.error);
       }));
     },
-    // Before the app starts: the names kept, as files.
+    // Before the app starts: the names kept, as files. A key that is no kept
+    // name is skipped, and the others still come; the page says so once.
     restore() {
-      return this.transact('readonly', (s) => s.getAllKeys()).then((names) => {
+      return this.transact('readonly', (s) => s.getAllKeys()).then((keys) => {
         if (!Module.FS.analyzePath('/gallery').exists) Module.FS.mkdir('/gallery');
-        for (const name of names) Module.FS.writeFile(String(name), '');
+        const skipped = [];
+        for (const key of keys) {
+          try {
+            if (keptName(key)) Module.FS.writeFile(key, ''); else skipped.push(key);
+          } catch (e) { skipped.push(key); }
+        }
+        if (skipped.length > 0) {
+          console.warn('duelboard: kept picture names left out: ' + skipped.map((k) => JSON.stringify(String(k).slice(0, 80))).join(', '));
+          notice('Some pictures kept in this browser were left out: their names are not the gallery\'s.');
+        }
       }).catch(() => {});
     },
     pick(maxSize) {
@@ -404,21 +438,7 @@
         const file = chooser.files && chooser.files[0];
         if (!file) { answer(null); return; }
         // Checked before anything decodes it, as the window program checks.
-        if (file.size > Module._duelboard_max_picture_bytes()) {
-          notice('The picture is too large a file to show.');
-          answer(null);
-          return;
-        }
-        file.arrayBuffer().then((data) => {
-          const bytes = new Uint8Array(data);
-          const at = Module._malloc(Math.max(1, bytes.length));
-          let why;
-          try {
-            Module.HEAPU8.set(bytes, at);
-            why = Module.ccall('duelboard_check_picture', 'string', ['number', 'number'], [at, bytes.length]);
-          } finally {
-            Module._free(at);
-          }
+        pictureRefusal(file).then((why) => {
           if (why) { notice(why); answer(null); return; }
           const name = '/gallery/' + Date.now().toString(36) + Math.floor(Math.random() * 1e6).toString(36);
           return this.transact('readwrite', (s) => s.put(file, name)).then(() => {
@@ -432,7 +452,7 @@
       chooser.click();
     },
     load(path, maxSize) {
-      if (!path.startsWith('/gallery/') || !Module.FS.analyzePath(path).exists) return false;
+      if (!keptName(path) || !Module.FS.analyzePath(path).exists) return false;
       pictures.delete(path);
       this.decode(path, maxSize);
       return true;
@@ -442,7 +462,14 @@
       let e = pictures.get(path);
       if (!e) { e = { ready: false, failed: false, source: null, tints: new Map() }; pictures.set(path, e); }
       this.transact('readonly', (s) => s.get(path)).then((blob) => {
-        if (!blob) throw new Error('gone');
+        if (!(blob instanceof Blob)) throw new Error('gone');
+        // A kept picture gets the checks a picked one got: what the store
+        // holds may come from an older build, or from anyone.
+        return pictureRefusal(blob).then((why) => {
+          if (why) { notice(why); throw new Error(why); }
+          return blob;
+        });
+      }).then((blob) => {
         // Stood upright as the camera recorded it, as the window program does.
         return createImageBitmap(blob, { imageOrientation: 'from-image' }).then((full) => {
           const k = maxSize > 0 ? Math.min(1, maxSize / Math.max(full.width, full.height)) : 1;
