@@ -3,6 +3,7 @@
 // sight (platform/recycled_list.h).
 #include "duel/log_pan.h"
 #include "duel/manager.h"
+#include "model/duel_history.h"
 #include "platform/scene.h"
 #include "settings/board_values.h"
 
@@ -50,6 +51,7 @@ void Manager::LogReset() {
     ++logResets_;
     // A change whose row is gone cannot be taken back.
     D().ClearLog();
+    D().BeginTimeline(NowUnixMs());
     LogRows().SetCount(0);
     LogCan->SetActive(false);
     UndoCheck();

@@ -86,6 +86,37 @@ test('the web build', async (t) => {
     await page.close();
   });
 
+  await t.test("a tapped name is typed in the page's own text field, and a duel's export downloads", async () => {
+    const page = await openBoard(browser, server.url, phone);
+    await page.evaluate(() => duelboardTest.run('call AdCS.FirstB'));
+    await tap(page, '#P1Name');
+    await page.waitForSelector('#duelboard-name:not([hidden])');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'duelboard-name');
+    await page.keyboard.type('Ann "Ace", 玩家');
+    assert.equal(await page.evaluate(() => duelboardTest.run('text #NameEditText')), 'ok Ann "Ace", 玩家');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('#duelboard-name[hidden]', { hidden: true });
+    assert.equal(await page.evaluate(() => duelboardTest.run('text #P1Name')), 'ok Ann "Ace", 玩家');
+    assert.equal(await page.evaluate(() => localStorage.getItem('duelboard/string/P1Name')), 'Ann "Ace", 玩家');
+
+    for (const line of ['call Manager.SwitchmaintoP2cal', 'call Manager.InputP2Number "8000"', 'call Manager.InputP2Minus']) {
+      await page.evaluate((l) => duelboardTest.run(l), line);
+    }
+    assert.equal(await page.evaluate(() => duelboardTest.run('shown #DuelOverCan')), 'ok 1');
+    await tap(page, '#DuelOverNextB');
+    assert.equal(await page.evaluate(() => duelboardTest.run('value HistoryCS.historyQty')), 'ok 1');
+    await page.evaluate(() => duelboardTest.run('call Manager.MenuB'));
+    await tap(page, '#EntryHistory');
+    await tap(page, '#HistoryCsvB');
+    const saved = await page.evaluate(() => duelboardTest.savedFiles());
+    assert.equal(saved.length, 1);
+    assert.match(saved[0].name, /^duelboard-history-\d{8}-\d{4}\.csv$/);
+    assert.equal(saved[0].mime, 'text/csv');
+    assert.ok(saved[0].text.includes(',"Ann ""Ace"", 玩家",'));
+    assert.match(await page.evaluate(() => duelboardTest.run('text #HistoryExportText')), /^ok Saved: duelboard-history-/);
+    await page.close();
+  });
+
   await t.test('a stored setting is kept across a reload, one entry per key and type', async () => {
     const page = await openBoard(browser, server.url, phone);
     await page.evaluate(() => duelboardTest.run('setpref float LP1Size 0.75'));

@@ -69,6 +69,7 @@ std::unique_ptr<Runtime> StartApp(const StartParts& parts, const std::string& sc
     config.ads = parts.ads;
     config.gallery = parts.gallery;
     config.pictures = parts.pictures;
+    config.saver = parts.saver;
     std::string error;
     if (!LoadDeploymentSettings(DefaultDeploymentPath(), &config.settings, &error)) {
         std::fprintf(stderr, "error: %s\n", error.c_str());

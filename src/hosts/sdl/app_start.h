@@ -35,6 +35,8 @@ struct StartParts {
     AdsSdk* ads = nullptr;  // outlives the app
     GalleryPicker* gallery = nullptr;
     PictureLoader* pictures = nullptr;
+    // Where exports go; the window writes them into the documents folder.
+    FileSaver* saver = nullptr;
 };
 
 // Starts the app with the deployment settings of the asset folder and runs

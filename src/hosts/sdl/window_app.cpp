@@ -235,9 +235,10 @@ void WindowLoop::HandleEvent(const SDL_Event& e) {
         }
         return;
     }
-    if (e.type == SDL_KEYDOWN) {
+    if (e.type == SDL_KEYDOWN || e.type == SDL_TEXTINPUT) {
         // A house card lies over the whole board: no key reaches beneath it.
-        if (!network_.ShownCard().has_value() && HandleKey(runtime_, e.key)) {
+        if (network_.ShownCard().has_value()) return;
+        if (e.type == SDL_TEXTINPUT ? HandleText(runtime_, e.text) : HandleKey(runtime_, e.key)) {
             clock_.Changed(Seconds());
             redraw_.Invalidate();
         }
@@ -408,9 +409,18 @@ int RunWindow(const Options& options, std::shared_ptr<const Layout> layout, Font
     WindowNotice notice;
     pictures.OnRefused([&notice](const std::string&) { notice.Say(NoticeKind::PictureRefused); });
     GalleryScreen gallery(GalleryFolder(options));
-    StartParts parts{
-        layout,   StoreAt(storePath, &notice), &screen, &random, sink->Silent() ? nullptr : &*sink, &ads, &gallery,
-        &pictures};
+    // Exports of the history land in the user's documents folder, never in
+    // a folder any input names.
+    FolderSaver saver(DocumentsFolder());
+    StartParts parts{layout,
+                     StoreAt(storePath, &notice),
+                     &screen,
+                     &random,
+                     sink->Silent() ? nullptr : &*sink,
+                     &ads,
+                     &gallery,
+                     &pictures,
+                     &saver};
     int rc = 0;
     auto runtime = StartApp(parts, options.script, &rc);
     if (!runtime) return rc;

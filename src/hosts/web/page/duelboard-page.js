@@ -617,7 +617,79 @@
     });
   }
 
-  window.duelboardPage = { canvas: canvasCalls, audio, wake: wakeLock, storage, notice, gallery };
+  // ---- exports: the share sheet where the browser has one for files, else a download
+  const files = {
+    saved: [],
+    save(name, mime, text) {
+      const blob = new Blob([text], { type: mime });
+      files.saved.push({ name, mime, text });
+      const download = () => {
+        const url = URL.createObjectURL(blob);
+        const a = document.createElement('a');
+        a.href = url;
+        a.download = name;
+        a.style.display = 'none';
+        document.body.appendChild(a);
+        a.click();
+        a.remove();
+        setTimeout(() => URL.revokeObjectURL(url), 60000);
+      };
+      try {
+        const file = new File([blob], name, { type: mime });
+        if (navigator.canShare && navigator.share && navigator.canShare({ files: [file] })) {
+          // A player who closes the sheet chose not to; any other failure downloads.
+          navigator.share({ files: [file], title: name }).catch((err) => {
+            if (!err || err.name !== 'AbortError') download();
+          });
+          return true;
+        }
+      } catch (err) { /* no File or no share: download */ }
+      download();
+      return true;
+    },
+  };
+
+  // ---- the name entry's text field: the phone's own keyboard types into it
+  const nameInput = document.createElement('input');
+  nameInput.type = 'text';
+  nameInput.id = 'duelboard-name';
+  nameInput.setAttribute('aria-label', 'Player name');
+  nameInput.autocomplete = 'off';
+  nameInput.spellcheck = false;
+  nameInput.hidden = true;
+  Object.assign(nameInput.style, {
+    position: 'fixed', top: '8px', left: '50%', transform: 'translateX(-50%)', zIndex: '10',
+    width: 'min(90vw, 30em)', fontSize: '20px', padding: '8px 12px', borderRadius: '10px',
+    border: '2px solid #ffd479', background: '#141920', color: '#f2f4f8',
+  });
+  document.body.appendChild(nameInput);
+  const textField = {
+    set(open, text) {
+      if (open) {
+        if (nameInput.value !== text) nameInput.value = text;
+        if (nameInput.hidden) {
+          nameInput.hidden = false;
+          nameInput.focus();
+        }
+      } else if (!nameInput.hidden) {
+        nameInput.hidden = true;
+        nameInput.blur();
+      }
+    },
+  };
+  nameInput.addEventListener('input', () => {
+    if (!started) return;
+    Module.ccall('duelboard_text', null, ['string'], [nameInput.value]);
+    wake();
+  });
+  nameInput.addEventListener('keydown', (e) => {
+    if (!started || (e.key !== 'Enter' && e.key !== 'Escape')) return;
+    e.preventDefault();
+    Module._duelboard_text_key(e.key === 'Enter' ? 0 : 2);
+    wake();
+  });
+
+  window.duelboardPage = { canvas: canvasCalls, audio, wake: wakeLock, storage, notice, gallery, files, textField };
 
   // What the browser tests use: the driver protocol's lines, where on the
   // page an object lies, and the page's own figures.
@@ -641,6 +713,7 @@
     wakeWanted: () => wakeLock.wanted,
     soundsStarted: () => audio.started.slice(),
     rotated: () => rotated,
+    savedFiles: () => files.saved.slice(),
   };
 
   window.Module = {
