@@ -25,17 +25,12 @@ void LogPan::Show(const LogEntry& entry) {
     logno->SetText(IntText(entry.number));
     logp1lp->SetText(IntText(entry.p1));
     logp2lp->SetText(IntText(entry.p2));
-<<<<<<< HEAD
     // A row shows one entry after another as the list scrolls: the cell of
     // the player who did not act is blank, as the template has it.
     logp1in->SetText("");
     logp2in->SetText("");
-    const std::string change = ChangeText(entry.side, entry.amount);
-    if (change.empty() && !entry.undo) return;
-=======
     const std::string change = ChangeCellText(entry);
     if (change.empty()) return;
->>>>>>> main
     Label* cell = entry.player == 2 ? logp2in : entry.player == 1 ? logp1in : nullptr;
     // An undone change carries the ↶ mark, which every language reads.
     if (cell != nullptr) cell->SetText(change);
