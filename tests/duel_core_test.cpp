@@ -24,7 +24,7 @@ protected:
         Manager::p1lp = total;
         manager().UpdateP1LP();
     }
-    int Rows() { return static_cast<int>(Named("LogParent")->Children().size()); }
+    int Rows() { return static_cast<int>(LogRows()); }
     // The newest row's label `field`.
     const std::string& Row(const std::string& field) {
         Object* row = Named("LogParent")->Children().back();
