@@ -13,8 +13,6 @@ namespace duelboard::layout_read {
 
 using nlohmann::json;
 
-namespace {
-
 bool ReadRect(const json& j, RectSpec* r, const std::string& where, Problems& p) {
     if (!CheckKeys(j, {"anchors", "pos", "size", "pivot", "offsets"}, where + ": rect", p)) return false;
     const std::string w = where + ": rect";
@@ -56,6 +54,24 @@ bool ReadRect(const json& j, RectSpec* r, const std::string& where, Problems& p)
     r->offsetMax = pos + size * (Vec2{1, 1} - r->pivot);
     return true;
 }
+
+// A number for all of x and y, [x, y] or [x, y, z].
+bool ReadScale(const json& s, const std::string& w, Vec3* scale, Problems& p) {
+    if (s.is_number()) {
+        if (!ReadNumber(s, &scale->x, w + ": scale", p)) return false;
+        scale->y = scale->x;
+        return true;
+    }
+    if (s.is_array() && (s.size() == 2 || s.size() == 3)) {
+        if (!ReadNumber(s[0], &scale->x, w + ": scale", p) || !ReadNumber(s[1], &scale->y, w + ": scale", p)) {
+            return false;
+        }
+        return s.size() != 3 || ReadNumber(s[2], &scale->z, w + ": scale", p);
+    }
+    return p.Fail(w, "scale is a number, [x, y] or [x, y, z]");
+}
+
+namespace {
 
 bool ReadBindingList(const json& j, std::vector<std::string>* out, const std::string& where, Problems& p) {
     if (j.is_string()) {
@@ -154,21 +170,6 @@ bool ReadScrollbar(const json& b, const std::string& w, ScrollbarSpec* sb, Probl
     return true;
 }
 
-// A number for all of x and y, [x, y] or [x, y, z].
-bool ReadScale(const json& s, const std::string& w, Vec3* scale, Problems& p) {
-    if (s.is_number()) {
-        if (!ReadNumber(s, &scale->x, w + ": scale", p)) return false;
-        scale->y = scale->x;
-        return true;
-    }
-    if (s.is_array() && (s.size() == 2 || s.size() == 3)) {
-        if (!ReadNumber(s[0], &scale->x, w + ": scale", p) || !ReadNumber(s[1], &scale->y, w + ": scale", p)) {
-            return false;
-        }
-        return s.size() != 3 || ReadNumber(s[2], &scale->z, w + ": scale", p);
-    }
-    return p.Fail(w, "scale is a number, [x, y] or [x, y, z]");
-}
 
 bool ReadLabel(const json& l, const std::string& w, LabelSpec* ls, Problems& p) {
     const std::string lw = w + ": label";
@@ -338,6 +339,7 @@ bool ExpandEntries(json& list, const std::string& where, std::vector<json>* out,
                 const auto col = static_cast<float>(static_cast<int>(i) % columns);
                 const auto row = static_cast<float>(static_cast<int>(i) / columns);
                 rect["pos"] = json::array({pos[0].get<double>() + col * step.x, pos[1].get<double>() + row * step.y});
+                StepShapePositions(e, col * step.x, row * step.y);
             }
             out->push_back(std::move(e));
         }
@@ -351,7 +353,7 @@ bool ReadNode(json& e, bool templ, NodeSpec* n, Problems& p) {
     const std::string& w = n->path;
     if (!CheckKeys(e,
                    {"path", "shown", "when", "tag", "rect", "angle", "scale", "stack", "scroll", "scrollbar", "label",
-                    "image", "button", "slider", "sound", "animator", "behaviours"},
+                    "image", "button", "slider", "sound", "animator", "behaviours", "shapes"},
                    w, p)) {
         return false;
     }
@@ -364,6 +366,7 @@ bool ReadNode(json& e, bool templ, NodeSpec* n, Problems& p) {
     if (e.contains("when") && !ReadWhen(e["when"], &n->when.emplace(), w + ": when", p)) return false;
     if (e.contains("scrollbar") && !ReadScrollbar(e["scrollbar"], w, &n->scrollbar.emplace(), p)) return false;
     if (e.contains("scale") && !ReadScale(e["scale"], w, &n->scale, p)) return false;
+    if (e.contains("shapes") && !ReadObjectShapes(e, n, p)) return false;
     return ReadPart(e, "label", w, &n->label, ReadLabel, p) && ReadPart(e, "image", w, &n->image, ReadImage, p) &&
            ReadPart(e, "button", w, &n->button, ReadButton, p) && ReadPart(e, "slider", w, &n->slider, ReadSlider, p) &&
            ReadPart(e, "sound", w, &n->sound, ReadSound, p) &&

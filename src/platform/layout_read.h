@@ -43,5 +43,16 @@ bool ExpandEntries(nlohmann::json& list, const std::string& where, std::vector<n
 // One entry as a node; takes the entry's field tables over rather than
 // copying them.
 bool ReadNode(nlohmann::json& e, bool templ, NodeSpec* n, Problems& p);
+bool ReadRect(const nlohmann::json& j, RectSpec* r, const std::string& where, Problems& p);
+bool ReadScale(const nlohmann::json& s, const std::string& w, Vec3* scale, Problems& p);
+
+// Screen shapes (layout_shapes.cpp): the top-level "shapes" section, an
+// entry's own placements per shape, and the check that those name shapes of
+// the layout.
+bool ReadShapes(const nlohmann::json& j, std::vector<ScreenShape>* out, Problems& p);
+bool ReadObjectShapes(const nlohmann::json& e, NodeSpec* n, Problems& p);
+bool CheckObjectShapes(const NodeSpec& n, const std::vector<ScreenShape>& shapes, Problems& p);
+// A grid item's own positions per shape step with the item, as its "pos" does.
+void StepShapePositions(nlohmann::json& e, double dx, double dy);
 
 }  // namespace duelboard::layout_read
