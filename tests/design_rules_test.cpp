@@ -213,7 +213,9 @@ TEST_P(DesignRules, ControlsMarksAndThumbsStandOutFromTheirSurface) {
 INSTANTIATE_TEST_SUITE_P(EveryShape, DesignRules,
                          ::testing::Values(ShapeCase{"standard", 1920, 1080}, ShapeCase{"wide", 2337, 1080},
                                            ShapeCase{"upright", 1080, 2337}),
-                         [](const ::testing::TestParamInfo<ShapeCase>& param) { return std::string(param.param.shape); });
+                         [](const ::testing::TestParamInfo<ShapeCase>& param) {
+                             return std::string(param.param.shape);
+                         });
 
 }  // namespace
 }  // namespace duelboard::testing

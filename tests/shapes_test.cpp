@@ -69,9 +69,9 @@ TEST(ShapeErrors, NameTheFileTheWhereAndTheProblem) {
     }
     // A layout without shapes has none to name.
     std::string error;
-    EXPECT_EQ(ParseShaped(R"({"screen": "S", "size": [4, 3], "objects": [{"path": "A", "shapes": {"tall": {}}}]})",
-                          &error),
-              nullptr);
+    EXPECT_EQ(
+        ParseShaped(R"({"screen": "S", "size": [4, 3], "objects": [{"path": "A", "shapes": {"tall": {}}}]})", &error),
+        nullptr);
     EXPECT_NE(error.find("A: shapes: \"tall\" is no shape of this layout (it declares none)"), std::string::npos)
         << error;
     EXPECT_EQ(ParseShaped(R"({"screen": "S", "size": [4, 3], "templates": [{"path": "T", "shapes": {}}]})", &error),
@@ -170,8 +170,11 @@ TEST_F(TurningThePhone, EachSizeHasItsShapeAndAResizeKeepsTheDuelThePadAndTheClo
     const struct {
         const char* size;
         const char* shape;
-    } turns[] = {{"844 390", "wide"}, {"390 844", "upright"}, {"1180 820", "standard"},
-                 {"915 412", "wide"},  {"1920 1080", "standard"}};
+    } turns[] = {{"844 390", "wide"},
+                 {"390 844", "upright"},
+                 {"1180 820", "standard"},
+                 {"915 412", "wide"},
+                 {"1920 1080", "standard"}};
     for (const auto& t : turns) {
         Run(std::string("resize ") + t.size);
         EXPECT_EQ(Run("shape"), t.shape) << t.size;

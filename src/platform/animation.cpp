@@ -180,9 +180,9 @@ private:
     struct Controller {
         const AnimMachine* machine = nullptr;
         int state = -1;
-        double pos = 0;                                // within the clip: [0, length] once, or [0, length) when looping
-        bool ended = false;                            // played to its end, or through one full cycle
-        bool settled = false;                          // a finished clip has written its last pose and writes no more
+        double pos = 0;        // within the clip: [0, length] once, or [0, length) when looping
+        bool ended = false;    // played to its end, or through one full cycle
+        bool settled = false;  // a finished clip has written its last pose and writes no more
         // Where moved objects stood: their rectangle's lower corner offset,
         // which a change of screen shape moves along with them.
         std::unordered_map<const Object*, Vec2> base;

@@ -170,7 +170,6 @@ bool ReadScrollbar(const json& b, const std::string& w, ScrollbarSpec* sb, Probl
     return true;
 }
 
-
 bool ReadLabel(const json& l, const std::string& w, LabelSpec* ls, Problems& p) {
     const std::string lw = w + ": label";
     if (!CheckKeys(l, {"text", "copy", "color", "tones", "font", "size", "align"}, lw, p)) return false;

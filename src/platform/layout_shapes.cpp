@@ -54,8 +54,8 @@ bool CheckCover(const std::vector<ScreenShape>& shapes, Problems& p) {
             return p.Fail("shapes", a.name + " and " + b.name + " both hold the aspect " + AspectText(b.from));
         }
         if (a.below < b.from) {
-            return p.Fail("shapes", "no shape holds the aspects from " + AspectText(a.below) + " up to " +
-                                        AspectText(b.from));
+            return p.Fail("shapes",
+                          "no shape holds the aspects from " + AspectText(a.below) + " up to " + AspectText(b.from));
         }
     }
     if (shapes.back().below != 0) {
@@ -114,14 +114,16 @@ bool ReadObjectShapes(const json& e, NodeSpec* n, Problems& p) {
 }
 
 bool CheckObjectShapes(const NodeSpec& n, const std::vector<ScreenShape>& shapes, Problems& p) {
-    for (const auto& [name, placed] : n.shapes) {
-        (void)placed;
-        const bool known = std::any_of(shapes.begin(), shapes.end(), [&](const ScreenShape& s) { return s.name == name; });
+    for (const auto& entry : n.shapes) {
+        const std::string& name = entry.first;
+        const bool known =
+            std::any_of(shapes.begin(), shapes.end(), [&](const ScreenShape& s) { return s.name == name; });
         if (known) continue;
         std::string names;
         for (const ScreenShape& s : shapes) names += (names.empty() ? "" : ", ") + s.name;
-        return p.Fail(n.path + ": shapes", "\"" + name + "\" is no shape of this layout" +
-                                               (names.empty() ? std::string(" (it declares none)") : " (" + names + ")"));
+        return p.Fail(n.path + ": shapes",
+                      "\"" + name + "\" is no shape of this layout" +
+                          (names.empty() ? std::string(" (it declares none)") : " (" + names + ")"));
     }
     return true;
 }

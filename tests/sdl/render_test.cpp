@@ -475,9 +475,7 @@ TEST(Render, AScrollBarsThumbShowsWhereTheViewIs) {
 }
 
 TEST(Render, TheBoardFillsTheWindowInEveryShape) {
-    const struct {
-        int w, h;
-    } cases[] = {{600, 300}, {400, 400}, {300, 600}, {800, 600}};
+    const struct { int w, h; } cases[] = {{600, 300}, {400, 400}, {300, 600}, {800, 600}};
     for (const auto& c : cases) {
         Board board(c.w, c.h);
         // A back anchored to the root's edges reaches the window's edges:
