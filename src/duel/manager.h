@@ -81,6 +81,11 @@ public:
     // Putting back a duel that a closed app cut short.
     void ResumeB();
 
+    // The end of a duel (manager_duel_over.cpp): the card shown when a total
+    // reaches 0, the next duel it offers and playing on.
+    void DuelOverNextB();
+    void DuelOverCloseB();
+
     // Navigation, hiding and resets.
     void OffUpToolCan();
     void OffDownToolCan();
@@ -348,6 +353,14 @@ public:
     std::int32_t TimerWarnQty = 0;
     // Offers "Resume duel" while a kept duel waits to be put back.
     Object* ResumeBTool = nullptr;
+    // The end-of-duel card: who won, after how long and how many turns.
+    Object* DuelOverCan = nullptr;
+    Label* DuelOverTitleText = nullptr;
+    Label* DuelOverText = nullptr;
+    Label* DuelOverDetailText = nullptr;
+    Label* DuelOverNextText = nullptr;
+    Label* DuelOverUndoText = nullptr;
+    Label* DuelOverCloseText = nullptr;
 
 private:
     // What a pad works on; the two players' pads differ only in these.
@@ -429,6 +442,11 @@ private:
     // Counted where they happen (LogReset, UndoB), for the kept log.
     std::uint64_t logResets_ = 0;
     std::uint64_t undoPops_ = 0;
+
+    // The history of duels (manager_duel_over.cpp): a duel with at least
+    // one change is kept as it ends.
+    void KeepFinishedDuel();
+    void ShowDuelOverIfEnded();
 };
 
 }  // namespace duelboard

@@ -105,6 +105,7 @@ void Manager::FinishChange(const Pad& pad, std::int64_t total, std::int32_t side
     ShowRow(D().log.back());
     UndoCheck();
     Audiod();
+    ShowDuelOverIfEnded();
 }
 
 void Manager::Preview(const Pad& pad) {

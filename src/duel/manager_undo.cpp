@@ -16,6 +16,8 @@ void Manager::UndoB() {
     UpdateP2LP();
     ShowRow(D().log.back());
     UndoCheck();
+    // The change that ended the duel is taken back: it goes on.
+    DuelOverCan->SetActive(false);
     Audiod();
 }
 

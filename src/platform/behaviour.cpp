@@ -13,6 +13,7 @@ Random& Behaviour::Rng() const { return *scene_->GetServices().random; }
 AdsSdk* Behaviour::Ads() const { return scene_->GetServices().ads; }
 GalleryPicker* Behaviour::Gallery() const { return scene_->GetServices().gallery; }
 PictureLoader* Behaviour::Pictures() const { return scene_->GetServices().pictures; }
+FileSaver* Behaviour::Saver() const { return scene_->GetServices().saver; }
 
 bool IsReferenceKind(FieldKind k) {
     switch (k) {

@@ -22,6 +22,7 @@ class Random;
 class AdsSdk;
 class GalleryPicker;
 class PictureLoader;
+class FileSaver;
 struct ClassInfo;
 
 class Behaviour {
@@ -49,6 +50,8 @@ protected:
     // Null on a screen built without them (some tests).
     GalleryPicker* Gallery() const;
     PictureLoader* Pictures() const;
+    // Where exported files go; never null on a screen the runtime built.
+    FileSaver* Saver() const;
 
 private:
     friend class Scene;

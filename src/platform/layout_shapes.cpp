@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/json_document.h"
 #include "platform/layout_read.h"
 
 namespace duelboard::layout_read {
@@ -79,7 +80,9 @@ json MergedRect(const json& entry, const json& own) {
 
 }  // namespace
 
-bool ReadShapes(const json& j, std::vector<ScreenShape>* out, Problems& p) {
+bool ReadShapes(const JsonValue& section, std::vector<ScreenShape>* out, Problems& p) {
+    // A handful of values: read as JSON of their own.
+    const json j = section.ToJson();
     if (!j.is_object() || j.empty()) return p.Fail("shapes", "expected {name: {from, below, size}, ...}");
     if (j.size() > kMaxShapes) return p.Fail("shapes", "at most 16 shapes");
     std::vector<ScreenShape> shapes;
@@ -93,6 +96,14 @@ bool ReadShapes(const json& j, std::vector<ScreenShape>* out, Problems& p) {
     return true;
 }
 
+bool ReadObjectShapes(const JsonValue& e, NodeSpec* n, Problems& p) {
+    // Only the parts the placements read, as JSON of their own.
+    json parts = json::object();
+    parts["shapes"] = e["shapes"].ToJson();
+    if (e.contains("rect")) parts["rect"] = e["rect"].ToJson();
+    return ReadObjectShapes(parts, n, p);
+}
+
 bool ReadObjectShapes(const json& e, NodeSpec* n, Problems& p) {
     const std::string w = n->path + ": shapes";
     if (n->templ) return p.Fail(w, "placements per shape belong on screen objects, not templates");
@@ -104,10 +115,10 @@ bool ReadObjectShapes(const json& e, NodeSpec* n, Problems& p) {
         ShapePlacement placed{n->rect, n->angle, n->scale};
         if (own.contains("rect")) {
             if (!own["rect"].is_object()) return p.Fail(sw + ": rect", "expected an object");
-            if (!ReadRect(MergedRect(e, own["rect"]), &placed.rect, sw, p)) return false;
+            if (!ReadShapeRect(MergedRect(e, own["rect"]), &placed.rect, sw, p)) return false;
         }
         if (own.contains("angle") && !ReadNumber(own["angle"], &placed.angle, sw + ": angle", p)) return false;
-        if (own.contains("scale") && !ReadScale(own["scale"], sw, &placed.scale, p)) return false;
+        if (own.contains("scale") && !ReadShapeScale(own["scale"], sw, &placed.scale, p)) return false;
         n->shapes.emplace_back(name, placed);
     }
     return true;

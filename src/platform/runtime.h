@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/deployment.h"
+#include "platform/file_saver.h"
 #include "platform/gallery.h"
 #include "platform/layout.h"
 #include "platform/pref_store.h"
@@ -34,6 +35,8 @@ public:
         // wait for CompletePick and check files without decoding them.
         GalleryPicker* gallery = nullptr;
         PictureLoader* pictures = nullptr;
+        // Where exported files go; when not given, one that keeps them in memory.
+        FileSaver* saver = nullptr;
         // Called with every new screen before its start-up calls (a host
         // sets its animation runner there, say). Optional.
         std::function<void(Scene&)> sceneHook;
@@ -84,6 +87,7 @@ private:
     Config config_;
     std::unique_ptr<HeadlessPicker> ownGallery_;
     std::unique_ptr<HeadlessPictureLoader> ownPictures_;
+    std::unique_ptr<MemorySaver> ownSaver_;
     std::unique_ptr<PrefStore> store_;
     std::unique_ptr<Scene> scene_;
 };

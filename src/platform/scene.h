@@ -22,6 +22,7 @@ class Random;
 class AdsSdk;
 class GalleryPicker;
 class PictureLoader;
+class FileSaver;
 
 // What a screen needs of its host.
 struct Services {
@@ -32,6 +33,7 @@ struct Services {
     AdsSdk* ads = nullptr;       // may be null: no ad is then asked for
     GalleryPicker* gallery = nullptr;
     PictureLoader* pictures = nullptr;
+    FileSaver* saver = nullptr;
 };
 
 // Advances the animation controllers of a screen each frame (clips, states
