@@ -77,7 +77,7 @@ test('the web build', async (t) => {
   });
 
   await t.test('phones and a tablet get their shape, and turning the phone mid-duel keeps the duel', async () => {
-    const touch = { deviceScaleFactor: 2, hasTouch: true, isMobile: true };
+    const touch = { deviceScaleFactor: 2, hasTouch: true };
     const sizes = [
       { width: 844, height: 390, shape: 'wide' },
       { width: 915, height: 412, shape: 'wide' },
@@ -85,7 +85,10 @@ test('the web build', async (t) => {
       { width: 1180, height: 820, shape: 'standard' },
     ];
     for (const size of sizes) {
-      const page = await openBoard(browser, server.url, { width: size.width, height: size.height, ...touch });
+      // A profile of its own for each: a first run every time.
+      const context = await browser.createBrowserContext();
+      const page = await openBoard(browser, server.url, { width: size.width, height: size.height, ...touch },
+                                   await context.newPage());
       const run = (line) => page.evaluate((l) => duelboardTest.run(l), line);
       assert.equal(await run('shape'), `ok ${size.shape}`, `${size.width}x${size.height}`);
       await run('call AdCS.FirstB');
@@ -106,7 +109,7 @@ test('the web build', async (t) => {
         assert.equal(await run('text Manager.P1CLP'), 'ok 7970');
         assert.equal(await run('text Manager.P2CLP'), 'ok 7500');
       }
-      await page.close();
+      await context.close();
     }
   });
 
