@@ -394,7 +394,9 @@ bool ReadNode(const JsonValue& e, bool templ, NodeSpec* n, Problems& p) {
 bool ReadNode(json& e, bool templ, NodeSpec* n, Problems& p) { return ReadNodeAs(e, templ, n, p); }
 
 // For the placements per shape (layout_shapes.cpp), which are read as JSON.
-bool ReadShapeRect(const json& j, RectSpec* r, const std::string& where, Problems& p) { return ReadRect(j, r, where, p); }
+bool ReadShapeRect(const json& j, RectSpec* r, const std::string& where, Problems& p) {
+    return ReadRect(j, r, where, p);
+}
 bool ReadShapeScale(const json& s, const std::string& w, Vec3* scale, Problems& p) { return ReadScale(s, w, scale, p); }
 
 }  // namespace duelboard::layout_read
