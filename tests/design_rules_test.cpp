@@ -89,10 +89,18 @@ bool Inside(const Object& o, const Object& ancestor) {
     return false;
 }
 
-class DesignRules : public AppTest {
+// Each shape of the layout at one unit a pixel: the rules hold in every one.
+struct ShapeCase {
+    const char* shape;
+    int width, height;
+};
+
+class DesignRules : public AppTest, public ::testing::WithParamInterface<ShapeCase> {
 protected:
     void SetUp() override {
+        screen.Resize(GetParam().width, GetParam().height);
         Launch();
+        ASSERT_EQ(scene().ShapeName(), GetParam().shape);
         // A row of the log in its place, for its labels to be judged there.
         manager().SwitchmaintoP1cal();
         manager().InputP1Number(Named("Key5")->GetLabel());
@@ -139,7 +147,7 @@ protected:
     std::vector<Object*> order_;
 };
 
-TEST_F(DesignRules, ControlsAreLargeEnoughToTouch) {
+TEST_P(DesignRules, ControlsAreLargeEnoughToTouch) {
     for (const Object* o : order_) {
         if (o->GetButton() == nullptr || !Checked(*o)) continue;
         const Vec2 s = ShownSize(*o);
@@ -147,7 +155,7 @@ TEST_F(DesignRules, ControlsAreLargeEnoughToTouch) {
     }
 }
 
-TEST_F(DesignRules, TextIsLargeEnoughToRead) {
+TEST_P(DesignRules, TextIsLargeEnoughToRead) {
     for (const Object* o : order_) {
         const Label* l = o->GetLabel();
         if (l == nullptr || !Checked(*o)) continue;
@@ -163,7 +171,7 @@ TEST_F(DesignRules, TextIsLargeEnoughToRead) {
     }
 }
 
-TEST_F(DesignRules, TextStandsOutFromWhatLiesBehindIt) {
+TEST_P(DesignRules, TextStandsOutFromWhatLiesBehindIt) {
     for (const Object* o : order_) {
         const Label* l = o->GetLabel();
         if (l == nullptr || !Checked(*o)) continue;
@@ -180,14 +188,15 @@ TEST_F(DesignRules, TextStandsOutFromWhatLiesBehindIt) {
     }
 }
 
-TEST_F(DesignRules, ControlsMarksAndThumbsStandOutFromTheirSurface) {
+TEST_P(DesignRules, ControlsMarksAndThumbsStandOutFromTheirSurface) {
     for (const Object* o : order_) {
         const Image* im = o->GetImage();
         if (im == nullptr || !Checked(*o)) continue;
         // A control as large as a player's half is the surface one taps,
         // not a key on it; a file picture (a coin, a die) brings its edges.
         const Vec2 s = ShownSize(*o);
-        const bool control = o->GetButton() != nullptr && s.x * s.y < 0.25f * 1920 * 1080;
+        const Vec2 whole = scene().RootSize();
+        const bool control = o->GetButton() != nullptr && s.x * s.y < 0.25f * whole.x * whole.y;
         const bool mark = kMarkPictures.count(im->Picture()) != 0;
         const bool file = im->Picture().find('_') != std::string::npos;
         const Colour behind = Behind(*o, false);
@@ -200,6 +209,13 @@ TEST_F(DesignRules, ControlsMarksAndThumbsStandOutFromTheirSurface) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, DesignRules,
+                         ::testing::Values(ShapeCase{"standard", 1920, 1080}, ShapeCase{"wide", 2337, 1080},
+                                           ShapeCase{"upright", 1080, 2337}),
+                         [](const ::testing::TestParamInfo<ShapeCase>& param) {
+                             return std::string(param.param.shape);
+                         });
 
 }  // namespace
 }  // namespace duelboard::testing

@@ -14,6 +14,8 @@ namespace {
 // Beyond this a tick command is far more likely a typo than a test; the
 // bound also keeps a stray digit from hanging the driver for hours.
 constexpr std::int32_t kMaxFrames = 10000000;
+// As the driver's --screen option allows.
+constexpr std::int32_t kMaxScreenSide = 100000;
 
 }  // namespace
 
@@ -166,6 +168,27 @@ bool Line::SetPref(const Words& w) {
     } else {
         return Fail("a preference is int, float or string, not " + Quoted(type));
     }
+    return true;
+}
+
+}  // namespace duelboard::automation
+
+namespace duelboard::automation {
+
+bool Line::Resize(const Words& w) {
+    std::int32_t size[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+        if (!ParseInt32(w[static_cast<std::size_t>(i) + 1], &size[i]) || size[i] < 1 || size[i] > kMaxScreenSide) {
+            return Fail(std::string(i == 0 ? "W" : "H") + " is a whole number of pixels from 1 to " +
+                        IntText(kMaxScreenSide) + ", not " + Quoted(w[static_cast<std::size_t>(i) + 1]));
+        }
+    }
+    auto* screen = dynamic_cast<HeadlessScreen*>(&runtime_.GetScreen());
+    if (screen == nullptr) return Fail("this app's screen cannot be resized from here");
+    // As a window that is resized: the layout's shape for the new size
+    // applies at once, and the state stays as it is.
+    screen->Resize(size[0], size[1]);
+    Screen().FitScreen();
     return true;
 }
 

@@ -77,6 +77,7 @@ private:
     bool Reload(const Words& w);
     bool Restart(const Words& w);
     bool SetPref(const Words& w);
+    bool Resize(const Words& w);
 
     bool Text(const Words& w);
     bool Shown(const Words& w);
@@ -104,6 +105,7 @@ private:
     bool Tagged(const Words& w);
     bool AdLog(const Words& w);
     bool Picker(const Words& w);
+    bool Shape(const Words& w);
 
     Runtime& runtime_;
     Label& argument_;

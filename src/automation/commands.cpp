@@ -23,6 +23,8 @@ const Line::Command Line::kCommands[] = {
     {"reload", 0, 0, "reload", &Line::Reload},
     {"restart", 0, 0, "restart", &Line::Restart},
     {"setpref", 3, 3, "setpref int|float|string KEY VALUE", &Line::SetPref},
+    {"resize", 2, 2, "resize W H", &Line::Resize},
+    {"shape", 0, 0, "shape", &Line::Shape},
     {"text", 1, 1, "text REF", &Line::Text},
     {"shown", 1, 1, "shown REF", &Line::Shown},
     {"active", 1, 1, "active REF", &Line::Active},

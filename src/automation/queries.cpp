@@ -174,6 +174,8 @@ bool Line::Pref(const Words& w) {
     return Fail("a preference is int, float or string, not " + Quoted(type));
 }
 
+bool Line::Shape(const Words&) { return Answer(Screen().ShapeName()); }
+
 bool Line::Awake(const Words&) { return Answer(Flag(runtime_.GetScreen().KeepAwake())); }
 
 bool Line::Tagged(const Words& w) {

@@ -145,6 +145,14 @@ public:
         }
     }
 
+    void Shifted(const Object& object, Vec2 offsetShift) override {
+        for (auto& [animator, controller] : controllers_) {
+            (void)animator;
+            auto at = controller.base.find(&object);
+            if (at != controller.base.end()) at->second = at->second + offsetShift;
+        }
+    }
+
 private:
     struct Controller;
     struct Entry {
@@ -172,10 +180,12 @@ private:
     struct Controller {
         const AnimMachine* machine = nullptr;
         int state = -1;
-        double pos = 0;                                // within the clip: [0, length] once, or [0, length) when looping
-        bool ended = false;                            // played to its end, or through one full cycle
-        bool settled = false;                          // a finished clip has written its last pose and writes no more
-        std::unordered_map<const Object*, Vec2> base;  // where moved objects stood
+        double pos = 0;        // within the clip: [0, length] once, or [0, length) when looping
+        bool ended = false;    // played to its end, or through one full cycle
+        bool settled = false;  // a finished clip has written its last pose and writes no more
+        // Where moved objects stood: their rectangle's lower corner offset,
+        // which a change of screen shape moves along with them.
+        std::unordered_map<const Object*, Vec2> base;
     };
 
     const AnimClip& ClipOf(const Controller& c) const {
@@ -294,8 +304,9 @@ private:
                 case AnimProperty::Shown: target->SetActive(a.shown); break;
                 case AnimProperty::Position: {
                     auto [at, fresh] = c.base.try_emplace(target, Vec2{});
-                    if (fresh) at->second = target->LocalPosition();
-                    target->SetLocalPosition(at->second + Lerp2(a, b, f));
+                    if (fresh) at->second = target->Rect().offsetMin;
+                    const Vec2 step = at->second + Lerp2(a, b, f) - target->Rect().offsetMin;
+                    target->SetLocalPosition(target->LocalPosition() + step);
                     break;
                 }
                 case AnimProperty::Scale: {

@@ -111,7 +111,8 @@ std::unique_ptr<Layout> Layout::Parse(const std::string& text, const std::string
         return nullptr;
     }
     const JsonValue doc = document.Root();
-    if (!CheckKeys(doc, {"screen", "size", "fonts", "pictures", "clips", "animations", "objects", "templates"}, "",
+    if (!CheckKeys(doc,
+                   {"screen", "size", "shapes", "fonts", "pictures", "clips", "animations", "objects", "templates"}, "",
                    p)) {
         *error = p.first;
         return nullptr;
@@ -123,6 +124,7 @@ std::unique_ptr<Layout> Layout::Parse(const std::string& text, const std::string
                    impl->size.y < 1)) {
         p.Fail("size", "the layout needs its size [width, height] in layout units");
     }
+    if (p.ok() && doc.contains("shapes")) layout_read::ReadShapes(doc["shapes"], &impl->shapes, p);
     if (p.ok() && doc.contains("fonts")) {
         if (!doc["fonts"].is_object()) p.Fail("fonts", "expected {name: {family, style}}");
         for (const auto& [key, f] : doc["fonts"].items()) {
@@ -205,6 +207,7 @@ std::unique_ptr<Layout> Layout::Parse(const std::string& text, const std::string
                 p.Fail(n.path + ": image", "unknown picture \"" + n.image->picture + "\"");
                 break;
             }
+            if (!layout_read::CheckObjectShapes(n, impl->shapes, p)) break;
             if (n.sound && impl->clips.count(n.sound->clip) == 0) {
                 p.Fail(n.path + ": sound", "unknown clip \"" + n.sound->clip + "\"");
                 break;

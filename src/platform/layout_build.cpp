@@ -25,6 +25,8 @@ public:
         if (CreateObjects() && LinkLooks() && CreateBehaviours() && BindFields() && BindControls() &&
             CheckAnimators()) {
             scene_->SetAnimationRunner(MakeAnimationRunner(layout_.animations));
+            ListShaped();
+            scene_->FitScreen();
             return std::move(scene_);
         }
         *error = error_;
@@ -94,6 +96,21 @@ private:
             }
         }
         return true;
+    }
+
+    // The objects placed apart in some shape, with their placement in each.
+    void ListShaped() {
+        scene_->SetShapes(layout_.shapes);
+        for (const Placed& p : placed_) {
+            if (p.node->shapes.empty()) continue;
+            std::vector<std::optional<ShapePlacement>> perShape(layout_.shapes.size());
+            for (const auto& [name, placement] : p.node->shapes) {
+                for (std::size_t i = 0; i < layout_.shapes.size(); ++i) {
+                    if (layout_.shapes[i].name == name) perShape[i] = placement;
+                }
+            }
+            scene_->AddShaped(p.object, std::move(perShape));
+        }
     }
 
     // What an object's look follows: a condition's source, a copied label, a

@@ -355,6 +355,7 @@ bool ExpandEntries(const JsonValue& list, const std::string& where, std::vector<
                 const auto col = static_cast<float>(static_cast<int>(i) % columns);
                 const auto row = static_cast<float>(static_cast<int>(i) / columns);
                 rect["pos"] = json::array({pos[0].get<double>() + col * step.x, pos[1].get<double>() + row * step.y});
+                StepShapePositions(e, col * step.x, row * step.y);
             }
             expanded->push_back(std::move(e));
             out->push_back({JsonValue(), expanded->size() - 1});
@@ -369,7 +370,7 @@ template <class J> bool ReadNodeAs(J& e, bool templ, NodeSpec* n, Problems& p) {
     const std::string& w = n->path;
     if (!CheckKeys(e,
                    {"path", "shown", "when", "tag", "rect", "angle", "scale", "stack", "scroll", "scrollbar", "label",
-                    "image", "button", "slider", "sound", "animator", "behaviours"},
+                    "image", "button", "slider", "sound", "animator", "behaviours", "shapes"},
                    w, p)) {
         return false;
     }
@@ -382,6 +383,7 @@ template <class J> bool ReadNodeAs(J& e, bool templ, NodeSpec* n, Problems& p) {
     if (e.contains("when") && !ReadWhen(e["when"], &n->when.emplace(), w + ": when", p)) return false;
     if (e.contains("scrollbar") && !ReadScrollbar(e["scrollbar"], w, &n->scrollbar.emplace(), p)) return false;
     if (e.contains("scale") && !ReadScale(e["scale"], w, &n->scale, p)) return false;
+    if (e.contains("shapes") && !ReadObjectShapes(e, n, p)) return false;
     return ReadPart(e, "label", w, &n->label, ReadLabel<J>, p) && ReadPart(e, "image", w, &n->image, ReadImage<J>, p) &&
            ReadPart(e, "button", w, &n->button, ReadButton<J>, p) &&
            ReadPart(e, "slider", w, &n->slider, ReadSlider<J>, p) &&
@@ -396,5 +398,11 @@ bool ReadNode(const JsonValue& e, bool templ, NodeSpec* n, Problems& p) {
 }
 
 bool ReadNode(json& e, bool templ, NodeSpec* n, Problems& p) { return ReadNodeAs(e, templ, n, p); }
+
+// For the placements per shape (layout_shapes.cpp), which are read as JSON.
+bool ReadShapeRect(const json& j, RectSpec* r, const std::string& where, Problems& p) {
+    return ReadRect(j, r, where, p);
+}
+bool ReadShapeScale(const json& s, const std::string& w, Vec3* scale, Problems& p) { return ReadScale(s, w, scale, p); }
 
 }  // namespace duelboard::layout_read

@@ -11,6 +11,7 @@
 #include "platform/animation.h"
 #include "platform/layout.h"
 #include "platform/object.h"
+#include "platform/screen_shape.h"
 
 namespace duelboard {
 
@@ -88,11 +89,14 @@ struct NodeSpec {
     std::optional<SoundSpec> sound;
     std::optional<AnimatorSpec> animator;
     std::vector<BehaviourSpec> behaviours;
+    // Its own placement in some of the layout's shapes, by shape name.
+    std::vector<std::pair<std::string, ShapePlacement>> shapes;
 };
 
 struct Layout::Impl {
     std::string path, name;
     Vec2 size{0, 0};
+    std::vector<ScreenShape> shapes;  // by the aspect they begin at
     std::map<std::string, FontSpec> fonts;
     std::map<std::string, PictureSpec> pictures;
     std::map<std::string, ClipSpec> clips;

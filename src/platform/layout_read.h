@@ -55,5 +55,18 @@ bool ExpandEntries(const JsonValue& list, const std::string& where, std::vector<
 bool ReadNode(const JsonValue& e, bool templ, NodeSpec* n, Problems& p);
 // An expanded entry, whose field tables are taken over rather than copied.
 bool ReadNode(nlohmann::json& e, bool templ, NodeSpec* n, Problems& p);
+// An object's rect and scale, as ReadNode reads them.
+bool ReadShapeRect(const nlohmann::json& j, RectSpec* r, const std::string& where, Problems& p);
+bool ReadShapeScale(const nlohmann::json& s, const std::string& w, Vec3* scale, Problems& p);
+
+// Screen shapes (layout_shapes.cpp): the top-level "shapes" section, an
+// entry's own placements per shape, and the check that those name shapes of
+// the layout.
+bool ReadShapes(const JsonValue& j, std::vector<ScreenShape>* out, Problems& p);
+bool ReadObjectShapes(const JsonValue& e, NodeSpec* n, Problems& p);
+bool ReadObjectShapes(const nlohmann::json& e, NodeSpec* n, Problems& p);
+bool CheckObjectShapes(const NodeSpec& n, const std::vector<ScreenShape>& shapes, Problems& p);
+// A grid item's own positions per shape step with the item, as its "pos" does.
+void StepShapePositions(nlohmann::json& e, double dx, double dy);
 
 }  // namespace duelboard::layout_read

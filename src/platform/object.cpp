@@ -71,7 +71,7 @@ void Object::SetCornerOffset(Vec2 upperRight) {
 static void ParentRect(const Object* parent, const Scene* scene, Vec2* lo, Vec2* size) {
     // The screen's root (and the templates' root) spans the whole layout.
     if (parent == nullptr || parent->Parent() == nullptr) {
-        *size = scene != nullptr ? scene->LayoutSize() : Vec2{0, 0};
+        *size = scene != nullptr ? scene->RootSize() : Vec2{0, 0};
         *lo = *size * -0.5f;
         return;
     }

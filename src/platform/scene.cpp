@@ -19,16 +19,9 @@ Scene::Scene(std::string name, Services services, Vec2 layoutSize)
 
 Scene::~Scene() = default;
 
-float Scene::PixelsPerUnit() const {
-    if (services_.screen == nullptr || layoutSize_.x <= 0 || layoutSize_.y <= 0) return 1.0f;
-    const float kx = static_cast<float>(services_.screen->Width()) / layoutSize_.x;
-    const float ky = static_cast<float>(services_.screen->Height()) / layoutSize_.y;
-    return std::min(kx, ky);
-}
-
 Affine Scene::RootTransform() const {
     const float k = PixelsPerUnit();
-    Vec2 centre = layoutSize_ * (0.5f * k);
+    Vec2 centre = RootSize() * (0.5f * k);
     if (services_.screen != nullptr) {
         centre = {static_cast<float>(services_.screen->Width()) * 0.5f,
                   static_cast<float>(services_.screen->Height()) * 0.5f};
@@ -413,6 +406,8 @@ void Scene::FlushAll() {
 
 void Scene::Tick(float seconds) {
     if (!(seconds >= 0)) seconds = 0;  // a host clock going backwards, or NaN
+    // A host that was resized without saying so still gets its shape.
+    FitScreen();
     StartPending();
     Compact();
     // As in StartAll: behaviours added by a tick get their first one next frame.

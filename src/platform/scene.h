@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "platform/behaviour.h"
 #include "platform/object.h"
 #include "platform/recycled_list.h"
+#include "platform/screen_shape.h"
 
 namespace duelboard {
 
@@ -41,6 +43,12 @@ class AnimationRunner {
 public:
     virtual ~AnimationRunner() = default;
     virtual void Advance(Scene& scene, float seconds) = 0;
+    // A change of screen shape moved the object's rectangle by this much;
+    // where a clip moves it from moves too.
+    virtual void Shifted(const Object& object, Vec2 offsetShift) {
+        (void)object;
+        (void)offsetShift;
+    }
 };
 
 class Scene {
@@ -53,11 +61,29 @@ public:
     const std::string& Name() const { return name_; }
     const Services& GetServices() const { return services_; }
     Vec2 LayoutSize() const { return layoutSize_; }
-    // Layout units to screen pixels: the layout is scaled uniformly to fit.
+    // Layout units to screen pixels: the shape's least area fits the screen.
     float PixelsPerUnit() const;
-    // The screen's frame in pixels: the layout's centre at the screen's
+    // The root's rectangle in layout units: the whole screen, so its aspect
+    // is the screen's.
+    Vec2 RootSize() const;
+    // The screen's frame in pixels: the root's centre at the screen's
     // centre, scaled to fit.
     Affine RootTransform() const;
+
+    // Screen shapes (screen_shape.h). The objects that carry a placement of
+    // their own for some shape are listed with their placement in each
+    // (none: the one they were built with).
+    void SetShapes(std::vector<ScreenShape> shapes) { shapes_ = std::move(shapes); }
+    const std::vector<ScreenShape>& Shapes() const { return shapes_; }
+    void AddShaped(Object* object, std::vector<std::optional<ShapePlacement>> perShape);
+    // Picks the shape for the screen's size and, when it changed, places
+    // the shaped objects anew: each takes the new shape's rectangle, angle
+    // and scale, keeping whatever the behaviours or the clips changed on top
+    // of the old one, so no state is lost. Cheap when the size is the same;
+    // true when the size changed.
+    bool FitScreen();
+    // The name of the shape in use; empty without shapes.
+    std::string ShapeName() const;
 
     Object* Root() const { return root_; }
     Object* TemplateRoot() const { return templates_; }
@@ -140,6 +166,14 @@ public:
     void NoteSounding(Sound* cue);
 
 private:
+    struct Shaped {
+        Object* object;
+        ShapePlacement built;  // as the layout places it without a shape
+        std::vector<std::optional<ShapePlacement>> perShape;
+    };
+    const ShapePlacement& PlacementIn(const Shaped& s, int shape) const;
+    Vec2 LeastArea() const;
+
     std::vector<std::function<void()>> activityWatchers_;
     struct DelayedRemoval {
         Object* object;
@@ -164,6 +198,10 @@ private:
     std::string name_;
     Services services_;
     Vec2 layoutSize_;
+    std::vector<ScreenShape> shapes_;
+    std::vector<Shaped> shaped_;
+    int shape_ = -1;  // the shape in use; -1 before the first fit, or without shapes
+    int fittedWidth_ = -1, fittedHeight_ = -1;
     std::vector<std::unique_ptr<Object>> storage_;
     Object* root_ = nullptr;
     Object* templates_ = nullptr;

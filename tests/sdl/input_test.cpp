@@ -121,19 +121,16 @@ TEST(Press, MapsWindowPointsToDrawablePixels) {
     EXPECT_EQ(board.probe().hits, std::vector<std::int32_t>{1});
 }
 
-TEST(Press, InTheLetterboxBarsReachesNothing) {
-    // Wider than the layout: the bars are 100 pixels each side. The button is
-    // zoomed so that it reaches under the bars, where it is not drawn.
+TEST(Press, ReachesWhatIsDrawnUpToTheWindowsEdge) {
+    // Wider than the layout: the board takes the whole width, no bars, so a
+    // button zoomed out to the edge is pressed there as it is drawn there.
     Board board(600, 300);
     Object& go = board.Get("Go");
     go.SetScale({10, 10, 1});
     PointerInput input(*board.runtime);
     input.SetGeometry(600, 300, 600, 300);
-    HandlePointerEvent(input, Mouse(SDL_MOUSEBUTTONDOWN, {40, 150}));
-    HandlePointerEvent(input, Mouse(SDL_MOUSEBUTTONUP, {40, 150}));
-    EXPECT_TRUE(board.probe().hits.empty());
-    HandlePointerEvent(input, Mouse(SDL_MOUSEBUTTONDOWN, {140, 150}));
-    HandlePointerEvent(input, Mouse(SDL_MOUSEBUTTONUP, {140, 150}));
+    HandlePointerEvent(input, Mouse(SDL_MOUSEBUTTONDOWN, {2, 150}));
+    HandlePointerEvent(input, Mouse(SDL_MOUSEBUTTONUP, {2, 150}));
     EXPECT_EQ(board.probe().hits, std::vector<std::int32_t>{1});
 }
 

@@ -476,25 +476,21 @@ TEST(Render, AScrollBarsThumbShowsWhereTheViewIs) {
     EXPECT_FALSE(thumbAt(50));
 }
 
-TEST(Render, LayoutIsCentredBetweenDarkBars) {
-    const struct {
-        int w, h;
-        SDL_Point bar, inside;
-    } cases[] = {
-        {600, 300, {50, 150}, {105, 150}},  // wider: bars left and right
-        {400, 400, {200, 20}, {200, 60}},   // taller: bars above and below
-        {800, 600, {0, 0}, {2, 2}},         // same shape, twice the size: none
-    };
+TEST(Render, TheBoardFillsTheWindowInEveryShape) {
+    const struct { int w, h; } cases[] = {{600, 300}, {400, 400}, {300, 600}, {800, 600}};
     for (const auto& c : cases) {
         Board board(c.w, c.h);
-        // However far the back is zoomed, nothing spills into the bars.
-        board.Get("Back").SetScale({3, 3, 1});
+        // A back anchored to the root's edges reaches the window's edges:
+        // the root takes the window's own shape, so there are no bars.
+        RectSpec whole;
+        whole.anchorMin = {0, 0};
+        whole.anchorMax = {1, 1};
+        board.Get("Back").SetRect(whole);
         Canvas canvas(*board.layout, c.w, c.h);
         canvas.Draw(board.Live());
-        if (c.w * 3 != c.h * 4) {
-            EXPECT_TRUE(Near(canvas.At(c.bar.x, c.bar.y), kBackdrop)) << c.w << "x" << c.h;
+        for (const SDL_Point corner : {SDL_Point{1, 1}, SDL_Point{c.w - 2, c.h - 2}}) {
+            EXPECT_TRUE(Near(canvas.At(corner.x, corner.y), kBoardBack)) << c.w << "x" << c.h;
         }
-        EXPECT_TRUE(Near(canvas.At(c.inside.x, c.inside.y), kBoardBack)) << c.w << "x" << c.h;
         const SDL_Point badge = PixelOf(board.Live(), board.Get("Badge"), {0.5f, 0.5f}, c.w, c.h);
         EXPECT_TRUE(Near(canvas.At(badge.x, badge.y), Hex(0xe04040))) << c.w << "x" << c.h;
     }

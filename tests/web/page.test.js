@@ -76,14 +76,41 @@ test('the web build', async (t) => {
     await page.close();
   });
 
-  await t.test('a phone held upright shows the board turned, and taps still land', async () => {
-    const page = await openBoard(browser, server.url, { width: 390, height: 844, deviceScaleFactor: 3 });
-    assert.equal(await page.evaluate(() => duelboardTest.rotated()), true);
-    await page.evaluate(() => duelboardTest.run('call AdCS.FirstB'));
-    await tap(page, '#P2LPArea');
-    await tap(page, '#P2BM500');
-    assert.equal(await page.evaluate(() => duelboardTest.run('text Manager.P2CLP')), 'ok 7500');
-    await page.close();
+  await t.test('phones and a tablet get their shape, and turning the phone mid-duel keeps the duel', async () => {
+    const touch = { deviceScaleFactor: 2, hasTouch: true };
+    const sizes = [
+      { width: 844, height: 390, shape: 'wide' },
+      { width: 915, height: 412, shape: 'wide' },
+      { width: 390, height: 844, shape: 'upright' },
+      { width: 1180, height: 820, shape: 'standard' },
+    ];
+    for (const size of sizes) {
+      // A profile of its own for each: a first run every time.
+      const context = await browser.createBrowserContext();
+      const page = await openBoard(browser, server.url, { width: size.width, height: size.height, ...touch },
+                                   await context.newPage());
+      const run = (line) => page.evaluate((l) => duelboardTest.run(l), line);
+      assert.equal(await run('shape'), `ok ${size.shape}`, `${size.width}x${size.height}`);
+      await run('call AdCS.FirstB');
+      await tap(page, '#P2LPArea');
+      await tap(page, '#P2BM500');
+      assert.equal(await run('text Manager.P2CLP'), 'ok 7500', `${size.width}x${size.height}`);
+      if (size.width === 844) {
+        // The phone turns upright with player 1's pad open and 3 typed.
+        await tap(page, '#P1LPArea');
+        await tap(page, `#P1BNumber/${keyIndex['3']}`);
+        await page.setViewport({ width: 390, height: 844, ...touch });
+        await settle(page);
+        assert.equal(await run('shape'), 'ok upright');
+        assert.equal(await run('shown #P1Cal'), 'ok 1');
+        assert.equal(await run('text Manager.P1FormulaText'), 'ok 3');
+        await tap(page, `#P1BNumber/${keyIndex['0']}`);
+        await tap(page, '#P1BM');
+        assert.equal(await run('text Manager.P1CLP'), 'ok 7970');
+        assert.equal(await run('text Manager.P2CLP'), 'ok 7500');
+      }
+      await context.close();
+    }
   });
 
   await t.test("a tapped name is typed in the page's own text field, and a duel's export downloads", async () => {

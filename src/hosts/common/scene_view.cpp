@@ -7,7 +7,7 @@ namespace duelboard {
 
 ScreenView::ScreenView(const Scene& scene, int width, int height) : width_(width), height_(height) {
     const float k = scene.PixelsPerUnit();
-    const Vec2 size = scene.LayoutSize() * k;
+    const Vec2 size = scene.RootSize() * k;
     // The root's origin is the middle of the layout; wherever the scene puts
     // it, the view moves it to the middle of the drawable so the bars are even.
     const Vec2 middle = scene.Root()->WorldTransform().Apply({0, 0});

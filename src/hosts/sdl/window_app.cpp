@@ -190,6 +190,9 @@ void WindowLoop::UpdateGeometry() {
     pointScaleX_ = ww > 0 ? static_cast<float>(dw) / static_cast<float>(ww) : 1.0f;
     pointScaleY_ = wh > 0 ? static_cast<float>(dh) / static_cast<float>(wh) : 1.0f;
     screen_.Resize(std::max(dw, 1), std::max(dh, 1));
+    // The layout's shape for the new size: a window made tall shows the
+    // upright board, with every state kept.
+    runtime_.CurrentScene().FitScreen();
     input_.SetGeometry(screen_.Width(), screen_.Height(), ww, wh);
     redraw_.Invalidate();
     // A resized window gets a new, empty surface.

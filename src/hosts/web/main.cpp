@@ -136,6 +136,8 @@ EMSCRIPTEN_KEEPALIVE int duelboard_start(int width, int height) {
 EMSCRIPTEN_KEEPALIVE void duelboard_resize(int width, int height) {
     if (page == nullptr || width <= 0 || height <= 0) return;
     page->screen->Resize(width, height);
+    // The shape for the new size applies now, before the next frame draws.
+    page->runtime->CurrentScene().FitScreen();
     page->input->SetGeometry(width, height, width, height);
     page->redraw.Invalidate();
 }

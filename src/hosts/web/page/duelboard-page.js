@@ -15,7 +15,6 @@
 
   let started = false;
   let lost = true;          // the picture on the canvas is stale
-  let rotated = false;      // a phone held upright shows the board turned
   let dpr = 1;
   let soundUntil = 0;       // ms: until then a clip is sounding
 
@@ -487,14 +486,11 @@
   function fitCanvas() {
     const vw = window.innerWidth, vh = window.innerHeight;
     dpr = window.devicePixelRatio || 1;
-    // Upright, the board is shown turned a quarter, as if the phone lay on
-    // its side: the players still sit left and right of it.
-    rotated = vh > vw;
-    const cssW = rotated ? vh : vw, cssH = rotated ? vw : vh;
-    canvas.style.width = cssW + 'px';
-    canvas.style.height = cssH + 'px';
-    canvas.style.transform = rotated ? `translate(${vw}px, 0) rotate(90deg)` : 'none';
-    const w = Math.max(1, Math.round(cssW * dpr)), h = Math.max(1, Math.round(cssH * dpr));
+    // The board takes the layout's shape for the page's own size: a phone
+    // held upright shows the upright board, never the landscape one turned.
+    canvas.style.width = vw + 'px';
+    canvas.style.height = vh + 'px';
+    const w = Math.max(1, Math.round(vw * dpr)), h = Math.max(1, Math.round(vh * dpr));
     if (canvas.width !== w || canvas.height !== h) {
       canvas.width = w;
       canvas.height = h;
@@ -505,17 +501,16 @@
     wake();
   }
   window.addEventListener('resize', fitCanvas);
+  window.addEventListener('orientationchange', fitCanvas);
   if (window.screen && screen.orientation) screen.orientation.addEventListener('change', fitCanvas);
 
   // A page point to canvas pixels, and back.
   function toCanvas(clientX, clientY) {
-    const vw = window.innerWidth;
-    const x = rotated ? clientY : clientX, y = rotated ? vw - clientX : clientY;
-    return [x * dpr, y * dpr];
+    return [clientX * dpr, clientY * dpr];
   }
   function toPage(x, y) {
     const cx = x / dpr, cy = y / dpr;
-    return rotated ? [window.innerWidth - cy, cx] : [cx, cy];
+    return [cx, cy];
   }
 
   // ---- input ----------------------------------------------------------------
@@ -712,7 +707,6 @@
     wakeHeld: () => wakeLock.sentinel !== null,
     wakeWanted: () => wakeLock.wanted,
     soundsStarted: () => audio.started.slice(),
-    rotated: () => rotated,
     savedFiles: () => files.saved.slice(),
   };
 
