@@ -195,5 +195,33 @@ TEST(Drive, ReachesTheBoardsNewObjectsByName) {
     EXPECT_EQ(r.out, "0\n8000 \xE2\x88\x92 300 \xE2\x86\x92 7700\n1\n1\n1\n180\n1\n1\n7700\nPlay\n180\n0\n");
 }
 
+// With the log open and fuller than its view, an undo's row takes the place
+// of the last row in view, where the newest row stood when the log opened.
+TEST(Drive, TheOpenLogShowsTheUndoRowAtOnce) {
+    const std::string board = std::string(DUELBOARD_ASSET_DIR) + "/layout/Main01.json";
+    std::string script = "tick 2\n";
+    for (int i = 0; i < 10; ++i) {
+        script += "call Manager.SwitchmaintoP1cal\ncall Manager.InputP1Number \"100\"\ncall Manager.InputP1Minus\n";
+    }
+    script += "call Manager.LogB\ntick 0.1\npos Manager.LogParent/9\n";
+    script += "call Manager.UndoB\ntick 0.1\nshown Manager.LogParent/10\npos Manager.LogParent/10\n";
+    script += "text Manager.LogParent/10:LogPan.logp1in\npos Manager.LogParent/9\ntext Manager.P1CLP\n";
+    const Outcome r = Drive(script, {"--layout", board}, AppClasses());
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::istringstream answers(r.out);
+    std::string newestAtOpen, shown, undoRow, undoText, before, total;
+    std::getline(answers, newestAtOpen);
+    std::getline(answers, shown);
+    std::getline(answers, undoRow);
+    std::getline(answers, undoText);
+    std::getline(answers, before);
+    std::getline(answers, total);
+    EXPECT_EQ(shown, "1");
+    EXPECT_EQ(undoRow, newestAtOpen);
+    EXPECT_NE(before, newestAtOpen) << "the rows moved up by one";
+    EXPECT_EQ(undoText, "\xE2\x86\xB6 -100");
+    EXPECT_EQ(total, "7100");
+}
+
 }  // namespace
 }  // namespace duelboard

@@ -376,11 +376,14 @@ private:
     void OpenPad(const Pad& pad);
     void ClosePad(const Pad& pad);
     void SwitchPad(const Pad& from, const Pad& to);
+    void CancelPad(const Pad& pad);
     // The change to `total` into the model; then the exact total, the typed
     // amount emptied, the pad closed, the log row, the sound.
     void FinishChange(const Pad& pad, std::int64_t total, std::int32_t side, std::int32_t amount);
     // A row of the log list for the model's newest entry.
     void ShowRow(const LogEntry& entry);
+    // The log's list scrolled so that its newest row is the last in view.
+    void ScrollLogToNewest();
     // Writes what the typed amount would give, or empties the preview.
     void Preview(const Pad& pad);
     void UndoCheck();

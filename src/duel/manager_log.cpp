@@ -20,6 +20,15 @@ void Manager::LogAdd(std::int32_t logplayer, std::int32_t logside, std::int32_t 
 void Manager::ShowRow(const LogEntry& entry) {
     Object* row = GetScene().Instantiate(*LogCalPanPrefeb, LogParent);
     if (auto* pan = dynamic_cast<LogPan*>(row->FindBehaviour(LogPan::kClassName))) pan->Show(entry);
+    // An undo is made with the log open: its row would land below the view,
+    // out of sight until the log was opened again.
+    if (LogCan->ActiveInHierarchy()) ScrollLogToNewest();
+}
+
+void Manager::ScrollLogToNewest() {
+    // The list holds the rows and nothing else.
+    const auto rows = static_cast<float>(LogParent->Children().size());
+    LogParent->SetCornerOffset({0, kRowHeight * rows - kRowHeight * kRowsInView});
 }
 
 void Manager::LogB() {
@@ -27,8 +36,7 @@ void Manager::LogB() {
         LogCan->SetActive(false);
     } else {
         LogCan->SetActive(true);
-        const auto rows = static_cast<float>(GetScene().FindTagged(kRowTag, true).size());
-        LogParent->SetCornerOffset({0, kRowHeight * rows - kRowHeight * kRowsInView});
+        ScrollLogToNewest();
         OffUpToolCan();
         CounterCanOff();
         TurnCan->SetActive(false);
