@@ -202,6 +202,39 @@ TEST_F(DuelCore, TypedAmountSurvivesClosingThePad) {
     EXPECT_EQ(Text("P1FormulaText"), "3");
 }
 
+TEST_F(DuelCore, BackGivesUpTheTypedAmount) {
+    struct Case {
+        void (Manager::*open)();
+        void (Manager::*damage)();
+        const char* pad;
+        const std::int32_t* total;
+    } cases[] = {
+        {&Manager::SwitchmaintoP1cal, &Manager::InputP1Minus, "P1Cal", &Manager::p1lp},
+        {&Manager::SwitchmaintoP2cal, &Manager::InputP2Minus, "P2Cal", &Manager::p2lp},
+    };
+    for (const Case& c : cases) {
+        const std::string pad = c.pad;
+        (manager().*c.open)();
+        for (const char* key : {"Key3", "Key00"}) {
+            EXPECT_TRUE(app->Press(scene().FindPath(pad + "/" + pad.substr(0, 2) + "BNumber/" + key))) << key;
+        }
+        ASSERT_EQ(Text(pad.substr(0, 2) + "FormulaText"), "300");
+        EXPECT_TRUE(app->Press(scene().FindPath(pad + "/Back")));
+        EXPECT_FALSE(Shown(pad));
+        EXPECT_TRUE(Shown("MainCan"));
+
+        (manager().*c.open)();
+        EXPECT_EQ(Text(pad.substr(0, 2) + "FormulaText"), "") << pad;
+        EXPECT_EQ(Text(pad.substr(0, 2) + "PreviewMText"), "") << pad;
+        (manager().*c.damage)();
+        EXPECT_EQ(*c.total, 8000) << pad;
+        EXPECT_TRUE(Shown(pad)) << "nothing to deal, so the pad stays";
+        EXPECT_EQ(Manager::logno, 0);
+        manager().SwitchP1caltomain();
+        manager().SwitchP2caltomain();
+    }
+}
+
 TEST_F(DuelCore, DisplaysCountUpFromZeroAndRetargetMidCount) {
     EXPECT_EQ(Text("P1CLP"), "8000");
     EXPECT_EQ(Text("P2CLP"), "8000");

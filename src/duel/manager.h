@@ -55,6 +55,8 @@ public:
     void InputP1SwitchMToP();
     void SwitchmaintoP1cal();
     void SwitchP1caltomain();
+    // The pad's Back: the typed amount emptied, then SwitchP1caltomain.
+    void CancelP1cal();
     void SwitchP1caltoP2cal();
     void InputP2Number(Label* number);
     void InputP2Minus();
@@ -68,6 +70,7 @@ public:
     void InputP2SwitchMToP();
     void SwitchmaintoP2cal();
     void SwitchP2caltomain();
+    void CancelP2cal();
     void SwitchP2caltoP1cal();
 
     // Duel log.
@@ -149,6 +152,10 @@ public:
     void Cal2B();
     void Cal1OffB();
     void Cal2OffB();
+    // The pad's OK: the entry being typed is applied with the pending sign,
+    // then the pad closes as Cal1OffB closes it.
+    void Cal1DoneB();
+    void Cal2DoneB();
     void InputCal1Number(Label* number);
     void InputCal2Number(Label* number);
     void InputCal1Minus();

@@ -88,13 +88,25 @@ TEST_F(Keyboard, BackspaceClearsThenClosesAndEscapeGoesBack) {
     Keys({SDLK_BACKSPACE});
     EXPECT_FALSE(Shown("P1Cal"));
 
+    // Escape gives up on what was typed: reopened, Enter deals nothing.
     OpenPad();
-    Keys({SDLK_ESCAPE});
+    Keys({SDLK_3, SDLK_0, SDLK_0, SDLK_ESCAPE});
     EXPECT_FALSE(Shown("P1Cal"));
     EXPECT_TRUE(Shown("MainCan"));
+    OpenPad();
+    EXPECT_EQ(Text("P1FormulaText"), "");
+    Keys({SDLK_RETURN});
+    EXPECT_EQ(Manager::p1lp, 8000);
+    Keys({SDLK_ESCAPE});
+    EXPECT_FALSE(Shown("P1Cal"));
     Press("MenuBTool");
     Keys({SDLK_ESCAPE});
     EXPECT_FALSE(Shown("MenuCan"));
+    // On a side calculator Escape is its OK, which counts the last entry.
+    Press("Cal1BTool");
+    Keys({SDLK_5, SDLK_ESCAPE});
+    EXPECT_FALSE(Shown("Cal1Can"));
+    EXPECT_EQ(Manager::cal1int, 5);
 }
 
 TEST_F(Keyboard, KeysDoNothingWhereNoFingerCouldPress) {

@@ -20,8 +20,8 @@ const Handlers kGain = {"InputP1Plus", "InputP2Plus"};
 const Handlers kToDamage = {"InputP1SwitchPToM", "InputP2SwitchPToM"};
 const Handlers kToGain = {"InputP1SwitchMToP", "InputP2SwitchMToP"};
 const Handlers kClear = {"InputP1Clear", "InputP2Clear"};
-const Handlers kBack = {"SwitchP1caltomain", "SwitchP2caltomain", "SwitchMenutomain", "SwitchCointomain",
-                        "SwitchDicetomain",  "Cal1OffB",          "Cal2OffB",         "MainToolOffB"};
+const Handlers kBack = {"CancelP1cal", "CancelP2cal", "SwitchMenutomain", "SwitchCointomain", "SwitchDicetomain",
+                        "Cal1DoneB",   "Cal2DoneB",   "Cal1OffB",         "Cal2OffB",         "MainToolOffB"};
 const Handlers kQuick = {"InputP1MinusNumber", "InputP2MinusNumber", "InputP1PlusNumber", "InputP2PlusNumber"};
 
 bool BoundTo(const Object& o, const Handlers& handlers) {
