@@ -8,6 +8,7 @@
 #include "adapters/local_ads.h"
 #include "app/app_classes.h"
 #include "duel/manager.h"
+#include "platform/haptics.h"
 #include "platform/runtime.h"
 
 namespace duelboard::testing {
@@ -30,6 +31,7 @@ protected:
         config.screen = &screen;
         config.random = &random;
         config.ads = &ads;
+        config.haptics = &haptics;
         ASSERT_TRUE(LoadDeploymentSettings(DeploymentPath(), &config.settings, &error)) << error;
         app = Runtime::Start(std::move(config), &error);
         ASSERT_TRUE(app) << error;
@@ -60,6 +62,7 @@ protected:
     HeadlessScreen screen{1920, 1080};
     Random random{1};
     LocalAds ads;  // outlives the app, which takes its ads down as it ends
+    RecordingHaptics haptics;
     std::unique_ptr<Runtime> app;
 };
 

@@ -1,9 +1,11 @@
 // The ledger and the entry pads, pressed the way players press them.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "app_fixture.h"
+#include "platform/haptics.h"
 #include "settings/pref_keys.h"
 
 namespace duelboard::testing {
@@ -24,6 +26,8 @@ protected:
         Manager::p1lp = total;
         manager().UpdateP1LP();
     }
+    Label minus[2] = {Caption("-999999"), Caption("-999999")};
+    Label plus = Caption("1000");
     int Rows() { return static_cast<int>(Named("LogParent")->Children().size()); }
     // The newest row's label `field`.
     const std::string& Row(const std::string& field) {
@@ -233,6 +237,51 @@ TEST_F(DuelCore, BackGivesUpTheTypedAmount) {
         manager().SwitchP1caltomain();
         manager().SwitchP2caltomain();
     }
+}
+
+TEST_F(DuelCore, EachChangeBuzzesWithTheLifePointSounds) {
+    RecordingHaptics& buzz = haptics;
+    using enum Buzz;
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        std::vector<Buzz> felt;
+    } cases[] = {
+        {"typed damage",
+         [&] {
+             manager().SwitchmaintoP1cal();
+             Type({"5", "00"});
+             manager().InputP1Minus();
+         },
+         {Tick}},
+        {"nothing typed, nothing changed",
+         [&] {
+             manager().SwitchmaintoP1cal();
+             manager().InputP1Minus();
+         },
+         {}},
+        {"to 0", [&] { manager().InputP1MinusNumber(&minus[0]); }, {Long}},
+        {"already at 0", [&] { manager().InputP1Divide2(); }, {Tick}},
+        {"undo back up from 0", [&] { manager().UndoB(); }, {Tick}},
+        {"player 2 to 0", [&] { manager().InputP2MinusNumber(&minus[1]); }, {Long}},
+        {"undo of a gain at 0",
+         [&] {
+             manager().InputP2PlusNumber(&plus);
+             manager().UndoB();
+         },
+         {Tick, Long}},
+    };
+    for (const Case& c : cases) {
+        buzz.Clear();
+        c.act();
+        EXPECT_EQ(buzz.Pulses(), c.felt) << c.what;
+    }
+    // The switch that mutes the life-point sounds stills the buzz too.
+    Write(*store, key::Sound2, 1);
+    buzz.Clear();
+    manager().InputP1PlusNumber(&plus);
+    EXPECT_TRUE(buzz.Pulses().empty());
+    EXPECT_EQ(Manager::p1lp, 1000) << "the change itself happens";
 }
 
 TEST_F(DuelCore, DisplaysCountUpFromZeroAndRetargetMidCount) {

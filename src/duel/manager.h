@@ -355,6 +355,10 @@ public:
     std::int32_t TimerWarnQty = 0;
     // Offers "Resume duel" while a kept duel waits to be put back.
     Object* ResumeBTool = nullptr;
+    // The pads' lines that name the keyboard's keys; shown only once a key
+    // has been pressed, so a touch-only phone never shows them.
+    Object* P1KeyHint = nullptr;
+    Object* P2KeyHint = nullptr;
 
 private:
     // What a pad works on; the two players' pads differ only in these.
@@ -394,6 +398,12 @@ private:
     // Writes what the typed amount would give, or empties the preview.
     void Preview(const Pad& pad);
     void UndoCheck();
+    // The buzz of a change of life points, switched with the life-point
+    // sounds: a tick, or a longer one when a total has just reached 0.
+    void FeelChange(bool reachedZero);
+    // The key hints shown once a keyboard is in use.
+    void ShowKeyHints();
+    bool keyHintsShown_ = true;
     void UpdateLP(int player, Label* exact);
     static void StepDisplay(float* current, std::int32_t total, Label* display, float elapsed);
     // The turn counter, its marks and the phase controls from the model.

@@ -179,6 +179,8 @@ const ClassInfo& Manager::Info() {
             .Field("AudioTimerOver", &Manager::AudioTimerOver)
             .Field("TimerWarnQty", &Manager::TimerWarnQty)  // painted from the model
             .Field("ResumeBTool", &Manager::ResumeBTool)
+            .Field("P1KeyHint", &Manager::P1KeyHint)
+            .Field("P2KeyHint", &Manager::P2KeyHint)
             .Handler("UpdateP1LP", &Manager::UpdateP1LP)
             .Handler("UpdateP2LP", &Manager::UpdateP2LP)
             .Handler("ResetRestartAllB", &Manager::ResetRestartAllB)

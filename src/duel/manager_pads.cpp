@@ -97,6 +97,7 @@ void Manager::Clear(const Pad& pad) {
 }
 
 void Manager::FinishChange(const Pad& pad, std::int64_t total, std::int32_t side, std::int32_t amount) {
+    const bool wasAlive = D().Life(pad.player) > 0;
     D().Change(pad.player, total, side, amount);
     UpdateLP(pad.player, pad.exact);
     pad.typed->SetText("");
@@ -105,6 +106,7 @@ void Manager::FinishChange(const Pad& pad, std::int64_t total, std::int32_t side
     ShowRow(D().log.back());
     UndoCheck();
     Audiod();
+    FeelChange(wasAlive && D().Life(pad.player) == 0);
 }
 
 void Manager::Preview(const Pad& pad) {

@@ -6,6 +6,7 @@
 namespace duelboard {
 
 void Manager::UndoB() {
+    const bool wereAlive[] = {D().Life(1) > 0, D().Life(2) > 0};
     if (!D().Undo()) {
         Audioc();
         return;
@@ -17,6 +18,7 @@ void Manager::UndoB() {
     ShowRow(D().log.back());
     UndoCheck();
     Audiod();
+    FeelChange((wereAlive[0] && D().Life(1) == 0) || (wereAlive[1] && D().Life(2) == 0));
 }
 
 void Manager::UndoCheck() { UndoBTool->SetEnabled(!D().undo.empty()); }

@@ -22,6 +22,7 @@ class Random;
 class AdsSdk;
 class GalleryPicker;
 class PictureLoader;
+class Haptics;
 struct ClassInfo;
 
 class Behaviour {
@@ -49,6 +50,10 @@ protected:
     // Null on a screen built without them (some tests).
     GalleryPicker* Gallery() const;
     PictureLoader* Pictures() const;
+    // Null on a screen built without one.
+    Haptics* Buzzer() const;
+    // Whether a key of a real keyboard has been pressed in this run.
+    bool KeyboardUsed() const;
 
 private:
     friend class Scene;

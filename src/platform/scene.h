@@ -30,6 +30,8 @@ struct Services {
     AdsSdk* ads = nullptr;       // may be null: no ad is then asked for
     GalleryPicker* gallery = nullptr;
     PictureLoader* pictures = nullptr;
+    Haptics* haptics = nullptr;          // may be null: nothing buzzes
+    const bool* keyboardUsed = nullptr;  // may be null: no key was pressed
 };
 
 // Advances the animation controllers of a screen each frame (clips, states

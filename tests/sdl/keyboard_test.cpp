@@ -109,6 +109,34 @@ TEST_F(Keyboard, BackspaceClearsThenClosesAndEscapeGoesBack) {
     EXPECT_EQ(Manager::cal1int, 5);
 }
 
+// The pads name the keyboard's keys only once a key has been pressed: a
+// touch-only phone, whose own Back button comes as a key, never shows them.
+TEST_F(Keyboard, TheKeyHintsWaitForAKeyboard) {
+    PastCover();
+    OpenPad();
+    Tick(0.1f);
+    EXPECT_FALSE(manager().P1KeyHint->ActiveInHierarchy());
+    Keys({SDLK_AC_BACK});
+    EXPECT_FALSE(Shown("P1Cal")) << "Back still closes the pad";
+    Press("P2LPArea");
+    Tick(0.1f);
+    EXPECT_FALSE(manager().P2KeyHint->ActiveInHierarchy());
+    // Any key of a keyboard counts, one that presses nothing too; the hint
+    // shows on the pad that is open at once.
+    Keys({SDLK_a});
+    Tick(0.1f);
+    EXPECT_TRUE(manager().P2KeyHint->ActiveInHierarchy());
+    Keys({SDLK_ESCAPE});
+    OpenPad();
+    EXPECT_TRUE(manager().P1KeyHint->ActiveInHierarchy());
+    // A new run has seen no keyboard yet.
+    app->Restart();
+    PastCover();
+    OpenPad();
+    Tick(0.1f);
+    EXPECT_FALSE(manager().P1KeyHint->ActiveInHierarchy());
+}
+
 TEST_F(Keyboard, KeysDoNothingWhereNoFingerCouldPress) {
     // Under the start-up cover nothing can be pressed.
     Press("P1LPArea");

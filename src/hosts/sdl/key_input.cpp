@@ -1,12 +1,15 @@
 #include "hosts/sdl/key_input.h"
 
-#include "hosts/sdl/key_commands.h"
+#include "hosts/common/key_commands.h"
 
 namespace duelboard::sdl {
 
 bool HandleKey(Runtime& runtime, const SDL_KeyboardEvent& key) {
     if (key.type != SDL_KEYDOWN || key.repeat != 0) return false;
     const SDL_Keycode k = key.keysym.sym;
+    // A phone's own Back button comes as a key too, but names no key of a
+    // keyboard: touch-only phones keep the key hints out of sight.
+    if (k != SDLK_AC_BACK) runtime.KeyPressed();
     if (k >= SDLK_0 && k <= SDLK_9 && (key.keysym.mod & KMOD_SHIFT) == 0) {
         return RunKeyCommand(runtime, KeyCommand::Digit, static_cast<int>(k - SDLK_0));
     }

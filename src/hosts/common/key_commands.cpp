@@ -1,4 +1,4 @@
-#include "hosts/sdl/key_commands.h"
+#include "hosts/common/key_commands.h"
 
 #include <array>
 #include <string_view>
@@ -7,7 +7,7 @@
 #include "hosts/common/hit_test.h"
 #include "hosts/common/scene_view.h"
 
-namespace duelboard::sdl {
+namespace duelboard {
 
 namespace {
 
@@ -97,4 +97,4 @@ bool RunKeyCommand(Runtime& runtime, KeyCommand command, int index) {
     return false;
 }
 
-}  // namespace duelboard::sdl
+}  // namespace duelboard
