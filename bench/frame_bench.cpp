@@ -54,14 +54,5 @@ void BM_StartScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_StartScreen);
 
-void BM_LoadLayout(benchmark::State& state) {
-    for (auto _ : state) {
-        std::string error;
-        auto layout = Layout::Load(std::string(DUELBOARD_ASSET_DIR) + "/layout/Main01.json", &error);
-        benchmark::DoNotOptimize(layout.get());
-    }
-}
-BENCHMARK(BM_LoadLayout);
-
 }  // namespace
 }  // namespace duelboard

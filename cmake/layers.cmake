@@ -34,7 +34,7 @@ duelboard_layer(duelboard_settings settings LINKS duelboard_model)
 
 # The behaviours: each folder reaches the others only through the model, the
 # settings or platform's interfaces.
-set(DUELBOARD_BEHAVIOURS duel tools backgrounds ads menu languages auto_hide)
+set(DUELBOARD_BEHAVIOURS duel tools backgrounds ads menu languages auto_hide duel_setup history)
 set(DUELBOARD_BEHAVIOUR_TARGETS)
 foreach(folder IN LISTS DUELBOARD_BEHAVIOURS)
   duelboard_layer(duelboard_${folder} ${folder} LINKS duelboard_settings)

@@ -8,6 +8,7 @@
 #include "adapters/local_ads.h"
 #include "app/app_classes.h"
 #include "duel/manager.h"
+#include "platform/file_saver.h"
 #include "platform/haptics.h"
 #include "platform/runtime.h"
 
@@ -32,6 +33,7 @@ protected:
         config.random = &random;
         config.ads = &ads;
         config.haptics = &haptics;
+        config.saver = &saver;
         ASSERT_TRUE(LoadDeploymentSettings(DeploymentPath(), &config.settings, &error)) << error;
         app = Runtime::Start(std::move(config), &error);
         ASSERT_TRUE(app) << error;
@@ -63,6 +65,7 @@ protected:
     Random random{1};
     LocalAds ads;  // outlives the app, which takes its ads down as it ends
     RecordingHaptics haptics;
+    MemorySaver saver;
     std::unique_ptr<Runtime> app;
 };
 

@@ -24,8 +24,10 @@ namespace {
 // panel, the names of keyboard keys, the calculator's clear key, and
 // abbreviations the tables themselves use in every column.
 const std::vector<std::string> kNames = {
-    "duelboard", "English", "DejaVu Sans", "Liberation Sans", "繁體中文", "简体中文", "日本語", "Enter", "Esc", "APP",
-    "P1",        "P2",      "C",
+    "duelboard", "English",  "DejaVu Sans", "Liberation Sans",
+    "繁體中文",  "简体中文", "日本語",      "Enter",
+    "Esc",       "APP",      "P1",          "P2",
+    "C",         "CSV",
 };
 // Letters written one way in traditional Chinese and another in simplified,
 // as pairs, among them those of the app's own words; Japanese writes
@@ -37,8 +39,9 @@ constexpr const char* kLetterPairs =
     "長长視视後后從从顯显紀纪輸输擊击態态錯错誤误滿满費费";
 
 // Labels whose text comes from outside the app: the ads network's own
-// reason for a failure.
-const std::set<std::string> kOutsideTexts = {"ADMSGPan/Card/MSGText"};
+// reason for a failure, and where an export went (a path of the user's
+// folders, or the file's name).
+const std::set<std::string> kOutsideTexts = {"ADMSGPan/Card/MSGText", "HistoryCan/HistoryExportText"};
 
 std::vector<std::uint32_t> Codepoints(const std::string& s) {
     std::vector<std::uint32_t> out;

@@ -19,7 +19,7 @@ const std::map<std::string_view, KeyType>& ExpectedKeys() {
         for (std::string_view name :
              {"Language", "Sound",    "Sound2",   "Sound3",   "Sound4",   "Sound5",  "ScreenKeep", "AutoHide",
               "BGID",     "BG1FIRST", "BG2FIRST", "BG3FIRST", "BG4FIRST", "LPSize1", "LPSize2",    "LP1AliA",
-              "LP2AliA",  "LP1AliB",  "LP2AliB",  "AD",       "First",    "Across",  "TimerWarn"}) {
+              "LP2AliA",  "LP1AliB",  "LP2AliB",  "AD",       "First",    "Across",  "TimerWarn",  "StartLP"}) {
             out[name] = KeyType::Int;
         }
         for (std::string_view name : {"StartBG1X", "StartBG1Y", "StartBG2X", "StartBG2Y", "StartBG3X", "StartBG3Y",
@@ -27,7 +27,8 @@ const std::map<std::string_view, KeyType>& ExpectedKeys() {
                                       "StartBG1R", "StartBG2R", "StartBG3R", "StartBG3BR"}) {
             out[name] = KeyType::Float;
         }
-        for (std::string_view name : {"BG1PATH", "BG2PATH", "BG3PATH", "BG3BPATH"}) out[name] = KeyType::String;
+        for (std::string_view name : {"BG1PATH", "BG2PATH", "BG3PATH", "BG3BPATH", "P1Name", "P2Name"})
+            out[name] = KeyType::String;
         return out;
     }();
     return keys;
@@ -44,10 +45,10 @@ TEST(PrefKeys, TableHoldsEachKeyOnceWithItsType) {
         ASSERT_NE(expected, ExpectedKeys().end()) << "unknown key " << info.name;
         EXPECT_EQ(info.type, expected->second) << info.name;
     }
-    EXPECT_EQ(AllKeys().size(), 43u);
-    EXPECT_EQ(per_type[KeyType::Int], 23);
+    EXPECT_EQ(AllKeys().size(), 46u);
+    EXPECT_EQ(per_type[KeyType::Int], 24);
     EXPECT_EQ(per_type[KeyType::Float], 16);
-    EXPECT_EQ(per_type[KeyType::String], 4);
+    EXPECT_EQ(per_type[KeyType::String], 6);
 }
 
 TEST(PrefKeys, FindKeyMatchesExactNamesOnly) {

@@ -9,6 +9,8 @@
 
 #include "ads/ad_cs.h"
 #include "app_fixture.h"
+#include "duel_setup/duel_setup.h"
+#include "history/history.h"
 #include "menu/manual.h"
 #include "menu/menu.h"
 #include "settings/pref_keys.h"
@@ -62,6 +64,10 @@ protected:
         m.InputP2Minus();
         Tick(0.5f, 4);
         look("board in a duel");
+        DuelSetupCS& setup = *scene().Find<DuelSetupCS>();
+        setup.P1NameB();
+        look("name entry");
+        setup.NameCancelB();
 
         for (auto [name, open] : std::initializer_list<std::pair<const char*, void (Manager::*)()>>{
                  {"match panel", &Manager::MatchB},
@@ -79,6 +85,12 @@ protected:
             m.CalOff();
             m.CounterCanOff();
         }
+        m.SwitchmaintoP2cal();
+        Label lethal = Caption("9999");
+        m.InputP2Number(&lethal);
+        m.InputP2Minus();
+        look("end of a duel");
+        m.DuelOverNextB();  // kept in the history, which the menu shows below
         m.HideB();
         look("board hidden");
         m.UnhideB();
@@ -115,6 +127,7 @@ protected:
                  {"ads panel", &MenuCS::MDisableADB},
                  {"ad choice", &MenuCS::MADEarnPan},
                  {"ad message", nullptr},
+                 {"start panel", &MenuCS::MStartLPB},
                  {"manual sections", &MenuCS::MManualB},
              }) {
             if (open != nullptr) {
@@ -125,6 +138,20 @@ protected:
             look(name);
         }
         scene().Find<AdCS>()->ADMSGOff();
+        HistoryCS& history = *scene().Find<HistoryCS>();
+        menu.MHistoryB();
+        history.HistoryB();
+        look("history");
+        Label first = Caption("0");
+        history.HistoryOpenB(&first);
+        look("a duel's page");
+        history.DuelCsvB();
+        look("a duel's page, exported");
+        history.DuelBackB();
+        history.HistoryClearB();
+        look("clearing the history");
+        history.HistoryClearNoB();
+        history.HistoryBackB();
         menu.MM1B();
         for (std::int32_t page = 0; page < 15; ++page) {
             scene().Find<Manual>()->ManualPage(page);

@@ -8,6 +8,8 @@
 #include "duel/log_pan.h"
 #include "duel/manager.h"
 #include "duel/menu2_cs.h"
+#include "duel_setup/duel_setup.h"
+#include "history/history.h"
 #include "languages/language_change.h"
 #include "menu/lp_change.h"
 #include "menu/manual.h"
@@ -27,6 +29,7 @@ const ClassRegistry& AppClasses() {
         &CoinAnimation::Info(), &Dice::Info(),           &DiceAnimation::Info(),
         &Counter::Info(),       &Counter1Pos::Info(),    &BackGroundStartCS::Info(),
         &BackGroundCS::Info(),  &BG1Change::Info(),      &ScrollBG::Info(),
+        &DuelSetupCS::Info(),   &HistoryCS::Info(),
     };
     return registry;
 }

@@ -25,11 +25,11 @@ void LogPan::Show(const LogEntry& entry) {
     logno->SetText(IntText(entry.number));
     logp1lp->SetText(IntText(entry.p1));
     logp2lp->SetText(IntText(entry.p2));
-    const std::string change = ChangeText(entry.side, entry.amount);
-    if (change.empty() && !entry.undo) return;
+    const std::string change = ChangeCellText(entry);
+    if (change.empty()) return;
     Label* cell = entry.player == 2 ? logp2in : entry.player == 1 ? logp1in : nullptr;
-    // An undone change is marked with ↶, which every language reads.
-    if (cell != nullptr) cell->SetText(entry.undo ? "\xE2\x86\xB6 " + change : change);
+    // An undone change carries the ↶ mark, which every language reads.
+    if (cell != nullptr) cell->SetText(change);
 }
 
 }  // namespace duelboard

@@ -84,6 +84,11 @@ public:
     // Putting back a duel that a closed app cut short.
     void ResumeB();
 
+    // The end of a duel (manager_duel_over.cpp): the card shown when a total
+    // reaches 0, the next duel it offers and playing on.
+    void DuelOverNextB();
+    void DuelOverCloseB();
+
     // Navigation, hiding and resets.
     void OffUpToolCan();
     void OffDownToolCan();
@@ -359,6 +364,14 @@ public:
     // has been pressed, so a touch-only phone never shows them.
     Object* P1KeyHint = nullptr;
     Object* P2KeyHint = nullptr;
+    // The end-of-duel card: who won, after how long and how many turns.
+    Object* DuelOverCan = nullptr;
+    Label* DuelOverTitleText = nullptr;
+    Label* DuelOverText = nullptr;
+    Label* DuelOverDetailText = nullptr;
+    Label* DuelOverNextText = nullptr;
+    Label* DuelOverUndoText = nullptr;
+    Label* DuelOverCloseText = nullptr;
 
 private:
     // What a pad works on; the two players' pads differ only in these.
@@ -449,6 +462,11 @@ private:
     // Counted where they happen (LogReset, UndoB), for the kept log.
     std::uint64_t logResets_ = 0;
     std::uint64_t undoPops_ = 0;
+
+    // The history of duels (manager_duel_over.cpp): a duel with at least
+    // one change is kept as it ends.
+    void KeepFinishedDuel();
+    void ShowDuelOverIfEnded();
 };
 
 }  // namespace duelboard

@@ -6,6 +6,7 @@
 #include "platform/pref_store.h"
 #include "platform/scene.h"
 #include "platform/services.h"
+#include "settings/duel_setup.h"
 #include "settings/pref_keys.h"
 
 namespace duelboard {
@@ -37,6 +38,7 @@ void Manager::Update(float elapsed) {
     StepDisplay(&p1lpcurrent, p1lp, P1LP, elapsed);
     StepDisplay(&p2lpcurrent, p2lp, P2LP, elapsed);
     AdvanceTimers(elapsed);
+    D().AdvanceTimeline(elapsed);
     KeepDuel(elapsed);
     ShowKeyHints();
 }
@@ -96,12 +98,13 @@ void Manager::Mirror() {
 }
 
 void Manager::ResetRestartAllB() {
+    KeepFinishedDuel();
     FullRestart();
     ForgetDuel();
 }
 
 void Manager::FullRestart() {
-    D().RestartLife();
+    D().RestartLife(StartingLife(Store()));
     UpdateP1LP();
     UpdateP2LP();
     p1lpcurrent = 0;

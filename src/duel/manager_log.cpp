@@ -1,6 +1,7 @@
 // The duel log: one numbered row per change of life points.
 #include "duel/log_pan.h"
 #include "duel/manager.h"
+#include "model/duel_history.h"
 #include "platform/scene.h"
 #include "settings/board_values.h"
 
@@ -60,6 +61,7 @@ void Manager::LogReset() {
     ++logResets_;
     // A change whose row is gone cannot be taken back.
     D().ClearLog();
+    D().BeginTimeline(NowUnixMs());
     UndoCheck();
 }
 

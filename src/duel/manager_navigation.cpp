@@ -4,6 +4,7 @@
 #include "platform/saturating.h"
 #include "platform/scene.h"
 #include "settings/board_values.h"
+#include "settings/duel_setup.h"
 #include "settings/pref_keys.h"
 
 namespace duelboard {
@@ -19,6 +20,7 @@ constexpr Rgba kP2AreaHidden = Rgba8(255, 70, 70, 0);
 void Manager::OffUpToolCan() {
     CalOff();
     ResetCan->SetActive(false);
+    DuelOverCan->SetActive(false);
 }
 
 void Manager::OffDownToolCan() {
@@ -63,7 +65,8 @@ void Manager::ResetRestarB() {
 }
 
 void Manager::Reset8000B() {
-    D().RestartLife();
+    KeepFinishedDuel();
+    D().RestartLife(StartingLife(Store()));
     p1lpcurrent = 0;
     p2lpcurrent = 0;
     UpdateP1LP();
@@ -104,6 +107,7 @@ void Manager::ResetBase() {
 void Manager::RebootB() {
     BoardValues::adq = AddSaturating(BoardValues::adq, 1);
     Write(Store(), key::AD, BoardValues::adq);
+    KeepFinishedDuel();
     ForgetDuel();
     GetScene().RequestReload("Main01");
 }

@@ -107,6 +107,7 @@ void Manager::FinishChange(const Pad& pad, std::int64_t total, std::int32_t side
     UndoCheck();
     Audiod();
     FeelChange(wasAlive && D().Life(pad.player) == 0);
+    ShowDuelOverIfEnded();
 }
 
 void Manager::Preview(const Pad& pad) {

@@ -17,6 +17,8 @@ void Manager::UndoB() {
     UpdateP2LP();
     ShowRow(D().log.back());
     UndoCheck();
+    // The change that ended the duel is taken back: it goes on.
+    DuelOverCan->SetActive(false);
     Audiod();
     FeelChange((wereAlive[0] && D().Life(1) == 0) || (wereAlive[1] && D().Life(2) == 0));
 }

@@ -33,6 +33,9 @@ public:
     void MAboutUsB();
     void MAboutUsP();
     void MRebootB();
+    // The start panel and the history screen (menu_panels.cpp).
+    void MStartLPB();
+    void MHistoryB();
 
     // Sounds.
     void MSEB(std::int32_t msbq);
@@ -216,6 +219,9 @@ public:
     // Player 2's half of the board: the objects turned to face across the
     // table, each about its own centre.
     std::vector<Object*> P2HalfGroup;
+    // The panel of the duel's starting life points, and the history screen.
+    Object* MStartPan = nullptr;
+    Object* HistoryCan = nullptr;
 
     // The chosen background id, the mirror of "BGID".
     static constexpr std::int32_t& bgno = BoardValues::bgno;

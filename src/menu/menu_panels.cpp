@@ -18,7 +18,7 @@ void MenuCS::OffMenuGroup3() {
 
 void MenuCS::OffMenuGroup2() {
     OffMenuGroup3();
-    for (Object* o : {MBGPan, MSEPan, MAHPan, MOPan, MLPan}) o->SetActive(false);
+    for (Object* o : {MBGPan, MSEPan, MAHPan, MOPan, MLPan, MStartPan}) o->SetActive(false);
 }
 
 void MenuCS::Audioc() {
@@ -82,6 +82,19 @@ void MenuCS::MAboutUsP() {
 
 void MenuCS::MRebootB() {
     OpenInnerPanel(MRPan);
+    Audioc();
+}
+
+void MenuCS::MStartLPB() {
+    OpenOuterPanel(MStartPan);
+    Audioc();
+}
+
+// The history is a screen of its own over the menu, which it goes back to;
+// HistoryCS fills it.
+void MenuCS::MHistoryB() {
+    OffMenuGroup2();
+    HistoryCan->SetActive(true);
     Audioc();
 }
 

@@ -1,5 +1,8 @@
 #include "model/duel.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/saturating.h"
 #include "platform/services.h"
 
@@ -75,7 +78,7 @@ std::optional<UndoStep> Duel::Undo() {
 
 void Duel::AddLogRow(int player, std::int32_t side, std::int32_t amount) {
     logNumber = AddSaturating(logNumber, 1);
-    log.push_back({logNumber, player, side, amount, life[0], life[1], false});
+    log.push_back({logNumber, player, side, amount, life[0], life[1], false, elapsedMs});
 }
 
 void Duel::ClearLog() {
@@ -84,7 +87,38 @@ void Duel::ClearLog() {
     logNumber = 0;
 }
 
-void Duel::RestartLife() { life = {kStartingLife, kStartingLife}; }
+void Duel::RestartLife(std::int32_t start) {
+    const std::int32_t at = duelboard::ClampLife(start);
+    life = {at, at};
+}
+
+void Duel::BeginTimeline(std::int64_t unixMs) {
+    startUnixMs = unixMs;
+    elapsedMs = 0;
+    timelineCarry = 0;
+}
+
+void Duel::AdvanceTimeline(float elapsed) {
+    // Whole milliseconds with the rest carried, as the clocks count; a frame
+    // that is no number or runs backwards adds nothing.
+    if (!(elapsed > 0) || elapsed > 86400) return;
+    timelineCarry += static_cast<double>(elapsed) * 1000.0;
+    const double whole = std::floor(timelineCarry);
+    timelineCarry -= whole;
+    // A thousand days is past any duel; the cap keeps the sum defined.
+    elapsedMs = std::min<std::int64_t>(elapsedMs + static_cast<std::int64_t>(whole), 86400000LL * 1000);
+}
+
+std::int32_t Duel::Winner() const {
+    if (life[0] <= 0 && life[1] > 0) return 2;
+    if (life[1] <= 0 && life[0] > 0) return 1;
+    return 0;
+}
+
+std::string ChangeCellText(const LogEntry& entry) {
+    const std::string change = ChangeText(entry.side, entry.amount);
+    return entry.undo ? "\xE2\x86\xB6 " + change : change;  // ↶
+}
 
 Duel& CurrentDuel() {
     static Duel duel;

@@ -36,7 +36,12 @@ struct LogEntry {
     std::int32_t amount = 0;
     std::int32_t p1 = 0, p2 = 0;  // both totals after it
     bool undo = false;            // a row that takes back the change (side, amount)
+    std::int64_t atMs = 0;        // when it was made, in the duel's own time
 };
+
+// What the acting player's cell of the row shows: the change, or the mark ↶
+// and the change taken back.
+std::string ChangeCellText(const LogEntry& entry);
 
 // One change that undo can take back: both totals before it, and the change.
 struct UndoStep {
@@ -87,8 +92,19 @@ struct Duel {
     void AddLogRow(int player, std::int32_t side, std::int32_t amount);
     // Empties the log and the undo history, whose rows are gone.
     void ClearLog();
+    // The duel's own time line, which every row takes its time from: when
+    // it began by the wall clock, and the milliseconds of frames since.
+    std::int64_t startUnixMs = 0;
+    std::int64_t elapsedMs = 0;
+    void BeginTimeline(std::int64_t unixMs);
+    void AdvanceTimeline(float elapsed);
+    // The player above 0 while the other is at 0; 0 for none.
+    std::int32_t Winner() const;
+    // A total at 0: the duel has come to its end.
+    bool AtZero() const { return life[0] <= 0 || life[1] <= 0; }
     // A new duel: both totals at the start; nothing else moves.
-    void RestartLife();
+    void RestartLife(std::int32_t start = kStartingLife);
+    double timelineCarry = 0;  // milliseconds short of a whole one
 };
 
 // The one duel of the process.

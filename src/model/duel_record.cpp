@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "model/record_lines.h"
 #include "platform/services.h"
 
 namespace duelboard {
@@ -17,114 +18,14 @@ constexpr const char* kHeaderV1 = "duelboard duel 1";
 constexpr const char* kHeaderV2 = "duelboard duel 2";
 constexpr std::int32_t kMaxLife = 999999;
 
-std::string Escape(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '\\') {
-            out += "\\\\";
-        } else if (c == '\t') {
-            out += "\\t";
-        } else if (c == '\n') {
-            out += "\\n";
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
+using Line = RecordLine;
 
-bool Unescape(const std::string& text, std::string* out) {
-    out->clear();
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\\') {
-            *out += text[i];
-            continue;
-        }
-        if (++i == text.size()) return false;
-        switch (text[i]) {
-            case '\\': *out += '\\'; break;
-            case 't': *out += '\t'; break;
-            case 'n': *out += '\n'; break;
-            default: return false;
-        }
-    }
-    return true;
-}
-
-// Nine significant digits read back as the very same float.
-std::string FloatText(float v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(v));
-    return buf;
-}
-
-std::vector<std::string> Split(const std::string& line) {
-    std::vector<std::string> out(1);
-    for (char c : line) {
-        if (c == '\t') {
-            out.emplace_back();
-        } else {
-            out.back() += c;
-        }
-    }
-    return out;
-}
-
-class Line {
+// The kept duel's fields, held to the bounds of a kept text and clock.
+class Fields : public RecordFields {
 public:
-    explicit Line(std::string name) : text_(std::move(name)) {}
-    Line& Int(std::int64_t v) { return Add(IntText(v)); }
-    Line& Flag(bool v) { return Add(v ? "1" : "0"); }
-    Line& Float(float v) { return Add(FloatText(v)); }
-    Line& Text(const std::string& v) { return Add(Escape(v)); }
-    std::string Done() const { return text_ + "\n"; }
-
-private:
-    Line& Add(const std::string& field) {
-        text_ += '\t';
-        text_ += field;
-        return *this;
-    }
-    std::string text_;
-};
-
-// Reads one line's fields in order; any misfit makes the whole reader fail.
-class Fields {
-public:
-    explicit Fields(const std::vector<std::string>& f) : f_(f) {}
-    bool ok() const { return ok_ && next_ == f_.size(); }
-    std::int32_t Int(std::int64_t low, std::int64_t high) {
-        std::int64_t v = 0;
-        if (!Take() || !ParseInt(f_[next_ - 1], &v) || v < low || v > high) ok_ = false;
-        return ok_ ? static_cast<std::int32_t>(v) : 0;
-    }
-    bool Flag() { return Int(0, 1) == 1; }
-    float Float() {
-        if (!Take()) return 0;
-        const std::string& s = f_[next_ - 1];
-        char* end = nullptr;
-        const float v = std::strtof(s.c_str(), &end);
-        // A time is a finite number the board can show; anything else is a
-        // damaged record.
-        if (s.empty() || end != s.c_str() + s.size() || !(std::fabs(v) <= kMaxKeptClock)) ok_ = false;
-        return ok_ ? v : 0;
-    }
-    std::string Text() {
-        std::string out;
-        if (!Take() || !Unescape(f_[next_ - 1], &out) || out.size() > kMaxKeptText) ok_ = false;
-        return out;
-    }
-
-private:
-    bool Take() {
-        if (next_ >= f_.size()) ok_ = false;
-        if (!ok_) return false;
-        ++next_;
-        return true;
-    }
-    const std::vector<std::string>& f_;
-    std::size_t next_ = 1;  // field 0 is the line's name
-    bool ok_ = true;
+    using RecordFields::RecordFields;
+    float Float() { return RecordFields::Float(kMaxKeptClock); }
+    std::string Text() { return RecordFields::Text(kMaxKeptText); }
 };
 
 constexpr std::int64_t kIntMin = -2147483647LL - 1;
@@ -185,7 +86,7 @@ std::string StartOfDuel(const char* header, const DuelRecord& d) {
 // A row or undo step kept on its own: the line's fields without its name.
 template <typename Read> bool ReadAlone(const std::string& text, const char* name, Read read) {
     if (text.find('\n') != std::string::npos) return false;
-    const std::vector<std::string> f = Split(std::string(name) + "\t" + text);
+    const std::vector<std::string> f = SplitFields(std::string(name) + "\t" + text);
     Fields in(f);
     read(in);
     return in.ok();
@@ -272,7 +173,7 @@ bool ReadDuelRecord(const std::string& text, DuelRecord* out, std::size_t* rows,
     for (std::size_t start = first + 1; start < text.size();) {
         const std::size_t nl = text.find('\n', start);
         if (nl == std::string::npos || ended) return false;  // cut short mid-line, or lines after the end
-        const std::vector<std::string> f = Split(text.substr(start, nl - start));
+        const std::vector<std::string> f = SplitFields(text.substr(start, nl - start));
         start = nl + 1;
         const std::string& name = f[0];
         Fields in(f);

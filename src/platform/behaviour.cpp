@@ -18,6 +18,7 @@ bool Behaviour::KeyboardUsed() const {
     const bool* used = scene_->GetServices().keyboardUsed;
     return used != nullptr && *used;
 }
+FileSaver* Behaviour::Saver() const { return scene_->GetServices().saver; }
 
 bool IsReferenceKind(FieldKind k) {
     switch (k) {

@@ -23,6 +23,7 @@ class AdsSdk;
 class GalleryPicker;
 class PictureLoader;
 class Haptics;
+class FileSaver;
 struct ClassInfo;
 
 class Behaviour {
@@ -54,6 +55,8 @@ protected:
     Haptics* Buzzer() const;
     // Whether a key of a real keyboard has been pressed in this run.
     bool KeyboardUsed() const;
+    // Where exported files go; never null on a screen the runtime built.
+    FileSaver* Saver() const;
 
 private:
     friend class Scene;

@@ -51,11 +51,26 @@ const char* FileKindName(unsigned mode) {
 
 namespace {
 
-// Opens `path` for reading if it is a regular file. O_NONBLOCK: opening a
-// FIFO for reading would otherwise wait for a writer for ever. The kind is
-// checked on what was opened, so a file swapped for something else in
-// between is still caught.
+std::string NotRegular(const struct stat& info) {
+    return std::string("not a regular file but ") + FileKindName(static_cast<unsigned>(info.st_mode));
+}
+
+// Opens `path` for reading if it is a regular file. The kind is checked
+// before the open: merely opening a FIFO lets a writer blocked on it go on,
+// to die of SIGPIPE once it is closed again, and opening a device may act on
+// it. O_NONBLOCK still keeps an open from waiting should the path be swapped
+// for a FIFO in between, and the kind is checked again on what was opened,
+// the same file as the one looked at.
 int OpenRegular(const std::string& path, struct stat* info, std::string* error) {
+    struct stat before {};
+    if (stat(path.c_str(), &before) != 0) {
+        *error = std::strerror(errno);
+        return -1;
+    }
+    if (!S_ISREG(before.st_mode)) {
+        *error = NotRegular(before);
+        return -1;
+    }
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         *error = std::strerror(errno);
@@ -64,7 +79,9 @@ int OpenRegular(const std::string& path, struct stat* info, std::string* error) 
     if (fstat(fd, info) != 0) {
         *error = std::strerror(errno);
     } else if (!S_ISREG(info->st_mode)) {
-        *error = std::string("not a regular file but ") + FileKindName(static_cast<unsigned>(info->st_mode));
+        *error = NotRegular(*info);
+    } else if (info->st_dev != before.st_dev || info->st_ino != before.st_ino) {
+        *error = "replaced while being opened";
     } else {
         return fd;
     }

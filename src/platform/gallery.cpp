@@ -25,7 +25,8 @@ bool HeadlessPicker::Complete(std::optional<std::string> path) {
 bool HeadlessPictureLoader::Load(const std::string& path, int maxSize) {
     std::string bytes;
     PictureHeader header;
-    if (!ReadPictureFile(path, &bytes, &header)) return false;
+    // Decoded as the window decodes, JPEGs at a reduced size where large.
+    if (!ReadPictureFile(path, PictureDecoding::JpegReduced, &bytes, &header)) return false;
     Size size;
     FitPictureSize(header.width, header.height, maxSize, &size.width, &size.height);
     if (header.QuarterTurned()) std::swap(size.width, size.height);

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/bounded_file.h"
+#include "platform/json_document.h"
 #include "platform/layout_parts.h"
 #include "platform/layout_read.h"
 
@@ -59,23 +60,26 @@ std::unique_ptr<Layout> Layout::Load(const std::string& path, std::string* error
 
 namespace {
 
-bool ReadClips(const json& j, const std::string& dir, std::map<std::string, ClipSpec>* clips, Problems& p, int depth);
+bool ReadClips(const JsonValue& j, const std::string& dir, std::map<std::string, ClipSpec>* clips, Problems& p,
+               int depth);
 
 bool ReadClipFile(const std::string& file, std::map<std::string, ClipSpec>* clips, Problems& p, int depth) {
     std::string text, why;
     if (!ReadRegularFile(file, kMaxClipTableBytes, &text, &why)) {
         return p.Fail("clips", "cannot read " + file + " (" + why + ")");
     }
-    json j = json::parse(text, nullptr, false);
-    if (j.is_discarded()) return p.Fail("clips", file + " is not valid JSON");
-    return ReadClips(j, DirectoryOf(file), clips, p, depth + 1);
+    JsonDocument doc;
+    if (!doc.Parse(text)) return p.Fail("clips", file + " is not valid JSON");
+    return ReadClips(doc.Root(), DirectoryOf(file), clips, p, depth + 1);
 }
 
-bool ReadClips(const json& j, const std::string& dir, std::map<std::string, ClipSpec>* clips, Problems& p, int depth) {
+bool ReadClips(const JsonValue& j, const std::string& dir, std::map<std::string, ClipSpec>* clips, Problems& p,
+               int depth) {
     if (depth > 2) return p.Fail("clips", "clip files nest too deep");
     if (j.is_string()) return ReadClipFile(Resolve(dir, j.get<std::string>()), clips, p, depth);
     if (!j.is_object()) return p.Fail("clips", "expected {name: {file, length}} or a file name");
-    for (const auto& [name, c] : j.items()) {
+    for (const auto& [key, c] : j.items()) {
+        const std::string name(key);
         if (!CheckKeys(c, {"file", "length"}, "clips: " + name, p)) return false;
         ClipSpec clip;
         std::string file;
@@ -98,11 +102,15 @@ std::unique_ptr<Layout> Layout::Parse(const std::string& text, const std::string
     impl->path = path;
     const std::string dir = DirectoryOf(path);
 
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded()) {
+    // Read straight into the layout's structures, without a tree of JSON
+    // values first; only what stays JSON (a behaviour's fields) or is read
+    // as JSON (an "each" entry, the animations) is copied out as such.
+    JsonDocument document;
+    if (!document.Parse(text)) {
         *error = path + ": not valid JSON";
         return nullptr;
     }
+    const JsonValue doc = document.Root();
     if (!CheckKeys(doc, {"screen", "size", "fonts", "pictures", "clips", "animations", "objects", "templates"}, "",
                    p)) {
         *error = p.first;
@@ -117,7 +125,8 @@ std::unique_ptr<Layout> Layout::Parse(const std::string& text, const std::string
     }
     if (p.ok() && doc.contains("fonts")) {
         if (!doc["fonts"].is_object()) p.Fail("fonts", "expected {name: {family, style}}");
-        for (const auto& [name, f] : doc["fonts"].items()) {
+        for (const auto& [key, f] : doc["fonts"].items()) {
+            const std::string name(key);
             if (!p.ok() || !CheckKeys(f, {"family", "style"}, "fonts: " + name, p)) break;
             FontSpec fs;
             if (!f.contains("family") || !ReadString(f["family"], &fs.family, "fonts: " + name, p)) {
@@ -130,7 +139,8 @@ std::unique_ptr<Layout> Layout::Parse(const std::string& text, const std::string
     }
     if (p.ok() && doc.contains("pictures")) {
         if (!doc["pictures"].is_object()) p.Fail("pictures", "expected {name: {file | shape}}");
-        for (const auto& [name, pic] : doc["pictures"].items()) {
+        for (const auto& [key, pic] : doc["pictures"].items()) {
+            const std::string name(key);
             if (!p.ok() || !CheckKeys(pic, {"file", "shape", "radius"}, "pictures: " + name, p)) break;
             PictureSpec ps;
             std::string file;
@@ -156,7 +166,7 @@ std::unique_ptr<Layout> Layout::Parse(const std::string& text, const std::string
     if (p.ok() && doc.contains("animations")) {
         auto set = std::make_shared<AnimationSet>();
         std::string problem;
-        if (!ReadAnimations(doc["animations"], path, impl->pictures, set.get(), &problem)) {
+        if (!ReadAnimations(doc["animations"].ToJson(), path, impl->pictures, set.get(), &problem)) {
             *error = problem;
             return nullptr;
         }
@@ -166,12 +176,15 @@ std::unique_ptr<Layout> Layout::Parse(const std::string& text, const std::string
     for (const char* section : {"objects", "templates"}) {
         if (!p.ok() || !doc.contains(section)) continue;
         const bool templ = std::string(section) == "templates";
-        std::vector<json> entries;
-        if (!ExpandEntries(doc[section], section, &entries, p)) break;
+        std::vector<layout_read::Entry> entries;
+        std::vector<json> expanded;
+        if (!ExpandEntries(doc[section], section, &entries, &expanded, p)) break;
         std::set<std::string> seen;
-        for (json& e : entries) {
+        for (const layout_read::Entry& e : entries) {
             NodeSpec n;
-            if (!ReadNode(e, templ, &n, p)) break;
+            const bool read =
+                e.written.is_null() ? ReadNode(expanded[e.expanded], templ, &n, p) : ReadNode(e.written, templ, &n, p);
+            if (!read) break;
             if (!seen.insert(n.path).second) {
                 p.Fail(n.path, "declared twice");
                 break;

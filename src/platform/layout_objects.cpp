@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/json_document.h"
 #include "platform/json_number.h"
 #include "platform/layout_read.h"
 
@@ -15,11 +16,11 @@ using nlohmann::json;
 
 namespace {
 
-bool ReadRect(const json& j, RectSpec* r, const std::string& where, Problems& p) {
+template <class J> bool ReadRect(const J& j, RectSpec* r, const std::string& where, Problems& p) {
     if (!CheckKeys(j, {"anchors", "pos", "size", "pivot", "offsets"}, where + ": rect", p)) return false;
     const std::string w = where + ": rect";
     if (j.contains("anchors")) {
-        const json& a = j["anchors"];
+        const auto& a = j["anchors"];
         if (!a.is_array() || (a.size() != 2 && a.size() != 4)) {
             return p.Fail(w, "anchors are [x, y] or [minx, miny, maxx, maxy]");
         }
@@ -37,7 +38,7 @@ bool ReadRect(const json& j, RectSpec* r, const std::string& where, Problems& p)
     if (j.contains("pivot") && !ReadVec2(j["pivot"], &r->pivot, w + ": pivot", p)) return false;
     if (j.contains("offsets")) {
         if (j.contains("pos") || j.contains("size")) return p.Fail(w, "give offsets or pos and size, not both");
-        const json& o = j["offsets"];
+        const auto& o = j["offsets"];
         if (!o.is_array() || o.size() != 4) return p.Fail(w, "offsets are [minx, miny, maxx, maxy]");
         float v[4];
         for (std::size_t i = 0; i < 4; ++i) {
@@ -57,15 +58,16 @@ bool ReadRect(const json& j, RectSpec* r, const std::string& where, Problems& p)
     return true;
 }
 
-bool ReadBindingList(const json& j, std::vector<std::string>* out, const std::string& where, Problems& p) {
+template <class J>
+bool ReadBindingList(const J& j, std::vector<std::string>* out, const std::string& where, Problems& p) {
     if (j.is_string()) {
-        out->push_back(j.get<std::string>());
+        out->push_back(j.template get<std::string>());
         return true;
     }
     if (!j.is_array()) return p.Fail(where, "\"on\" is a handler or a list of handlers");
-    for (const json& s : j) {
+    for (const auto& s : j) {
         if (!s.is_string()) return p.Fail(where, "handlers are texts like \"Manager.ResetB\"");
-        out->push_back(s.get<std::string>());
+        out->push_back(s.template get<std::string>());
     }
     return true;
 }
@@ -73,7 +75,7 @@ bool ReadBindingList(const json& j, std::vector<std::string>* out, const std::st
 // {"shown": PATH}, {"hidden": PATH}, {"filled": PATH or [PATH, ...]} (any
 // of them has text), {"reads": PATH, "text": T} or {"empty": PATH} (it has
 // no children: a list without rows).
-bool ReadWhen(const json& j, WhenSpec* out, const std::string& where, Problems& p) {
+template <class J> bool ReadWhen(const J& j, WhenSpec* out, const std::string& where, Problems& p) {
     using Kind = Object::ShownWhen::Kind;
     static const std::pair<const char*, Kind> kKinds[] = {{"shown", Kind::Shown},
                                                           {"hidden", Kind::Hidden},
@@ -88,10 +90,10 @@ bool ReadWhen(const json& j, WhenSpec* out, const std::string& where, Problems& 
         if (!j.contains(key)) continue;
         ++found;
         out->kind = kind;
-        const json& v = j[key];
+        const auto& v = j[key];
         if (kind == Kind::Filled && v.is_array()) {
             if (v.empty()) return p.Fail(where + ": filled", "names one path or more");
-            for (const json& one : v) {
+            for (const auto& one : v) {
                 if (!ReadString(one, &out->paths.emplace_back(), where + ": filled", p)) return false;
             }
         } else if (!ReadString(v, &out->paths.emplace_back(), where + ": " + key, p)) {
@@ -109,14 +111,14 @@ bool ReadWhen(const json& j, WhenSpec* out, const std::string& where, Problems& 
 }
 
 // [[PREFIX, COLOUR], ...]
-bool ReadTones(const json& j, std::vector<Tone>* out, const std::string& where, Problems& p) {
+template <class J> bool ReadTones(const J& j, std::vector<Tone>* out, const std::string& where, Problems& p) {
     if (!j.is_array()) return p.Fail(where, "is a list of [PREFIX, COLOUR]");
-    for (const json& t : j) {
+    for (const auto& t : j) {
         Tone tone;
-        if (!t.is_array() || t.size() != 2 || !t[0].is_string() || t[0].get<std::string>().empty()) {
+        if (!t.is_array() || t.size() != 2 || !t[0].is_string() || t[0].template get<std::string>().empty()) {
             return p.Fail(where, "each tone is [PREFIX, COLOUR] with a prefix of one character or more");
         }
-        tone.prefix = t[0].get<std::string>();
+        tone.prefix = t[0].template get<std::string>();
         if (!ReadColor(t[1], &tone.color, where, p)) return false;
         out->push_back(std::move(tone));
     }
@@ -125,11 +127,11 @@ bool ReadTones(const json& j, std::vector<Tone>* out, const std::string& where, 
 
 // The object's own state and placement: whether it shows, its tag, its
 // rect, angle and row height, and whether it scrolls.
-bool ReadPlacement(const json& e, NodeSpec* n, Problems& p) {
+template <class J> bool ReadPlacement(const J& e, NodeSpec* n, Problems& p) {
     const std::string& w = n->path;
     if (e.contains("shown")) {
         if (!e["shown"].is_boolean()) return p.Fail(w, "\"shown\" is true or false");
-        n->shown = e["shown"].get<bool>();
+        n->shown = e["shown"].template get<bool>();
     }
     if (e.contains("tag") && !ReadString(e["tag"], &n->tag, w + ": tag", p)) return false;
     if (e.contains("rect") && !ReadRect(e["rect"], &n->rect, w, p)) return false;
@@ -139,12 +141,12 @@ bool ReadPlacement(const json& e, NodeSpec* n, Problems& p) {
     }
     if (e.contains("scroll")) {
         if (!e["scroll"].is_boolean()) return p.Fail(w, "\"scroll\" is true or false");
-        n->scroll = e["scroll"].get<bool>();
+        n->scroll = e["scroll"].template get<bool>();
     }
     return true;
 }
 
-bool ReadScrollbar(const json& b, const std::string& w, ScrollbarSpec* sb, Problems& p) {
+template <class J> bool ReadScrollbar(const J& b, const std::string& w, ScrollbarSpec* sb, Problems& p) {
     const std::string bw = w + ": scrollbar";
     if (!CheckKeys(b, {"view", "thumb"}, bw, p)) return false;
     if (!b.contains("view") || !ReadString(b["view"], &sb->view, bw + ": view", p)) {
@@ -155,7 +157,7 @@ bool ReadScrollbar(const json& b, const std::string& w, ScrollbarSpec* sb, Probl
 }
 
 // A number for all of x and y, [x, y] or [x, y, z].
-bool ReadScale(const json& s, const std::string& w, Vec3* scale, Problems& p) {
+template <class J> bool ReadScale(const J& s, const std::string& w, Vec3* scale, Problems& p) {
     if (s.is_number()) {
         if (!ReadNumber(s, &scale->x, w + ": scale", p)) return false;
         scale->y = scale->x;
@@ -170,7 +172,7 @@ bool ReadScale(const json& s, const std::string& w, Vec3* scale, Problems& p) {
     return p.Fail(w, "scale is a number, [x, y] or [x, y, z]");
 }
 
-bool ReadLabel(const json& l, const std::string& w, LabelSpec* ls, Problems& p) {
+template <class J> bool ReadLabel(const J& l, const std::string& w, LabelSpec* ls, Problems& p) {
     const std::string lw = w + ": label";
     if (!CheckKeys(l, {"text", "copy", "color", "tones", "font", "size", "align"}, lw, p)) return false;
     if (l.contains("text") && !ReadString(l["text"], &ls->text, lw + ": text", p)) return false;
@@ -191,7 +193,7 @@ bool ReadLabel(const json& l, const std::string& w, LabelSpec* ls, Problems& p) 
     return true;
 }
 
-bool ReadImage(const json& im, const std::string& w, ImageSpec* is, Problems& p) {
+template <class J> bool ReadImage(const J& im, const std::string& w, ImageSpec* is, Problems& p) {
     const std::string iw = w + ": image";
     if (!CheckKeys(im, {"picture", "color", "offset", "tiling", "fit"}, iw, p)) return false;
     if (im.contains("picture") && !ReadString(im["picture"], &is->picture, iw, p)) return false;
@@ -207,28 +209,28 @@ bool ReadImage(const json& im, const std::string& w, ImageSpec* is, Problems& p)
     return true;
 }
 
-bool ReadButton(const json& b, const std::string& w, ButtonSpec* bs, Problems& p) {
+template <class J> bool ReadButton(const J& b, const std::string& w, ButtonSpec* bs, Problems& p) {
     if (!CheckKeys(b, {"on", "enabled", "dims", "sound"}, w + ": button", p)) return false;
     if (b.contains("sound") && !ReadString(b["sound"], &bs->sound, w + ": button: sound", p)) return false;
     if (b.contains("on") && !ReadBindingList(b["on"], &bs->on, w + ": button", p)) return false;
     if (b.contains("enabled")) {
         if (!b["enabled"].is_boolean()) return p.Fail(w + ": button", "\"enabled\" is true or false");
-        bs->enabled = b["enabled"].get<bool>();
+        bs->enabled = b["enabled"].template get<bool>();
     }
     if (b.contains("dims")) {
         if (!b["dims"].is_boolean()) return p.Fail(w + ": button", "\"dims\" is true or false");
-        bs->dims = b["dims"].get<bool>();
+        bs->dims = b["dims"].template get<bool>();
     }
     return true;
 }
 
-bool ReadSlider(const json& s, const std::string& w, SliderSpec* ss, Problems& p) {
+template <class J> bool ReadSlider(const J& s, const std::string& w, SliderSpec* ss, Problems& p) {
     if (!CheckKeys(s, {"on", "value"}, w + ": slider", p)) return false;
     if (s.contains("on") && !ReadBindingList(s["on"], &ss->on, w + ": slider", p)) return false;
     return !s.contains("value") || ReadNumber(s["value"], &ss->value, w + ": slider: value", p);
 }
 
-bool ReadSound(const json& s, const std::string& w, SoundSpec* ss, Problems& p) {
+template <class J> bool ReadSound(const J& s, const std::string& w, SoundSpec* ss, Problems& p) {
     if (!CheckKeys(s, {"clip"}, w + ": sound", p)) return false;
     if (!s.contains("clip") || !ReadString(s["clip"], &ss->clip, w + ": sound: clip", p)) {
         return p.Fail(w + ": sound", "a sound needs a clip");
@@ -236,13 +238,13 @@ bool ReadSound(const json& s, const std::string& w, SoundSpec* ss, Problems& p) 
     return true;
 }
 
-bool ReadAnimator(const json& a, const std::string& w, AnimatorSpec* as, Problems& p) {
+template <class J> bool ReadAnimator(const J& a, const std::string& w, AnimatorSpec* as, Problems& p) {
     if (!CheckKeys(a, {"bools", "ints", "machine"}, w + ": animator", p)) return false;
     if (a.contains("bools")) {
         if (!a["bools"].is_object()) return p.Fail(w + ": animator", "bools are {name: true|false}");
         for (const auto& [k, v] : a["bools"].items()) {
-            if (!v.is_boolean()) return p.Fail(w + ": animator: " + k, "expected true or false");
-            as->bools[k] = v.get<bool>();
+            if (!v.is_boolean()) return p.Fail(w + ": animator: " + std::string(k), "expected true or false");
+            as->bools[std::string(k)] = v.template get<bool>();
         }
     }
     if (a.contains("ints")) {
@@ -250,17 +252,22 @@ bool ReadAnimator(const json& a, const std::string& w, AnimatorSpec* as, Problem
         for (const auto& [k, v] : a["ints"].items()) {
             int value = 0;
             if (!WholeNumberIn(v, INT32_MIN, INT32_MAX, &value)) {
-                return p.Fail(w + ": animator: ints: " + k, "expected a whole number that fits 32 bits");
+                return p.Fail(w + ": animator: ints: " + std::string(k), "expected a whole number that fits 32 bits");
             }
-            as->ints[k] = value;
+            as->ints[std::string(k)] = value;
         }
     }
     return !a.contains("machine") || ReadString(a["machine"], &as->machine, w + ": animator: machine", p);
 }
 
-bool ReadBehaviours(json& bl, const std::string& w, std::vector<BehaviourSpec>* out, Problems& p) {
+// A behaviour's fields stay JSON for the builder: taken over from an
+// expanded entry, copied out of the layout as read.
+json TakeJson(json& v) { return std::move(v); }
+json TakeJson(const JsonValue& v) { return v.ToJson(); }
+
+template <class J> bool ReadBehaviours(J&& bl, const std::string& w, std::vector<BehaviourSpec>* out, Problems& p) {
     if (!bl.is_array()) return p.Fail(w, "\"behaviours\" is a list");
-    for (json& b : bl) {
+    for (auto&& b : bl) {
         if (!CheckKeys(b, {"class", "fields"}, w + ": behaviour", p)) return false;
         BehaviourSpec bs;
         if (!b.contains("class") || !ReadString(b["class"], &bs.cls, w + ": behaviour", p)) {
@@ -268,7 +275,7 @@ bool ReadBehaviours(json& bl, const std::string& w, std::vector<BehaviourSpec>* 
         }
         if (b.contains("fields")) {
             if (!b["fields"].is_object()) return p.Fail(w + ": " + bs.cls, "fields are {name: value}");
-            bs.fields = std::move(b["fields"]);
+            bs.fields = TakeJson(b["fields"]);
         }
         out->push_back(std::move(bs));
     }
@@ -276,8 +283,8 @@ bool ReadBehaviours(json& bl, const std::string& w, std::vector<BehaviourSpec>* 
 }
 
 // Reads the part under `key` when the entry has one, into a new `part`.
-template <class Spec, class Reader> bool ReadPart(const json& e, const char* key, const std::string& w,
-                                                  std::optional<Spec>* part, Reader read, Problems& p) {
+template <class J, class Spec, class Reader>
+bool ReadPart(const J& e, const char* key, const std::string& w, std::optional<Spec>* part, Reader read, Problems& p) {
     if (!e.contains(key)) return true;
     Spec spec;
     if (!read(e[key], w, &spec, p)) return false;
@@ -290,15 +297,19 @@ template <class Spec, class Reader> bool ReadPart(const json& e, const char* key
 // Expands "each" entries into one entry per item: the item is merged into
 // the entry, "{i}" in the path becomes the index and "grid" steps the
 // position by row and column.
-bool ExpandEntries(json& list, const std::string& where, std::vector<json>* out, Problems& p) {
+bool ExpandEntries(const JsonValue& list, const std::string& where, std::vector<Entry>* out,
+                   std::vector<json>* expanded, Problems& p) {
     if (!list.is_array()) return p.Fail(where, "expected a list of objects");
     out->reserve(list.size());
-    for (json& entry : list) {
-        if (!entry.is_object()) return p.Fail(where, "expected an object entry");
-        if (!entry.contains("each")) {
-            out->push_back(std::move(entry));
+    for (const JsonValue written : list) {
+        if (!written.is_object()) return p.Fail(where, "expected an object entry");
+        if (!written.contains("each")) {
+            out->push_back({written});
             continue;
         }
+        // An entry with "each" is expanded as JSON: the items are merged
+        // into copies of it. These are few; the others are read as they are.
+        json entry = written.ToJson();
         // The items come out of the entry first: each copy of the entry is
         // then only the shared part, not every item again.
         const json items = std::move(entry["each"]);
@@ -339,15 +350,16 @@ bool ExpandEntries(json& list, const std::string& where, std::vector<json>* out,
                 const auto row = static_cast<float>(static_cast<int>(i) / columns);
                 rect["pos"] = json::array({pos[0].get<double>() + col * step.x, pos[1].get<double>() + row * step.y});
             }
-            out->push_back(std::move(e));
+            expanded->push_back(std::move(e));
+            out->push_back({JsonValue(), expanded->size() - 1});
         }
     }
     return true;
 }
 
-bool ReadNode(json& e, bool templ, NodeSpec* n, Problems& p) {
+template <class J> bool ReadNodeAs(J& e, bool templ, NodeSpec* n, Problems& p) {
     if (!e.contains("path") || !e["path"].is_string()) return p.Fail("", "an object entry has no \"path\"");
-    n->path = e["path"].get<std::string>();
+    n->path = e["path"].template get<std::string>();
     const std::string& w = n->path;
     if (!CheckKeys(e,
                    {"path", "shown", "when", "tag", "rect", "angle", "scale", "stack", "scroll", "scrollbar", "label",
@@ -364,11 +376,19 @@ bool ReadNode(json& e, bool templ, NodeSpec* n, Problems& p) {
     if (e.contains("when") && !ReadWhen(e["when"], &n->when.emplace(), w + ": when", p)) return false;
     if (e.contains("scrollbar") && !ReadScrollbar(e["scrollbar"], w, &n->scrollbar.emplace(), p)) return false;
     if (e.contains("scale") && !ReadScale(e["scale"], w, &n->scale, p)) return false;
-    return ReadPart(e, "label", w, &n->label, ReadLabel, p) && ReadPart(e, "image", w, &n->image, ReadImage, p) &&
-           ReadPart(e, "button", w, &n->button, ReadButton, p) && ReadPart(e, "slider", w, &n->slider, ReadSlider, p) &&
-           ReadPart(e, "sound", w, &n->sound, ReadSound, p) &&
-           ReadPart(e, "animator", w, &n->animator, ReadAnimator, p) &&
+    return ReadPart(e, "label", w, &n->label, ReadLabel<J>, p) && ReadPart(e, "image", w, &n->image, ReadImage<J>, p) &&
+           ReadPart(e, "button", w, &n->button, ReadButton<J>, p) &&
+           ReadPart(e, "slider", w, &n->slider, ReadSlider<J>, p) &&
+           ReadPart(e, "sound", w, &n->sound, ReadSound<J>, p) &&
+           ReadPart(e, "animator", w, &n->animator, ReadAnimator<J>, p) &&
            (!e.contains("behaviours") || ReadBehaviours(e["behaviours"], w, &n->behaviours, p));
 }
+
+bool ReadNode(const JsonValue& e, bool templ, NodeSpec* n, Problems& p) {
+    JsonValue entry = e;
+    return ReadNodeAs(entry, templ, n, p);
+}
+
+bool ReadNode(json& e, bool templ, NodeSpec* n, Problems& p) { return ReadNodeAs(e, templ, n, p); }
 
 }  // namespace duelboard::layout_read

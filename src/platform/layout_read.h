@@ -10,6 +10,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/geometry.h"
+#include "platform/json_document.h"
 #include "platform/layout_parts.h"
 
 namespace duelboard::layout_read {
@@ -27,21 +28,32 @@ struct Problems {
 
 // Each reader checks the value's shape and range and reports a problem
 // "WHERE: WHAT" when it fails; `out` is then left as it was or partly set.
-bool CheckKeys(const nlohmann::json& j, std::initializer_list<std::string_view> allowed, const std::string& where,
-               Problems& p);
-bool ReadNumber(const nlohmann::json& j, float* out, const std::string& where, Problems& p);
-bool ReadVec2(const nlohmann::json& j, Vec2* out, const std::string& where, Problems& p);
-bool ReadString(const nlohmann::json& j, std::string* out, const std::string& where, Problems& p);
-bool ReadColor(const nlohmann::json& j, Rgba* out, const std::string& where, Problems& p);
+// J is the layout as read (JsonValue) or an entry an "each" expanded into
+// (nlohmann::json); the readers are built for those two.
+template <class J>
+bool CheckKeys(const J& j, std::initializer_list<std::string_view> allowed, const std::string& where, Problems& p);
+template <class J> bool ReadNumber(const J& j, float* out, const std::string& where, Problems& p);
+template <class J> bool ReadVec2(const J& j, Vec2* out, const std::string& where, Problems& p);
+template <class J> bool ReadString(const J& j, std::string* out, const std::string& where, Problems& p);
+template <class J> bool ReadColor(const J& j, Rgba* out, const std::string& where, Problems& p);
 // A name of an object or the screen: 1 to 200 characters, none of them a
 // path or reference separator.
 bool ValidName(const std::string& n);
 
-// The entries of "objects" or "templates" with each "each" entry expanded
-// into one entry per item.
-bool ExpandEntries(nlohmann::json& list, const std::string& where, std::vector<nlohmann::json>* out, Problems& p);
-// One entry as a node; takes the entry's field tables over rather than
-// copying them.
+// An entry of "objects" or "templates": as written, or one of the entries
+// an "each" expanded into.
+struct Entry {
+    JsonValue written;
+    std::size_t expanded = 0;  // into the list of expanded entries, when `written` is null
+};
+
+// The entries of a section in order, each "each" entry expanded into one
+// entry per item (kept in *expanded).
+bool ExpandEntries(const JsonValue& list, const std::string& where, std::vector<Entry>* out,
+                   std::vector<nlohmann::json>* expanded, Problems& p);
+// One entry as a node.
+bool ReadNode(const JsonValue& e, bool templ, NodeSpec* n, Problems& p);
+// An expanded entry, whose field tables are taken over rather than copied.
 bool ReadNode(nlohmann::json& e, bool templ, NodeSpec* n, Problems& p);
 
 }  // namespace duelboard::layout_read

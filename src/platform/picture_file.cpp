@@ -120,9 +120,34 @@ bool ReadPictureHeader(std::string_view b, PictureHeader* out) {
     return false;
 }
 
-bool WithinPictureLimits(const PictureHeader& h) {
+namespace {
+
+// A side decoded at 1/`reduction`, as libjpeg rounds it: up.
+std::int64_t Reduced(std::int64_t side, int reduction) { return (side + reduction - 1) / reduction; }
+
+bool InBounds(const PictureHeader& h) {
     return h.width >= 1 && h.height >= 1 && h.width <= kMaxPictureSide && h.height <= kMaxPictureSide &&
            h.width * h.height <= kMaxPicturePixels;
+}
+
+}  // namespace
+
+int DecodeReduction(const PictureHeader& h, int maxSide, PictureDecoding decoding) {
+    if (!InBounds(h)) return 0;
+    const int most =
+        decoding == PictureDecoding::JpegReduced && h.format == PictureFormat::Jpeg ? kMaxJpegReduction : 1;
+    int reduction = 1;
+    while (reduction < most && Reduced(h.width, reduction) * Reduced(h.height, reduction) > kMaxDecodedPixels) {
+        reduction *= 2;
+    }
+    if (Reduced(h.width, reduction) * Reduced(h.height, reduction) > kMaxDecodedPixels) return 0;
+    const std::int64_t longer = std::max(h.width, h.height);
+    while (maxSide >= 1 && reduction < most && Reduced(longer, reduction * 2) >= maxSide) reduction *= 2;
+    return reduction;
+}
+
+bool WithinPictureLimits(const PictureHeader& h, PictureDecoding decoding) {
+    return DecodeReduction(h, 0, decoding) != 0;
 }
 
 bool PictureLooksComplete(std::string_view b, PictureFormat format) {
@@ -163,11 +188,11 @@ void FitPictureSize(std::int64_t width, std::int64_t height, int maxSide, int* o
     *outHeight = static_cast<int>(std::min<std::int64_t>(height, kMaxPictureSide));
 }
 
-bool ReadPictureFile(const std::string& path, std::string* bytes, PictureHeader* header) {
+bool ReadPictureFile(const std::string& path, PictureDecoding decoding, std::string* bytes, PictureHeader* header) {
     std::string data;
     PictureHeader h;
     if (std::string why; !ReadRegularFile(path, kMaxPictureFileBytes, &data, &why) || !ReadPictureHeader(data, &h) ||
-                         !WithinPictureLimits(h) || !PictureLooksComplete(data, h.format)) {
+                         !WithinPictureLimits(h, decoding) || !PictureLooksComplete(data, h.format)) {
         return false;
     }
     *bytes = std::move(data);

@@ -14,6 +14,10 @@ std::unique_ptr<Runtime> Runtime::Start(Config config, std::string* error) {
         rt->ownPictures_ = std::make_unique<HeadlessPictureLoader>();
         rt->config_.pictures = rt->ownPictures_.get();
     }
+    if (rt->config_.saver == nullptr) {
+        rt->ownSaver_ = std::make_unique<MemorySaver>();
+        rt->config_.saver = rt->ownSaver_.get();
+    }
     if (rt->config_.haptics == nullptr) {
         rt->ownHaptics_ = std::make_unique<NoHaptics>();
         rt->config_.haptics = rt->ownHaptics_.get();
@@ -28,8 +32,8 @@ std::unique_ptr<Runtime> Runtime::Start(Config config, std::string* error) {
 }
 
 std::unique_ptr<Scene> Runtime::BuildScene(std::string* error) {
-    Services services{store_.get(),    config_.screen,   config_.random,  config_.audio, config_.ads,
-                      config_.gallery, config_.pictures, config_.haptics, &keyboardUsed_};
+    Services services{store_.get(),    config_.screen,   config_.random, config_.audio,   config_.ads,
+                      config_.gallery, config_.pictures, config_.saver,  config_.haptics, &keyboardUsed_};
     auto scene = config_.layout->Build(services, config_.classes, error);
     if (scene) ApplyDeploymentSettings(*scene, config_.settings);
     if (scene && config_.sceneHook) config_.sceneHook(*scene);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/deployment.h"
+#include "platform/file_saver.h"
 #include "platform/gallery.h"
 #include "platform/haptics.h"
 #include "platform/layout.h"
@@ -37,6 +38,8 @@ public:
         PictureLoader* pictures = nullptr;
         // The device's buzz; when not given, nothing buzzes.
         Haptics* haptics = nullptr;
+        // Where exported files go; when not given, one that keeps them in memory.
+        FileSaver* saver = nullptr;
         // Called with every new screen before its start-up calls (a host
         // sets its animation runner there, say). Optional.
         std::function<void(Scene&)> sceneHook;
@@ -94,6 +97,7 @@ private:
     std::unique_ptr<HeadlessPictureLoader> ownPictures_;
     std::unique_ptr<NoHaptics> ownHaptics_;
     bool keyboardUsed_ = false;
+    std::unique_ptr<MemorySaver> ownSaver_;
     std::unique_ptr<PrefStore> store_;
     std::unique_ptr<Scene> scene_;
 };

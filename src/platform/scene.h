@@ -20,6 +20,7 @@ class Random;
 class AdsSdk;
 class GalleryPicker;
 class PictureLoader;
+class FileSaver;
 
 // What a screen needs of its host.
 struct Services {
@@ -30,6 +31,7 @@ struct Services {
     AdsSdk* ads = nullptr;       // may be null: no ad is then asked for
     GalleryPicker* gallery = nullptr;
     PictureLoader* pictures = nullptr;
+    FileSaver* saver = nullptr;
     Haptics* haptics = nullptr;          // may be null: nothing buzzes
     const bool* keyboardUsed = nullptr;  // may be null: no key was pressed
 };

@@ -14,6 +14,7 @@ struct BoardValues {
     static inline std::int32_t hidemax = 30;   // AutoHideCS.hidemax: the auto-hide delay in seconds
     static inline std::int32_t clickbg1s = 0;  // BG1Change.clickbg1s: presses on the Default look
     static inline std::int32_t clickc = 0;     // ScrollBG.clickc: the scrolling look's speed
+    static inline std::int32_t historyq = 0;   // HistoryCS.historyQty: the duels kept in the history
 
     // What a press on the board does to the auto-hide countdown.
     static void RestartAutoHide() { hideq = static_cast<float>(hidemax); }

@@ -58,6 +58,10 @@ constexpr std::array kKeys{
     Info(key::Across, "player 2's half of the board turned to face across the table: 0 off, 1 on"),
     Info(key::TimerWarn, "match clock warnings at 5:00, 1:00 and time over: 0 on, 1 off"),
 
+    Info(key::P1Name, "player 1's name, up to 24 characters; empty: the language's default name"),
+    Info(key::P2Name, "player 2's name, up to 24 characters; empty: the language's default name"),
+    Info(key::StartLP, "life points every duel starts at: 100..999999; any other value (0 when absent) 8000"),
+
     Info(key::AD, "ad-free rounds left; at or below 0 none"),
     Info(key::First, "1 once the first-run panel has been acknowledged"),
 };

@@ -80,6 +80,11 @@ inline constexpr IntKey LP2AliB{"LP2AliB"};
 inline constexpr IntKey Across{"Across"};
 inline constexpr IntKey TimerWarn{"TimerWarn"};
 
+// The players and the start of every duel.
+inline constexpr StringKey P1Name{"P1Name"};
+inline constexpr StringKey P2Name{"P2Name"};
+inline constexpr IntKey StartLP{"StartLP"};
+
 // Ads.
 inline constexpr IntKey AD{"AD"};
 inline constexpr IntKey First{"First"};

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "../blocked_writer.h"
 #include "../picture_fixtures.h"
 #include "hosts/sdl/gallery_folder.h"
 #include "hosts/sdl/gallery_pictures.h"
@@ -58,6 +59,7 @@ TEST(GalleryPictures, DecodesPngAndJpegScaledToTheLongerSide) {
         const std::string path = SavePicture(dir, c.name, c.w, c.h);
         GalleryPictures pictures;
         ASSERT_TRUE(pictures.Load(path, 1920)) << c.name;
+        pictures.Finish();
         std::uint64_t version = 0;
         SDL_Surface* s = pictures.Find(path, &version);
         ASSERT_NE(s, nullptr) << c.name;
@@ -88,6 +90,7 @@ TEST(GalleryPictures, PhotosStandUprightAsTheirCameraRecorded) {
                       duelboard::testing::WithSegment(bytes, duelboard::testing::ExifSegment(c.orientation, true)));
         GalleryPictures pictures;
         ASSERT_TRUE(pictures.Load(path, 1920)) << c.orientation;
+        pictures.Finish();
         std::uint64_t version = 0;
         SDL_Surface* s = pictures.Find(path, &version);
         ASSERT_NE(s, nullptr);
@@ -106,7 +109,6 @@ TEST(GalleryPictures, RefusesWhatCannotBeDecodedAndKeepsWhatItHad) {
         Cut(dir, good, "cut.png"),
         Cut(dir, jpeg, "cut.jpg"),
         dir.Write("huge.png", PngBytes(30000, 30000)),
-        dir.Write("fake.png", PngBytes(640, 480)),  // the structure, but no real image data
         dir.Write("notes.jpg", "not a picture"),
         dir.Write("empty.png", ""),
         dir.Path() + "/missing.png",
@@ -115,6 +117,7 @@ TEST(GalleryPictures, RefusesWhatCannotBeDecodedAndKeepsWhatItHad) {
     };
     GalleryPictures pictures;
     ASSERT_TRUE(pictures.Load(good, 1920));
+    pictures.Finish();
     std::uint64_t before = 0;
     SDL_Surface* kept = pictures.Find(good, &before);
     for (const std::string& path : refused) {
@@ -122,13 +125,93 @@ TEST(GalleryPictures, RefusesWhatCannotBeDecodedAndKeepsWhatItHad) {
         std::uint64_t v = 0;
         EXPECT_EQ(pictures.Find(path, &v), nullptr) << path;
     }
+    // The structure of a PNG but no real image data passes the checks and
+    // fails in the decoding beside; a good picture under that name stays.
+    const std::string fake = dir.Write("fake.png", PngBytes(640, 480));
+    EXPECT_TRUE(pictures.Load(fake, 1920));
+    pictures.Finish();
+    std::uint64_t v = 0;
+    EXPECT_EQ(pictures.Find(fake, &v), nullptr);
     std::uint64_t after = 0;
     EXPECT_EQ(pictures.Find(good, &after), kept);
     EXPECT_EQ(after, before);
     // Loading a path again gives a new version, so its texture is made anew.
     ASSERT_TRUE(pictures.Load(good, 1920));
+    pictures.Finish();
     pictures.Find(good, &after);
     EXPECT_GT(after, before);
+}
+
+// A real JPEG's frame header made to declare another size: a few hundred
+// bytes that a decoder would otherwise fill out to the declared size.
+std::string Declaring(const std::string& jpeg, std::uint16_t w, std::uint16_t h) {
+    std::string bytes = jpeg;
+    const std::size_t sof = bytes.find("\xFF\xC0");
+    if (sof == std::string::npos || sof + 9 > bytes.size()) return {};
+    bytes[sof + 5] = static_cast<char>(h >> 8);
+    bytes[sof + 6] = static_cast<char>(h);
+    bytes[sof + 7] = static_cast<char>(w >> 8);
+    bytes[sof + 8] = static_cast<char>(w);
+    return bytes;
+}
+
+TEST(GalleryPictures, LargePicturesDecodeReducedAndThumbnailsSmall) {
+    ScratchDir dir;
+    std::ifstream in(SavePicture(dir, "small.jpg", 64, 32), std::ios::binary);
+    const std::string small((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string hostile = dir.Write("declares.jpg", Declaring(small, 16384, 7320));
+    ASSERT_LT(hostile.size(), 2000u);
+    struct Case {
+        std::string path;
+        int maxSide, wantW, wantH;
+    };
+    // A 4000 x 2000 photo decodes at half its size for a 1920 screen, and
+    // keeps its colours; the hostile file at an eighth (2048 x 915, some
+    // 7 MB, not the 480 MB it declares), then scaled to what was asked.
+    const Case cases[] = {
+        {SavePicture(dir, "wide.jpg", 4000, 2000), 1920, 1920, 960},
+        {hostile, 1920, 1920, 858},
+        {hostile, 384, 384, 172},  // a thumbnail
+    };
+    for (const Case& c : cases) {
+        GalleryPictures pictures;
+        ASSERT_TRUE(pictures.Load(c.path, c.maxSide)) << c.path;
+        pictures.Finish();
+        std::uint64_t version = 0;
+        SDL_Surface* s = pictures.Find(c.path, &version);
+        ASSERT_NE(s, nullptr) << c.path;
+        EXPECT_EQ(s->w, c.wantW) << c.path;
+        EXPECT_EQ(s->h, c.wantH) << c.path;
+        SurfaceHandle thumb = DecodePictureFile(c.path, 384);
+        ASSERT_TRUE(thumb) << c.path;
+        EXPECT_EQ(std::max(thumb->w, thumb->h), 384) << c.path;
+    }
+    GalleryPictures pictures;
+    ASSERT_TRUE(pictures.Load(cases[0].path, 1920));
+    pictures.Finish();
+    std::uint64_t version = 0;
+    SDL_Surface* s = pictures.Find(cases[0].path, &version);
+    EXPECT_TRUE(Near(PixelAt(s, 2, s->h / 2), Hex(0xff0000), 24));
+    EXPECT_TRUE(Near(PixelAt(s, s->w - 3, s->h / 2), Hex(0x0000ff), 24));
+}
+
+TEST(GalleryPictures, PicksThumbnailsAndFifosAreRefusedBeforeDecoding) {
+    // A PNG past the decoded bound (PNG has no reduced decoding) is refused
+    // from its header, as a pick and as a thumbnail; a FIFO with a writer
+    // waiting is refused without being opened, so the writer waits on.
+    ScratchDir dir;
+    const std::string bigPng = dir.Write("big.png", PngBytes(5000, 4000));
+    GalleryPictures pictures;
+    int refusals = 0;
+    pictures.OnRefused([&](const std::string&) { ++refusals; });
+    EXPECT_FALSE(pictures.Load(bigPng, 1920));
+    EXPECT_FALSE(DecodePictureFile(bigPng, 384));
+    duelboard::testing::BlockedWriter writer(dir.File("pipe.jpg"));
+    ASSERT_TRUE(writer.Ready());
+    EXPECT_FALSE(pictures.Load(dir.File("pipe.jpg"), 1920));
+    EXPECT_FALSE(DecodePictureFile(dir.File("pipe.jpg"), 384));
+    EXPECT_TRUE(writer.Still());
+    EXPECT_EQ(refusals, 2);
 }
 
 TEST(GalleryFolder, ListsPicturesNewestFirstWithoutSubfolders) {

@@ -155,3 +155,44 @@ TEST_F(Keyboard, KeysDoNothingWhereNoFingerCouldPress) {
 
 }  // namespace
 }  // namespace duelboard::sdl::testing
+
+namespace duelboard::sdl::testing {
+namespace {
+
+// The name entry takes the keyboard: typed text (any script, as SDL hands it
+// over in UTF-8) goes in, Backspace erases a character, Enter keeps the name,
+// Escape drops it; the keys of the pads do nothing meanwhile.
+TEST_F(Keyboard, TheNameEntryTakesTypedTextAndItsOwnKeys) {
+    PastCover();
+    Press("P1Name");
+    ASSERT_TRUE(Shown("NameCan"));
+    for (const char* typed : {"Al", "i\xC3\xA9", "\xE7\x8E\xA9"}) {  // "Al", "ié", "玩"
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        std::snprintf(e.text.text, sizeof e.text.text, "%s", typed);
+        EXPECT_TRUE(HandleText(*app, e.text));
+    }
+    EXPECT_EQ(Text("NameEditText"), "Ali\xC3\xA9\xE7\x8E\xA9");
+    EXPECT_EQ(Keys({SDLK_BACKSPACE, SDLK_BACKSPACE}), 2);
+    EXPECT_EQ(Text("NameEditText"), "Ali");
+    EXPECT_EQ(Keys({SDLK_1, SDLK_MINUS}), 0);  // no pad behind the entry takes them
+    EXPECT_EQ(Manager::p1lp, 8000);
+    Keys({SDLK_RETURN});
+    EXPECT_FALSE(Shown("NameCan"));
+    EXPECT_EQ(Text("P1Name"), "Ali");
+    EXPECT_EQ(store->GetString("P1Name"), "Ali");
+
+    Press("P1Name");
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    std::snprintf(e.text.text, sizeof e.text.text, "%s", "x");
+    HandleText(*app, e.text);
+    Keys({SDLK_ESCAPE});
+    EXPECT_FALSE(Shown("NameCan"));
+    EXPECT_EQ(Text("P1Name"), "Ali");
+    // With the entry closed, typed text goes nowhere.
+    EXPECT_FALSE(HandleText(*app, e.text));
+}
+
+}  // namespace
+}  // namespace duelboard::sdl::testing

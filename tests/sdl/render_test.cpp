@@ -383,6 +383,7 @@ TEST_F(PictureFile, GalleryPathsShowWithTheirOffsetAndTiling) {
     Board board;
     GalleryPictures gallery;
     ASSERT_TRUE(gallery.Load(path_, 1920));
+    gallery.Finish();
     for (const auto& c : cases) {
         Sheet sheet;
         // Not a picture of the layout: the name is the file's path.
@@ -404,6 +405,7 @@ TEST_F(PictureFile, AWholeFitKeepsThePicturesProportions) {
     Board board;
     GalleryPictures gallery;
     ASSERT_TRUE(gallery.Load(path_, 1920));
+    gallery.Finish();
     Sheet sheet;
     Image& im = *sheet.Add(path_, {0, 0}, {100, 100})->GetImage();
     im.SetKeepsAspect(true);

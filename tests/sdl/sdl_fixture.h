@@ -56,6 +56,7 @@ public:
     // Pixels of the rectangle, row by row.
     std::vector<Uint32> Region(int x, int y, int w, int h) const;
     SceneRenderer& Renderer() { return *drawer_; }
+    SDL_Renderer* Sdl() const { return renderer_.get(); }
     int Width() const { return width_; }
     int Height() const { return height_; }
 

@@ -88,6 +88,37 @@ test('the web build', async (t) => {
     await page.close();
   });
 
+  await t.test("a tapped name is typed in the page's own text field, and a duel's export downloads", async () => {
+    const page = await openBoard(browser, server.url, phone);
+    await page.evaluate(() => duelboardTest.run('call AdCS.FirstB'));
+    await tap(page, '#P1Name');
+    await page.waitForSelector('#duelboard-name:not([hidden])');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'duelboard-name');
+    await page.keyboard.type('Ann "Ace", 玩家');
+    assert.equal(await page.evaluate(() => duelboardTest.run('text #NameEditText')), 'ok Ann "Ace", 玩家');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('#duelboard-name[hidden]', { hidden: true });
+    assert.equal(await page.evaluate(() => duelboardTest.run('text #P1Name')), 'ok Ann "Ace", 玩家');
+    assert.equal(await page.evaluate(() => localStorage.getItem('duelboard/string/P1Name')), 'Ann "Ace", 玩家');
+
+    for (const line of ['call Manager.SwitchmaintoP2cal', 'call Manager.InputP2Number "8000"', 'call Manager.InputP2Minus']) {
+      await page.evaluate((l) => duelboardTest.run(l), line);
+    }
+    assert.equal(await page.evaluate(() => duelboardTest.run('shown #DuelOverCan')), 'ok 1');
+    await tap(page, '#DuelOverNextB');
+    assert.equal(await page.evaluate(() => duelboardTest.run('value HistoryCS.historyQty')), 'ok 1');
+    await page.evaluate(() => duelboardTest.run('call Manager.MenuB'));
+    await tap(page, '#EntryHistory');
+    await tap(page, '#HistoryCsvB');
+    const saved = await page.evaluate(() => duelboardTest.savedFiles());
+    assert.equal(saved.length, 1);
+    assert.match(saved[0].name, /^duelboard-history-\d{8}-\d{4}\.csv$/);
+    assert.equal(saved[0].mime, 'text/csv');
+    assert.ok(saved[0].text.includes(',"Ann ""Ace"", 玩家",'));
+    assert.match(await page.evaluate(() => duelboardTest.run('text #HistoryExportText')), /^ok Saved: duelboard-history-/);
+    await page.close();
+  });
+
   await t.test('a stored setting is kept across a reload, one entry per key and type', async () => {
     const page = await openBoard(browser, server.url, phone);
     await page.evaluate(() => duelboardTest.run('setpref float LP1Size 0.75'));
@@ -262,6 +293,61 @@ test('the web build', async (t) => {
       }
     });
   }
+
+  await t.test('kept pictures stay in the gallery and get the picked ones\' checks', async (st) => {
+    const context = await browser.createBrowserContext();
+    st.after(() => context.close());
+    const page = await openBoard(browser, server.url, phone, await context.newPage());
+    const run = (line) => page.evaluate((l) => duelboardTest.run(l), line);
+    // A PNG whose header claims 16384 x 16384: a gigabyte decoded.
+    const chunk = (type, data) => {
+      const length = Buffer.alloc(4);
+      length.writeUInt32BE(data.length);
+      return Buffer.concat([length, Buffer.from(type), data, Buffer.alloc(4)]);
+    };
+    const header = Buffer.alloc(13);
+    header.writeUInt32BE(16384, 0);
+    header.writeUInt32BE(16384, 4);
+    header.set([8, 6, 0, 0, 0], 8);
+    const huge = Buffer.concat([Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]), chunk('IHDR', header),
+                                chunk('IDAT', Buffer.alloc(40, 0x78)), chunk('IEND', Buffer.alloc(0))]);
+    const die = fs.readFileSync(path.resolve(__dirname, '../../assets/pictures/die_3.png'));
+    // Keys in the store's own order: the hostile ones come before the good
+    // one, so a loop that stopped at them would leave it out.
+    const entries = [
+      [42, die], ['/assets/layout/Main01.json', die], ['/gallery/a/b', die], ['/gallery/..', die],
+      ['/gallery/' + 'x'.repeat(300), die], ['/gallery/zhuge', huge], ['/gallery/zz1', die],
+    ];
+    await page.evaluate((list) => new Promise((resolve, reject) => {
+      const open = indexedDB.open('duelboard', 1);
+      open.onsuccess = () => {
+        const t = open.result.transaction('pictures', 'readwrite');
+        for (const [key, bytes] of list) t.objectStore('pictures').put(new Blob([new Uint8Array(bytes)]), key);
+        t.oncomplete = () => { open.result.close(); resolve(); };
+        t.onerror = () => reject(t.error);
+      };
+      open.onerror = () => reject(open.error);
+    }), entries.map(([k, b]) => [k, [...b]]));
+    for (const line of ['setpref string BG1PATH /gallery/zz1', 'setpref int BG1FIRST 1',
+                        'setpref string BG2PATH /gallery/zhuge', 'setpref int BG2FIRST 1']) {
+      assert.equal(await run(line), 'ok ');
+    }
+    await page.reload();
+    await page.waitForFunction(() => window.duelboardTest && duelboardTest.started());
+    // The built-in layout is untouched, nothing was made outside the gallery,
+    // and the good picture after the bad keys is shown.
+    assert.equal(await run('text Manager.P1CLP'), 'ok 8000');
+    assert.deepEqual(await page.evaluate(() => ['/gallery/a', '/gallery/' + 'x'.repeat(300), '/gallery/zz1', '/gallery/zhuge']
+      .map((p) => Module.FS.analyzePath(p).exists)), [false, false, true, true]);
+    assert.equal(await page.evaluate(() => Module.FS.readFile('/assets/layout/Main01.json').length > 1000), true);
+    await page.waitForFunction(() => duelboardTest.pictureSize('/gallery/zz1') !== null);
+    assert.deepEqual(await page.evaluate(() => duelboardTest.pictureSize('/gallery/zz1')), [256, 256]);
+    // The kept 16384 x 16384 picture is refused from its header, never decoded.
+    await page.waitForFunction(() => duelboardTest.notices.some((n) => /too many pixels/.test(n)));
+    assert.equal(await page.evaluate(() => duelboardTest.pictureSize('/gallery/zhuge')), null);
+    const notices = await page.evaluate(() => duelboardTest.notices);
+    assert.equal(notices.filter((n) => /left out/.test(n)).length, 1, notices.join('\n'));
+  });
 });
 
 // Runs in the page: the canvas beside window.png, in blocks. Fonts are set

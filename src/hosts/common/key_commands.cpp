@@ -1,11 +1,9 @@
 #include "hosts/common/key_commands.h"
 
-#include <array>
 #include <string_view>
 #include <vector>
 
-#include "hosts/common/hit_test.h"
-#include "hosts/common/scene_view.h"
+#include "hosts/common/text_field.h"
 
 namespace duelboard {
 
@@ -13,58 +11,24 @@ namespace {
 
 using Handlers = std::vector<std::string_view>;
 
-const Handlers kDigits = {"InputP1Number", "InputP2Number", "InputCal1Number", "InputCal2Number"};
+const Handlers kDigits = {"InputP1Number", "InputP2Number", "InputCal1Number", "InputCal2Number", "StartDigitB"};
+
 const Handlers kDamage = {"InputP1Minus", "InputP2Minus"};
 const Handlers kGain = {"InputP1Plus", "InputP2Plus"};
 // The pad shows either its damage keys or its gain keys; these swap them.
 const Handlers kToDamage = {"InputP1SwitchPToM", "InputP2SwitchPToM"};
 const Handlers kToGain = {"InputP1SwitchMToP", "InputP2SwitchMToP"};
 const Handlers kClear = {"InputP1Clear", "InputP2Clear"};
-const Handlers kBack = {"CancelP1cal", "CancelP2cal", "SwitchMenutomain", "SwitchCointomain", "SwitchDicetomain",
-                        "Cal1DoneB",   "Cal2DoneB",   "Cal1OffB",         "Cal2OffB",         "MainToolOffB"};
+const Handlers kBack = {"CancelP1cal",    "CancelP2cal",  "SwitchMenutomain", "SwitchCointomain", "SwitchDicetomain",
+                        "Cal1DoneB",      "Cal2DoneB",    "Cal1OffB",         "Cal2OffB",         "MainToolOffB",
+                        "DuelOverCloseB", "HistoryBackB", "DuelBackB",        "HistoryClearNoB"};
 const Handlers kQuick = {"InputP1MinusNumber", "InputP2MinusNumber", "InputP1PlusNumber", "InputP2PlusNumber"};
 
-bool BoundTo(const Object& o, const Handlers& handlers) {
-    const Button* button = o.GetButton();
-    if (button == nullptr) return false;
-    for (const Binding& b : button->Bindings()) {
-        if (b.handler == nullptr) continue;
-        for (std::string_view name : handlers) {
-            if (b.handler->name == name) return true;
-        }
-    }
-    return false;
-}
-
-// Where a finger would press the object: the middle of its rectangle.
-Vec2 Middle(const Object& o) {
-    const Vec2 size = o.RectSize();
-    const Vec2 local = size * 0.5f - size * o.Rect().pivot;
-    return o.WorldTransform().Apply(local);
-}
-
-// The controls bound to one of the handlers that a finger could press now,
-// in drawing order.
 std::vector<Object*> Pressable(const Scene& scene, const Handlers& handlers) {
-    std::vector<Object*> found;
-    for (Object* o : ShownInDrawingOrder(scene)) {
-        if (BoundTo(*o, handlers) && ControlAt(scene, Middle(*o)) == o) found.push_back(o);
-    }
-    return found;
+    return PressableBoundTo(scene, handlers);
 }
 
-const Label* CaptionOf(const Object& o) {
-    if (const Label* own = o.GetLabel()) return own;
-    for (const Object* child : o.Children()) {
-        if (const Label* l = child->GetLabel()) return l;
-    }
-    return nullptr;
-}
-
-bool PressTopmost(Runtime& runtime, const Handlers& handlers) {
-    const std::vector<Object*> found = Pressable(runtime.CurrentScene(), handlers);
-    return !found.empty() && runtime.Press(found.back());
-}
+bool PressTopmost(Runtime& runtime, const Handlers& handlers) { return PressTopmostBoundTo(runtime, handlers); }
 
 // Damage and gain work whichever of the two key sets the pad shows: the
 // other set is brought up first, as a finger would.
@@ -74,6 +38,24 @@ bool PressApply(Runtime& runtime, const Handlers& apply, const Handlers& swap) {
 }
 
 }  // namespace
+
+bool TextFieldOpen(Runtime& runtime) { return OpenTextField(runtime.CurrentScene()) != nullptr; }
+
+bool TypeText(Runtime& runtime, const std::string& utf8) {
+    Object* field = OpenTextField(runtime.CurrentScene());
+    if (field == nullptr || utf8.empty()) return false;
+    const Label* caption = CaptionOf(*field);
+    return SetFieldText(runtime, *field, (caption != nullptr ? caption->Text() : std::string()) + utf8);
+}
+
+bool RunTextKey(Runtime& runtime, TextKey key) {
+    switch (key) {
+        case TextKey::Confirm: return PressFieldKey(runtime, FieldKey::Confirm);
+        case TextKey::Erase: return PressFieldKey(runtime, FieldKey::Erase);
+        case TextKey::Cancel: return PressFieldKey(runtime, FieldKey::Cancel);
+    }
+    return false;
+}
 
 bool RunKeyCommand(Runtime& runtime, KeyCommand command, int index) {
     switch (command) {

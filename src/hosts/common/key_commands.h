@@ -24,4 +24,12 @@ enum class KeyCommand {
 // amount's place (0 for F1). False when no control on the screen takes it.
 bool RunKeyCommand(Runtime& runtime, KeyCommand command, int index = 0);
 
+// A text field (the name entry) that a finger could press now takes the
+// keyboard: typed text goes into it, Enter confirms, Backspace erases the
+// last character and Escape cancels; no other key acts meanwhile.
+bool TextFieldOpen(Runtime& runtime);
+bool TypeText(Runtime& runtime, const std::string& utf8);
+enum class TextKey { Confirm, Erase, Cancel };
+bool RunTextKey(Runtime& runtime, TextKey key);
+
 }  // namespace duelboard

@@ -35,19 +35,25 @@ std::string DefaultStorePath(std::string* error) {
     return path;
 }
 
-Runtime::StoreFactory StoreAt(const std::string& path) {
+Runtime::StoreFactory StoreAt(const std::string& path, WindowNotice* notice) {
     if (path.empty()) {
         // One store for the run: a restart closes and reopens it, keeping what it holds.
         std::shared_ptr<PrefStore> memory = MakeMemoryStore();
         return [memory] { return ShareStore(memory); };
     }
-    return [path] {
+    return [path, notice] {
         auto say = [](const std::string& line) { std::fprintf(stderr, "duelboard: %s\n", line.c_str()); };
-        std::string notice;
+        std::string opening;
         SqliteStoreSetup setup;
-        setup.report = say;
-        auto store = OpenSqliteStore(path, &notice, std::move(setup));
-        if (!notice.empty()) say(notice);
+        setup.report = [say, notice](const std::string& line) {
+            say(line);
+            if (notice != nullptr) notice->Say(NoticeKind::SettingNotSaved);
+        };
+        auto store = OpenSqliteStore(path, &opening, std::move(setup));
+        if (!opening.empty()) {
+            say(opening);
+            if (notice != nullptr) notice->Say(StoreNoticeKind(opening));
+        }
         return store;
     };
 }
@@ -63,6 +69,7 @@ std::unique_ptr<Runtime> StartApp(const StartParts& parts, const std::string& sc
     config.ads = parts.ads;
     config.gallery = parts.gallery;
     config.pictures = parts.pictures;
+    config.saver = parts.saver;
     std::string error;
     if (!LoadDeploymentSettings(DefaultDeploymentPath(), &config.settings, &error)) {
         std::fprintf(stderr, "error: %s\n", error.c_str());

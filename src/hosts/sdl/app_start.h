@@ -5,6 +5,7 @@
 #include <string>
 
 #include "hosts/sdl/options.h"
+#include "hosts/sdl/window_notice.h"
 #include "platform/runtime.h"
 
 namespace duelboard::sdl {
@@ -19,9 +20,11 @@ std::string GalleryFolder(const Options& options);
 // with *error set when there is no such folder.
 std::string DefaultStorePath(std::string* error);
 
-// Opens `path` as the store (a notice the store gives goes to standard
-// error); an empty path gives a store in memory.
-Runtime::StoreFactory StoreAt(const std::string& path);
+// Opens `path` as the store; an empty path gives a store in memory. A notice
+// the store gives, at the opening or for a write that failed, goes to
+// standard error and, when `notice` is given (it outlives the store), to the
+// screen.
+Runtime::StoreFactory StoreAt(const std::string& path, WindowNotice* notice = nullptr);
 
 struct StartParts {
     std::shared_ptr<const Layout> layout;
@@ -32,6 +35,8 @@ struct StartParts {
     AdsSdk* ads = nullptr;  // outlives the app
     GalleryPicker* gallery = nullptr;
     PictureLoader* pictures = nullptr;
+    // Where exports go; the window writes them into the documents folder.
+    FileSaver* saver = nullptr;
 };
 
 // Starts the app with the deployment settings of the asset folder and runs

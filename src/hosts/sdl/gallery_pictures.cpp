@@ -3,6 +3,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdio>
+
+#include "hosts/sdl/jpeg_decode.h"
+#include "hosts/sdl/wake_window.h"
 
 #include "platform/picture_file.h"
 
@@ -71,16 +75,23 @@ SurfaceHandle Upright(SurfaceHandle s, int orientation) {
 
 }  // namespace
 
-SurfaceHandle DecodePictureFile(const std::string& path, int maxSide) {
-    std::string bytes;
-    PictureHeader header;
-    if (!ReadPictureFile(path, &bytes, &header)) return nullptr;
-    SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (in == nullptr) return nullptr;
-    SurfaceHandle decoded(IMG_LoadTyped_RW(in, 1, header.format == PictureFormat::Png ? "PNG" : "JPG"));
-    if (!decoded) return nullptr;
-    SurfaceHandle argb(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    decoded.reset();
+SurfaceHandle DecodePicture(const std::string& bytes, const PictureHeader& header, int maxSide) {
+    // The reduction keeps a large JPEG from ever being held at full size;
+    // a PNG has no reduced decoding, and its header kept it within bounds.
+    const int reduction = DecodeReduction(header, maxSide, PictureDecoding::JpegReduced);
+    if (reduction == 0) return nullptr;
+    SurfaceHandle argb;
+    if (header.format == PictureFormat::Jpeg) {
+        argb = DecodeJpeg(bytes, reduction);
+    } else {
+        SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        if (in == nullptr) return nullptr;
+        SurfaceHandle decoded(IMG_LoadTyped_RW(in, 1, "PNG"));
+        if (!decoded) return nullptr;
+        argb.reset(decoded->format->format == SDL_PIXELFORMAT_ARGB8888
+                       ? decoded.release()
+                       : SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    }
     if (!argb) return nullptr;
     int w = 0, h = 0;
     FitPictureSize(argb->w, argb->h, maxSide, &w, &h);
@@ -88,13 +99,97 @@ SurfaceHandle DecodePictureFile(const std::string& path, int maxSide) {
     return Upright(ScaleDown(std::move(argb), w, h), header.orientation);
 }
 
+SurfaceHandle DecodePictureFile(const std::string& path, int maxSide) {
+    std::string bytes;
+    PictureHeader header;
+    if (!ReadPictureFile(path, PictureDecoding::JpegReduced, &bytes, &header)) return nullptr;
+    return DecodePicture(bytes, header, maxSide);
+}
+
+GalleryPictures::GalleryPictures() : thread_([this] { Run(); }) {}
+
+GalleryPictures::~GalleryPictures() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stop_ = true;
+        jobs_.clear();
+    }
+    cv_.notify_all();
+    thread_.join();
+}
+
 bool GalleryPictures::Load(const std::string& path, int maxSize) {
-    SurfaceHandle picture = DecodePictureFile(path, maxSize);
-    if (!picture) return false;
-    Entry& e = pictures_[path];
-    e.surface = std::move(picture);
-    e.version = ++loads_;
+    Job job;
+    if (!ReadPictureFile(path, PictureDecoding::JpegReduced, &job.bytes, &job.header)) {
+        std::fprintf(stderr, "duelboard: cannot use the picture %s: not a whole PNG or JPEG file within the limits\n",
+                     path.c_str());
+        if (refused_) refused_(path);
+        return false;
+    }
+    job.path = path;
+    job.maxSide = maxSize;
+    job.ticket = ++loads_;
+    latest_[path] = job.ticket;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        // A newer load of the same path makes one still waiting pointless.
+        for (auto it = jobs_.begin(); it != jobs_.end();) {
+            it = it->path == path ? jobs_.erase(it) : it + 1;
+        }
+        jobs_.push_back(std::move(job));
+    }
+    cv_.notify_all();
     return true;
+}
+
+bool GalleryPictures::Poll() {
+    std::vector<Done> done;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        done.swap(done_);
+    }
+    bool arrived = false;
+    for (Done& d : done) {
+        // An older load finished after a newer one was asked for, or a
+        // picture that did not decode after all: the images keep what they had.
+        if (!d.surface || latest_[d.path] != d.ticket) continue;
+        Entry& e = pictures_[d.path];
+        e.surface = std::move(d.surface);
+        e.version = d.ticket;
+        arrived = true;
+    }
+    return arrived;
+}
+
+void GalleryPictures::Finish() {
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        cv_.wait(lock, [this] { return jobs_.empty() && !busy_; });
+    }
+    Poll();
+}
+
+void GalleryPictures::Run() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        cv_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
+        if (stop_) {
+            // SDL keeps an error text per thread, freed only for its own threads.
+            SDL_TLSCleanup();
+            return;
+        }
+        Job job = std::move(jobs_.front());
+        jobs_.pop_front();
+        busy_ = true;
+        lock.unlock();
+        SurfaceHandle picture = DecodePicture(job.bytes, job.header, job.maxSide);
+        job.bytes.clear();
+        lock.lock();
+        done_.push_back({std::move(job.path), std::move(picture), job.ticket});
+        busy_ = false;
+        cv_.notify_all();
+        WakeWindow();
+    }
 }
 
 SDL_Surface* GalleryPictures::Find(const std::string& path, std::uint64_t* version) const {

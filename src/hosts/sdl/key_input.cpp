@@ -4,12 +4,27 @@
 
 namespace duelboard::sdl {
 
+bool HandleText(Runtime& runtime, const SDL_TextInputEvent& text) { return TypeText(runtime, text.text); }
+
 bool HandleKey(Runtime& runtime, const SDL_KeyboardEvent& key) {
-    if (key.type != SDL_KEYDOWN || key.repeat != 0) return false;
+    if (key.type != SDL_KEYDOWN) return false;
     const SDL_Keycode k = key.keysym.sym;
     // A phone's own Back button comes as a key too, but names no key of a
     // keyboard: touch-only phones keep the key hints out of sight.
     if (k != SDLK_AC_BACK) runtime.KeyPressed();
+    if (TextFieldOpen(runtime)) {
+        // Held Backspace repeats, as in any text field.
+        switch (k) {
+            case SDLK_RETURN:
+            case SDLK_KP_ENTER: return key.repeat == 0 && RunTextKey(runtime, TextKey::Confirm);
+            case SDLK_BACKSPACE:
+            case SDLK_KP_BACKSPACE: return RunTextKey(runtime, TextKey::Erase);
+            case SDLK_ESCAPE:
+            case SDLK_AC_BACK: return key.repeat == 0 && RunTextKey(runtime, TextKey::Cancel);
+            default: return false;
+        }
+    }
+    if (key.repeat != 0) return false;
     if (k >= SDLK_0 && k <= SDLK_9 && (key.keysym.mod & KMOD_SHIFT) == 0) {
         return RunKeyCommand(runtime, KeyCommand::Digit, static_cast<int>(k - SDLK_0));
     }

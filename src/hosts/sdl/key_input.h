@@ -10,5 +10,7 @@ namespace duelboard::sdl {
 // Acts on a key-down event; false when the key means nothing here or no
 // control takes it.
 bool HandleKey(Runtime& runtime, const SDL_KeyboardEvent& key);
+// Typed text for an open text field; false when none is open.
+bool HandleText(Runtime& runtime, const SDL_TextInputEvent& text);
 
 }  // namespace duelboard::sdl

@@ -58,7 +58,12 @@ MixerSink::MixerSink(const std::map<std::string, ClipSpec>& clips, std::string* 
         // Left up, the audio subsystem keeps ALSA's hot-plug thread running
         // for nothing. Shutting it down waits up to 0.1 s for that thread to
         // wake, so it is done aside and only waited for when the sink goes.
-        if (subsystem_) closer_ = std::thread([] { SDL_QuitSubSystem(SDL_INIT_AUDIO); });
+        if (subsystem_) {
+            closer_ = std::thread([] {
+                SDL_QuitSubSystem(SDL_INIT_AUDIO);
+                SDL_TLSCleanup();
+            });
+        }
         subsystem_ = false;
         return;
     }

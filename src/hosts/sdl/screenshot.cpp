@@ -15,6 +15,8 @@
 #include "hosts/sdl/scene_renderer.h"
 #include "hosts/sdl/sdl_handles.h"
 #include "hosts/sdl/sdl_screen.h"
+#include "hosts/sdl/window_notice.h"
+#include "settings/pref_keys.h"
 
 namespace duelboard::sdl {
 
@@ -54,18 +56,26 @@ int RunScreenshot(const Options& options, std::shared_ptr<const Layout> layout, 
     LocalAds ads;
     SimulatedAdNetwork network(ads, options.adsFail);
     GalleryPictures pictures;
+    // The notices the window would show, on the frames' own clock.
+    WindowNotice notice;
+    pictures.OnRefused([&notice](const std::string&) { notice.Say(NoticeKind::PictureRefused); });
     GalleryScreen gallery(GalleryFolder(options));
-    StartParts parts{std::move(layout), StoreAt(options.store), &screen, &random, nullptr, &ads, &gallery, &pictures};
+    StartParts parts{std::move(layout), StoreAt(options.store, &notice), &screen, &random, nullptr, &ads, &gallery,
+                     &pictures};
     int rc = 0;
     auto runtime = StartApp(parts, options.script, &rc);
     if (!runtime) return rc;
     const long frames = std::lround(static_cast<double>(options.after) / kFrame);
+    notice.Changed(0);
     for (long i = 0; i < frames; ++i) {
         network.Advance(kFrame);
         runtime->Settle();
         runtime->Tick(kFrame);
+        notice.Changed(static_cast<double>(i + 1) * kFrame);
     }
 
+    // The pictures the app loaded are pictured decoded.
+    pictures.Finish();
     SceneRenderer drawer(renderer.get(), runtime->GetLayout(), fonts, &pictures);
     if (gallery.Open()) {
         AwaitThumbnails(gallery, renderer.get());
@@ -73,6 +83,8 @@ int RunScreenshot(const Options& options, std::shared_ptr<const Layout> layout, 
     } else {
         drawer.Draw(runtime->CurrentScene(), width, height);
         AdOverlay(renderer.get(), drawer.Text()).Draw(network, width, height, runtime->CurrentScene().PixelsPerUnit());
+        notice.Draw(renderer.get(), drawer.Text(), width, height,
+                    Read(*runtime->CurrentScene().GetServices().store, key::Language));
     }
     SDL_RenderPresent(renderer.get());
     // The screen has no transparency; blending leaves the alpha a shade

@@ -2,6 +2,7 @@
 
 #include "hosts/sdl/gallery_folder.h"
 #include "hosts/sdl/gallery_pictures.h"
+#include "hosts/sdl/wake_window.h"
 
 namespace duelboard::sdl {
 
@@ -53,19 +54,15 @@ bool ThumbnailWorker::Idle() const {
     return !busy_ && wanted_.empty() && !listFolder_;
 }
 
-void ThumbnailWorker::Wake() const {
-    // SDL_PushEvent may be called from any thread; the window's loop sleeps
-    // in SDL_WaitEventTimeout and redraws when it wakes.
-    SDL_Event e{};
-    e.type = SDL_USEREVENT;
-    SDL_PushEvent(&e);
-}
-
 void ThumbnailWorker::Run() {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
         cv_.wait(lock, [this] { return stop_ || listFolder_ || !wanted_.empty(); });
-        if (stop_) return;
+        if (stop_) {
+            // SDL keeps an error text per thread, freed only for its own threads.
+            SDL_TLSCleanup();
+            return;
+        }
         busy_ = true;
         if (listFolder_) {
             const std::string folder = std::move(*listFolder_);
@@ -83,7 +80,7 @@ void ThumbnailWorker::Run() {
             done_.emplace_back(path, std::move(thumb));
         }
         busy_ = false;
-        Wake();
+        WakeWindow();
     }
 }
 

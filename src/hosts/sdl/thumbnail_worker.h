@@ -42,7 +42,6 @@ public:
 
 private:
     void Run();
-    void Wake() const;
 
     const int side_;
     mutable std::mutex mutex_;

@@ -12,6 +12,7 @@
 #include "hosts/sdl/gallery_folder.h"
 #include "hosts/sdl/icon.h"
 #include "hosts/sdl/key_input.h"
+#include "hosts/sdl/leak_check.h"
 #include "hosts/sdl/mixer_sink.h"
 #include "hosts/sdl/quiet_stderr.h"
 #include "hosts/sdl/sdl_handles.h"
@@ -89,7 +90,7 @@ void ToggleFullScreen(SDL_Window* window) {
 
 WindowLoop::WindowLoop(SDL_Window* window, SDL_Renderer* renderer, Runtime& runtime, FontBook& fonts, SdlScreen& screen,
                        const MixerSink* sink, SimulatedAdNetwork& network, GalleryScreen& gallery,
-                       const GalleryPictures& pictures)
+                       GalleryPictures& pictures, WindowNotice* notice)
     : window_(window),
       renderer_(renderer),
       runtime_(runtime),
@@ -97,6 +98,8 @@ WindowLoop::WindowLoop(SDL_Window* window, SDL_Renderer* renderer, Runtime& runt
       sink_(sink),
       network_(network),
       gallery_(gallery),
+      pictures_(pictures),
+      notice_(notice),
       drawer_(renderer, runtime.GetLayout(), fonts, &pictures),
       overlay_(renderer, drawer_.Text()),
       input_(runtime),
@@ -134,6 +137,12 @@ bool WindowLoop::Pass() {
     runtime_.Tick(elapsed);
     // A list let go of while moving coasts on, frame by frame.
     if (input_.Coast(elapsed)) clock_.Changed(Seconds());
+    if (notice_ != nullptr && notice_->Changed(Seconds())) {
+        redraw_.Invalidate();
+        // On the window's surface the notice's pixels stay until the board
+        // is drawn over them again.
+        if (onSurface_) drawer_.Invalidate();
+    }
     const bool drew = DrawIfChanged();
     if (drew && quitAfterFirstFrame_) return false;
     if (drew) clock_.Changed(Seconds());
@@ -145,7 +154,7 @@ bool WindowLoop::Pass() {
 }
 
 // The gallery's answer reaches the app between frames, and the thumbnails
-// its worker made become textures here.
+// and pictures decoded beside become textures here.
 void WindowLoop::ServeGallery() {
     if (auto answer = gallery_.TakeAnswer()) {
         runtime_.CompletePick(std::move(*answer));
@@ -153,6 +162,11 @@ void WindowLoop::ServeGallery() {
         redraw_.Invalidate();
     }
     if (gallery_.Poll(renderer_)) redraw_.Invalidate();
+    // A picture decoded beside: drawn in full, as its texture is new.
+    if (pictures_.Poll()) {
+        drawer_.Invalidate();
+        redraw_.Invalidate();
+    }
     if (gallery_.Open() != galleryShown_) {
         galleryShown_ = gallery_.Open();
         if (galleryShown_) gallery_.SetLanguage(Read(runtime_.Store(), key::Language));
@@ -209,7 +223,7 @@ void WindowLoop::HandleEvent(const SDL_Event& e) {
                 return;
             }
             break;
-        case SDL_USEREVENT:  // the gallery's worker finished something
+        case SDL_USEREVENT:  // a worker finished a thumbnail or a picture
             return;
         default: break;
     }
@@ -221,9 +235,10 @@ void WindowLoop::HandleEvent(const SDL_Event& e) {
         }
         return;
     }
-    if (e.type == SDL_KEYDOWN) {
+    if (e.type == SDL_KEYDOWN || e.type == SDL_TEXTINPUT) {
         // A house card lies over the whole board: no key reaches beneath it.
-        if (!network_.ShownCard().has_value() && HandleKey(runtime_, e.key)) {
+        if (network_.ShownCard().has_value()) return;
+        if (e.type == SDL_TEXTINPUT ? HandleText(runtime_, e.text) : HandleKey(runtime_, e.key)) {
             clock_.Changed(Seconds());
             redraw_.Invalidate();
         }
@@ -272,6 +287,13 @@ bool WindowLoop::OverlayTakes(const SDL_Event& e) {
     return true;
 }
 
+bool WindowLoop::DrawNotice(const Scene& scene) {
+    if (notice_ == nullptr || !notice_->Shown()) return false;
+    notice_->Draw(renderer_, drawer_.Text(), screen_.Width(), screen_.Height(),
+                  Read(*scene.GetServices().store, key::Language));
+    return true;
+}
+
 bool WindowLoop::DrawIfChanged() {
     if (gallery_.Open()) {
         if (!redraw_.Invalidated()) return false;
@@ -287,6 +309,7 @@ bool WindowLoop::DrawIfChanged() {
     if (!onSurface_) {
         drawer_.Draw(scene, screen_.Width(), screen_.Height());
         overlay_.Draw(network_, screen_.Width(), screen_.Height(), unit);
+        DrawNotice(scene);
         SDL_RenderPresent(renderer_);
         redraw_.Drawn(scene);
         return true;
@@ -303,8 +326,9 @@ bool WindowLoop::DrawIfChanged() {
     if (!look.empty()) {
         for (const SDL_Rect& area : areas) overlay_.Draw(network_, screen_.Width(), screen_.Height(), unit, &area);
     }
+    const bool notice = DrawNotice(scene);
     SDL_RenderFlush(renderer_);
-    if (whole || drawer_.LastArea().w >= screen_.Width()) {
+    if (whole || notice || drawer_.LastArea().w >= screen_.Width()) {
         SDL_UpdateWindowSurface(window_);
     } else if (!areas.empty()) {
         SDL_UpdateWindowSurfaceRects(window_, areas.data(), static_cast<int>(areas.size()));
@@ -344,7 +368,11 @@ int RunWindow(const Options& options, std::shared_ptr<const Layout> layout, Font
     // the window's errors wait for the sound to be ready.
     std::optional<MixerSink> sink;
     std::string problem;
-    Beside sound([&] { sink.emplace(layout->Clips(), &problem); });
+    Beside sound([&] {
+        sink.emplace(layout->Clips(), &problem);
+        // SDL keeps its error text per thread, freed only for threads of its own.
+        SDL_TLSCleanup();
+    });
     auto fail = [&](const char* what) {
         sound.Wait();
         std::fprintf(stderr, "error: %s: %s\n", what, SDL_GetError());
@@ -358,6 +386,7 @@ int RunWindow(const Options& options, std::shared_ptr<const Layout> layout, Font
     if (SurfaceHandle icon(MakeIcon(64)); icon) SDL_SetWindowIcon(window.get(), icon.get());
     RendererHandle renderer = MakeRenderer(window.get());
     if (!renderer) return fail("cannot draw in the window");
+    KeepLoadedLibrariesForLeakCheck();
     sound.Wait();
     if (!problem.empty()) std::fprintf(stderr, "duelboard: %s\n", problem.c_str());
 
@@ -377,13 +406,25 @@ int RunWindow(const Options& options, std::shared_ptr<const Layout> layout, Font
     LocalAds ads;
     SimulatedAdNetwork network(ads, options.adsFail);
     GalleryPictures pictures;
+    WindowNotice notice;
+    pictures.OnRefused([&notice](const std::string&) { notice.Say(NoticeKind::PictureRefused); });
     GalleryScreen gallery(GalleryFolder(options));
-    StartParts parts{layout, StoreAt(storePath), &screen,  &random, sink->Silent() ? nullptr : &*sink,
-                     &ads,   &gallery,           &pictures};
+    // Exports of the history land in the user's documents folder, never in
+    // a folder any input names.
+    FolderSaver saver(DocumentsFolder());
+    StartParts parts{layout,
+                     StoreAt(storePath, &notice),
+                     &screen,
+                     &random,
+                     sink->Silent() ? nullptr : &*sink,
+                     &ads,
+                     &gallery,
+                     &pictures,
+                     &saver};
     int rc = 0;
     auto runtime = StartApp(parts, options.script, &rc);
     if (!runtime) return rc;
-    WindowLoop loop(window.get(), renderer.get(), *runtime, fonts, screen, &*sink, network, gallery, pictures);
+    WindowLoop loop(window.get(), renderer.get(), *runtime, fonts, screen, &*sink, network, gallery, pictures, &notice);
     if (options.quitAfterFirstFrame) loop.QuitAfterFirstFrame();
     loop.Run();
     // The window closed: a clean close writes what the app held back; then

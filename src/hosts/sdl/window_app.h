@@ -20,6 +20,7 @@
 #include "hosts/sdl/scene_renderer.h"
 #include "hosts/sdl/sdl_handles.h"
 #include "hosts/sdl/sdl_screen.h"
+#include "hosts/sdl/window_notice.h"
 #include "platform/layout.h"
 #include "platform/runtime.h"
 
@@ -33,8 +34,8 @@ class WindowLoop {
 public:
     // `sink` may be null (no sound to wait for).
     WindowLoop(SDL_Window* window, SDL_Renderer* renderer, Runtime& runtime, FontBook& fonts, SdlScreen& screen,
-               const MixerSink* sink, SimulatedAdNetwork& network, GalleryScreen& gallery,
-               const GalleryPictures& pictures);
+               const MixerSink* sink, SimulatedAdNetwork& network, GalleryScreen& gallery, GalleryPictures& pictures,
+               WindowNotice* notice = nullptr);
 
     // Ends the loop once the first frame is shown, to time the start.
     void QuitAfterFirstFrame() { quitAfterFirstFrame_ = true; }
@@ -54,6 +55,8 @@ private:
     void HandleEvent(const SDL_Event& e);
     bool OverlayTakes(const SDL_Event& e);
     bool DrawIfChanged();
+    // Draws the notice when one shows; true when it did.
+    bool DrawNotice(const Scene& scene);
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;
@@ -62,6 +65,8 @@ private:
     const MixerSink* sink_;
     SimulatedAdNetwork& network_;
     GalleryScreen& gallery_;
+    GalleryPictures& pictures_;
+    WindowNotice* notice_;  // may be null
     SceneRenderer drawer_;
     AdOverlay overlay_;
     PointerInput input_;

@@ -15,6 +15,7 @@
 #include "hosts/common/pointer_input.h"
 #include "hosts/common/redraw_gate.h"
 #include "hosts/common/scene_view.h"
+#include "hosts/common/text_field.h"
 #include "hosts/web/canvas_renderer.h"
 #include "hosts/web/entry_store.h"
 #include "hosts/web/page_calls.h"
@@ -36,6 +37,7 @@ struct Page {
     std::unique_ptr<PageAudio> audio;
     PageHaptics haptics;
     PageGallery gallery;
+    PageSaver saver;
     Random random;
     std::unique_ptr<Runtime> runtime;
     std::unique_ptr<PointerInput> input;
@@ -44,6 +46,8 @@ struct Page {
     FrameClock clock{60};
     RedrawGate redraw;
     std::string answer;  // the last text handed to the page
+    bool fieldOpen = false;
+    std::string fieldText;
 };
 
 Page* page = nullptr;
@@ -51,6 +55,19 @@ Page* page = nullptr;
 const char* Answer(std::string text) {
     page->answer = std::move(text);
     return page->answer.c_str();
+}
+
+// Shows the page's text field while the name entry is open, hides it once it
+// closes. Run after every press, so that the phone's keyboard opens within
+// the tap that asked for it, as browsers require.
+void SyncTextField() {
+    duelboard::Object* field = duelboard::OpenTextField(page->runtime->CurrentScene());
+    const duelboard::Label* caption = field != nullptr ? duelboard::CaptionOf(*field) : nullptr;
+    const std::string text = caption != nullptr ? caption->Text() : std::string();
+    if ((field != nullptr) == page->fieldOpen && text == page->fieldText) return;
+    page->fieldOpen = field != nullptr;
+    page->fieldText = text;
+    TextField(page->fieldOpen ? 1 : 0, text.c_str());
 }
 
 }  // namespace
@@ -103,6 +120,7 @@ EMSCRIPTEN_KEEPALIVE int duelboard_start(int width, int height) {
     config.gallery = &p->gallery;
     config.pictures = &p->gallery;
     config.haptics = &p->haptics;
+    config.saver = &p->saver;
     auto runtime = Runtime::Start(std::move(config), &error);
     if (!runtime) {
         Notice(("The board cannot be shown: " + error).c_str());
@@ -165,6 +183,7 @@ EMSCRIPTEN_KEEPALIVE void duelboard_pointer(int phase, int id, float x, float y,
         case 2:
             page->input->Up(id, x, y);
             page->redraw.Invalidate();
+            duelboard::web::SyncTextField();
             break;
         default: page->input->CancelAll(); break;
     }
@@ -179,6 +198,8 @@ EMSCRIPTEN_KEEPALIVE int duelboard_key(int command, int index) {
     page->runtime->KeyPressed();
     page->redraw.Invalidate();
     if (command < static_cast<int>(KeyCommand::Digit) || command > static_cast<int>(KeyCommand::Quick)) return 0;
+    // While the name entry is open, its field has the keys.
+    if (duelboard::TextFieldOpen(*page->runtime)) return 0;
     return duelboard::RunKeyCommand(*page->runtime, static_cast<KeyCommand>(command), index) ? 1 : 0;
 }
 
@@ -196,6 +217,7 @@ EMSCRIPTEN_KEEPALIVE const char* duelboard_command(const char* line) {
         return duelboard::web::Answer("error " + error);
     }
     page->runtime->Settle();
+    duelboard::web::SyncTextField();
     std::string text = out.str();
     if (!text.empty() && text.back() == '\n') text.pop_back();
     return duelboard::web::Answer("ok " + text);
@@ -218,18 +240,20 @@ EMSCRIPTEN_KEEPALIVE double duelboard_max_picture_bytes() {
     return static_cast<double>(duelboard::kMaxPictureFileBytes);
 }
 
-// Empty when a picked file may be decoded; otherwise the reason to show.
+// Empty when a picked or kept file may be decoded; otherwise the reason to show.
 // The checks and limits are the window program's: a PNG or JPEG whose header
 // gives a size within the limits and whose whole structure is there.
+// Kept pictures are checked as they are read back at start, before the app
+// has started, so the answer does not depend on it.
 EMSCRIPTEN_KEEPALIVE const char* duelboard_check_picture(const unsigned char* bytes, int count) {
     using namespace duelboard;
-    if (page == nullptr) return "";
     const std::string_view file(reinterpret_cast<const char*>(bytes), count > 0 ? static_cast<std::size_t>(count) : 0);
     PictureHeader header;
-    if (!ReadPictureHeader(file, &header)) return web::Answer("The file is not a PNG or JPEG picture.");
-    if (!WithinPictureLimits(header)) return web::Answer("The picture has too many pixels to show.");
-    if (!PictureLooksComplete(file, header.format)) return web::Answer("The picture is damaged or cut short.");
-    return web::Answer("");
+    if (!ReadPictureHeader(file, &header)) return "The file is not a PNG or JPEG picture.";
+    // The browser decodes a picture whole before it scales it down.
+    if (!WithinPictureLimits(header, PictureDecoding::Whole)) return "The picture has too many pixels to show.";
+    if (!PictureLooksComplete(file, header.format)) return "The picture is damaged or cut short.";
+    return "";
 }
 
 // The file chooser's answer: the kept name, or `has` 0 when cancelled or
@@ -240,6 +264,29 @@ EMSCRIPTEN_KEEPALIVE void duelboard_picked(const char* path, int has) {
         page->runtime->CompletePick(std::string(path));
     else
         page->runtime->CompletePick(std::nullopt);
+    page->redraw.Invalidate();
+}
+
+// The page's text field holds `text`: the whole name as typed so far. The
+// entry may refuse it (a control character, too long); the field then
+// shows what the entry kept.
+EMSCRIPTEN_KEEPALIVE void duelboard_text(const char* text) {
+    using namespace duelboard;
+    if (page == nullptr || text == nullptr) return;
+    if (Object* field = OpenTextField(page->runtime->CurrentScene())) {
+        SetFieldText(*page->runtime, *field, text);
+        page->fieldText.clear();  // the page hears what the entry kept
+        web::SyncTextField();
+        page->redraw.Invalidate();
+    }
+}
+
+// A key of the page's text field: 0 Enter, 2 Escape.
+EMSCRIPTEN_KEEPALIVE void duelboard_text_key(int key) {
+    using namespace duelboard;
+    if (page == nullptr) return;
+    PressFieldKey(*page->runtime, key == 0 ? FieldKey::Confirm : FieldKey::Cancel);
+    web::SyncTextField();
     page->redraw.Invalidate();
 }
 

@@ -35,6 +35,11 @@ EM_JS(void, db_notice, (const char* text), { duelboardPage.notice(UTF8ToString(t
 EM_JS(void, db_gallery_pick, (int maxSize), { duelboardPage.gallery.pick(maxSize); });
 EM_JS(int, db_gallery_load, (const char* path, int maxSize),
       { return duelboardPage.gallery.load(UTF8ToString(path), maxSize) ? 1 : 0; });
+EM_JS(int, db_save_file, (const char* name, const char* mime, const char* content), {
+    return duelboardPage.files.save(UTF8ToString(name), UTF8ToString(mime), UTF8ToString(content)) ? 1 : 0;
+});
+EM_JS(void, db_text_field, (int open, const char* text),
+      { duelboardPage.textField.set(open !== 0, UTF8ToString(text)); });
 // clang-format on
 
 namespace duelboard::web {
@@ -56,5 +61,9 @@ int StorageSet(const char* name, const char* value) { return db_storage_set(name
 void Notice(const char* text) { db_notice(text); }
 void GalleryPick(int maxSize) { db_gallery_pick(maxSize); }
 int GalleryLoad(const char* path, int maxSize) { return db_gallery_load(path, maxSize); }
+int SaveFile(const char* name, const char* mimeType, const char* content) {
+    return db_save_file(name, mimeType, content);
+}
+void TextField(int open, const char* text) { db_text_field(open, text); }
 
 }  // namespace duelboard::web

@@ -39,4 +39,11 @@ void GalleryPick(int maxSize);
 // Whether a picture kept under `path` exists; its decoding starts.
 int GalleryLoad(const char* path, int maxSize);
 
+// Offers a file the app made: the share sheet where the browser has one for
+// files, else a download. 1 once it is handed over.
+int SaveFile(const char* name, const char* mimeType, const char* content);
+// The page's text field for the name entry: shown with `text` while the
+// entry is open (`open` 1), hidden otherwise.
+void TextField(int open, const char* text);
+
 }  // namespace duelboard::web

@@ -44,6 +44,17 @@ bool PageStorage::Set(const std::string& name, const std::string& value) {
     return StorageSet(name.c_str(), value.c_str()) != 0;
 }
 
+bool PageSaver::Save(const std::string& name, const std::string& mimeType, const std::string& content,
+                     std::string* where) {
+    // The page takes text; a NUL would cut the file short.
+    if (content.find('\0') != std::string::npos || SaveFile(name.c_str(), mimeType.c_str(), content.c_str()) == 0) {
+        *where = "the browser did not take the file";
+        return false;
+    }
+    *where = name;
+    return true;
+}
+
 void PageGallery::Pick(const std::string&, const std::string&, int maxSize, Completion done) {
     // A new request replaces one still pending; the page's chooser is one
     // element, opened again.

@@ -8,6 +8,7 @@
 
 #include "hosts/web/entry_store.h"
 #include "platform/components.h"
+#include "platform/file_saver.h"
 #include "platform/gallery.h"
 #include "platform/haptics.h"
 #include "platform/layout.h"
@@ -45,6 +46,14 @@ public:
     bool Available() override;
     std::optional<std::string> Get(const std::string& name) override;
     bool Set(const std::string& name, const std::string& value) override;
+};
+
+// Exports leave as a download, or through the share sheet where the browser
+// offers one for files.
+class PageSaver : public FileSaver {
+public:
+    bool Save(const std::string& name, const std::string& mimeType, const std::string& content,
+              std::string* where) override;
 };
 
 // Picked pictures are kept in IndexedDB under a name of ours,

@@ -365,6 +365,30 @@
   // Picked pictures are kept in IndexedDB under "/gallery/<name>"; each name
   // is also an empty file in the program's file system, so that the app finds
   // the stored name at the next start.
+  //
+  // Whatever else the store holds (another page of this site, an older build,
+  // a hand in the browser's tools) must not reach the program's files: a key
+  // is a kept name only inside the gallery's folder, a plain file name, and
+  // short. Names made here are far inside it.
+  const KEPT_NAME = /^\/gallery\/[0-9A-Za-z_-][0-9A-Za-z._-]{0,63}$/;
+  const keptName = (key) => typeof key === 'string' && KEPT_NAME.test(key);
+
+  // Empty when the picture may be decoded, else the reason to show: the
+  // program's own checks, before anything decodes it.
+  function pictureRefusal(blob) {
+    if (blob.size > Module._duelboard_max_picture_bytes()) return Promise.resolve('The picture is too large a file to show.');
+    return blob.arrayBuffer().then((data) => {
+      const bytes = new Uint8Array(data);
+      const at = Module._malloc(Math.max(1, bytes.length));
+      try {
+        Module.HEAPU8.set(bytes, at);
+        return Module.ccall('duelboard_check_picture', 'string', ['number', 'number'], [at, bytes.length]);
+      } finally {
+        Module._free(at);
+      }
+    });
+  }
+
   const gallery = {
     db: null,
     open() {
@@ -387,11 +411,21 @@
         t.onabort = () => reject(t.error);
       }));
     },
-    // Before the app starts: the names kept, as files.
+    // Before the app starts: the names kept, as files. A key that is no kept
+    // name is skipped, and the others still come; the page says so once.
     restore() {
-      return this.transact('readonly', (s) => s.getAllKeys()).then((names) => {
+      return this.transact('readonly', (s) => s.getAllKeys()).then((keys) => {
         if (!Module.FS.analyzePath('/gallery').exists) Module.FS.mkdir('/gallery');
-        for (const name of names) Module.FS.writeFile(String(name), '');
+        const skipped = [];
+        for (const key of keys) {
+          try {
+            if (keptName(key)) Module.FS.writeFile(key, ''); else skipped.push(key);
+          } catch (e) { skipped.push(key); }
+        }
+        if (skipped.length > 0) {
+          console.warn('duelboard: kept picture names left out: ' + skipped.map((k) => JSON.stringify(String(k).slice(0, 80))).join(', '));
+          notice('Some pictures kept in this browser were left out: their names are not the gallery\'s.');
+        }
       }).catch(() => {});
     },
     pick(maxSize) {
@@ -414,21 +448,7 @@
         const file = chooser.files && chooser.files[0];
         if (!file) { answer(null); return; }
         // Checked before anything decodes it, as the window program checks.
-        if (file.size > Module._duelboard_max_picture_bytes()) {
-          notice('The picture is too large a file to show.');
-          answer(null);
-          return;
-        }
-        file.arrayBuffer().then((data) => {
-          const bytes = new Uint8Array(data);
-          const at = Module._malloc(Math.max(1, bytes.length));
-          let why;
-          try {
-            Module.HEAPU8.set(bytes, at);
-            why = Module.ccall('duelboard_check_picture', 'string', ['number', 'number'], [at, bytes.length]);
-          } finally {
-            Module._free(at);
-          }
+        pictureRefusal(file).then((why) => {
           if (why) { notice(why); answer(null); return; }
           const name = '/gallery/' + Date.now().toString(36) + Math.floor(Math.random() * 1e6).toString(36);
           return this.transact('readwrite', (s) => s.put(file, name)).then(() => {
@@ -442,7 +462,7 @@
       chooser.click();
     },
     load(path, maxSize) {
-      if (!path.startsWith('/gallery/') || !Module.FS.analyzePath(path).exists) return false;
+      if (!keptName(path) || !Module.FS.analyzePath(path).exists) return false;
       pictures.delete(path);
       this.decode(path, maxSize);
       return true;
@@ -452,7 +472,14 @@
       let e = pictures.get(path);
       if (!e) { e = { ready: false, failed: false, source: null, tints: new Map() }; pictures.set(path, e); }
       this.transact('readonly', (s) => s.get(path)).then((blob) => {
-        if (!blob) throw new Error('gone');
+        if (!(blob instanceof Blob)) throw new Error('gone');
+        // A kept picture gets the checks a picked one got: what the store
+        // holds may come from an older build, or from anyone.
+        return pictureRefusal(blob).then((why) => {
+          if (why) { notice(why); throw new Error(why); }
+          return blob;
+        });
+      }).then((blob) => {
         // Stood upright as the camera recorded it, as the window program does.
         return createImageBitmap(blob, { imageOrientation: 'from-image' }).then((full) => {
           const k = maxSize > 0 ? Math.min(1, maxSize / Math.max(full.width, full.height)) : 1;
@@ -552,6 +579,8 @@
     // Held keys do not repeat; the browser keeps its own shortcuts; a
     // phone's on-screen keyboard sends keys it cannot name.
     if (!started || e.repeat || e.isComposing || e.key === 'Unidentified') return;
+    // The name entry's own field takes its keys itself.
+    if (e.target instanceof HTMLInputElement) return;
     if (e.ctrlKey || e.metaKey || e.altKey) return;
     const [command, index] = keyCommand(e.key);
     if (command >= 0) e.preventDefault();
@@ -625,7 +654,79 @@
     });
   }
 
-  window.duelboardPage = { canvas: canvasCalls, audio, wake: wakeLock, haptics, storage, notice, gallery };
+  // ---- exports: the share sheet where the browser has one for files, else a download
+  const files = {
+    saved: [],
+    save(name, mime, text) {
+      const blob = new Blob([text], { type: mime });
+      files.saved.push({ name, mime, text });
+      const download = () => {
+        const url = URL.createObjectURL(blob);
+        const a = document.createElement('a');
+        a.href = url;
+        a.download = name;
+        a.style.display = 'none';
+        document.body.appendChild(a);
+        a.click();
+        a.remove();
+        setTimeout(() => URL.revokeObjectURL(url), 60000);
+      };
+      try {
+        const file = new File([blob], name, { type: mime });
+        if (navigator.canShare && navigator.share && navigator.canShare({ files: [file] })) {
+          // A player who closes the sheet chose not to; any other failure downloads.
+          navigator.share({ files: [file], title: name }).catch((err) => {
+            if (!err || err.name !== 'AbortError') download();
+          });
+          return true;
+        }
+      } catch (err) { /* no File or no share: download */ }
+      download();
+      return true;
+    },
+  };
+
+  // ---- the name entry's text field: the phone's own keyboard types into it
+  const nameInput = document.createElement('input');
+  nameInput.type = 'text';
+  nameInput.id = 'duelboard-name';
+  nameInput.setAttribute('aria-label', 'Player name');
+  nameInput.autocomplete = 'off';
+  nameInput.spellcheck = false;
+  nameInput.hidden = true;
+  Object.assign(nameInput.style, {
+    position: 'fixed', top: '8px', left: '50%', transform: 'translateX(-50%)', zIndex: '10',
+    width: 'min(90vw, 30em)', fontSize: '20px', padding: '8px 12px', borderRadius: '10px',
+    border: '2px solid #ffd479', background: '#141920', color: '#f2f4f8',
+  });
+  document.body.appendChild(nameInput);
+  const textField = {
+    set(open, text) {
+      if (open) {
+        if (nameInput.value !== text) nameInput.value = text;
+        if (nameInput.hidden) {
+          nameInput.hidden = false;
+          nameInput.focus();
+        }
+      } else if (!nameInput.hidden) {
+        nameInput.hidden = true;
+        nameInput.blur();
+      }
+    },
+  };
+  nameInput.addEventListener('input', () => {
+    if (!started) return;
+    Module.ccall('duelboard_text', null, ['string'], [nameInput.value]);
+    wake();
+  });
+  nameInput.addEventListener('keydown', (e) => {
+    if (!started || (e.key !== 'Enter' && e.key !== 'Escape')) return;
+    e.preventDefault();
+    Module._duelboard_text_key(e.key === 'Enter' ? 0 : 2);
+    wake();
+  });
+
+  window.duelboardPage = { canvas: canvasCalls, audio, wake: wakeLock, haptics, storage, notice, gallery, files, textField };
 
   // What the browser tests use: the driver protocol's lines, where on the
   // page an object lies, and the page's own figures.
@@ -649,6 +750,7 @@
     wakeWanted: () => wakeLock.wanted,
     soundsStarted: () => audio.started.slice(),
     rotated: () => rotated,
+    savedFiles: () => files.saved.slice(),
   };
 
   window.Module = {
