@@ -4,6 +4,8 @@
 #include <string>
 
 #include "app/app_classes.h"
+#include "duel/manager.h"
+#include "model/duel.h"
 #include "platform/runtime.h"
 
 namespace duelboard::bench {
@@ -30,5 +32,15 @@ struct Board {
         app = Runtime::Start(std::move(config), &error);
     }
 };
+
+// Takes the newest row off the log again, in the model and on the screen,
+// so that every pass of a benchmark meets the same log.
+inline void DropNewestRow(Manager& m) {
+    Duel& d = CurrentDuel();
+    if (d.log.empty()) return;
+    d.log.pop_back();
+    --d.logNumber;
+    m.LogRows().SetCount(d.log.size());
+}
 
 }  // namespace duelboard::bench

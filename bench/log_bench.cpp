@@ -1,5 +1,7 @@
-// What the duel log costs as it grows: a new row with its frame, and
-// opening the log, at 10, 1,000 and 10,000 rows.
+// What the duel log costs as it grows: a new row with its frame, opening
+// the log, scrolling it, and the memory a row takes. The log is a view over
+// the model's entries (platform/recycled_list.h), so none of it should
+// depend on the number of rows.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -25,12 +27,11 @@ void BM_LogAdd(benchmark::State& state) {
     Board board;
     Manager* m = board.app->CurrentScene().Find<Manager>();
     Fill(board, m, state.range(0));
-    Scene& scene = board.app->CurrentScene();
     for (auto _ : state) {
         m->LogAdd(1, 0, 100);
         board.app->Tick(kFrame);
         state.PauseTiming();
-        scene.Destroy(m->LogParent->Children().back());
+        bench::DropNewestRow(*m);
         board.app->Tick(kFrame);
         state.ResumeTiming();
     }
@@ -52,9 +53,30 @@ void BM_OpenLog(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_OpenLog)->Arg(10)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_OpenLog)->Arg(100)->Arg(10000)->Arg(100000);
 
-// The heap a row of the log takes, rows, labels, behaviour and all.
+// The open log scrolled and its frame: by a drag's step of 2.5 rows back and
+// forth (second argument 125 units), or from end to end (a fling to the
+// first row and back to the newest).
+void BM_ScrollLog(benchmark::State& state) {
+    Board board;
+    Manager* m = board.app->CurrentScene().Find<Manager>();
+    Fill(board, m, state.range(0));
+    m->LogB();
+    board.app->Tick(kFrame);
+    Object* view = m->LogParent->Parent();
+    auto by = static_cast<float>(state.range(1));
+    for (auto _ : state) {
+        view->ScrollBy(by);
+        board.app->Tick(kFrame);
+        by = -by;
+    }
+    state.counters["rows"] = static_cast<double>(state.range(0));
+    state.counters["row_objects"] = static_cast<double>(m->LogParent->Children().size());
+}
+BENCHMARK(BM_ScrollLog)->Args({100, 125})->Args({100000, 125})->Args({100, 1000000000})->Args({100000, 1000000000});
+
+// The heap a row of the log takes, model entry, kept rows and screen alike.
 void BM_LogMemoryPerRow(benchmark::State& state) {
     for (auto _ : state) {
         Board board;

@@ -47,6 +47,9 @@ protected:
         return o;
     }
     const std::string& Text(const std::string& name) { return Named(name)->GetLabel()->Text(); }
+    // The rows of the duel log, shown or scrolled away: the screen holds
+    // objects only for those in sight.
+    std::size_t LogRows() { return manager().LogRows().Count(); }
     bool Shown(const std::string& name) { return Named(name)->ActiveInHierarchy(); }
     // Presses the control called `name` as a person would.
     void Press(const std::string& name) { EXPECT_TRUE(app->Press(Named(name))) << "cannot press " << name; }

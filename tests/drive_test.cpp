@@ -197,30 +197,42 @@ TEST(Drive, ReachesTheBoardsNewObjectsByName) {
 
 // With the log open and fuller than its view, an undo's row takes the place
 // of the last row in view, where the newest row stood when the log opened.
+// The list keeps objects only for the rows near the view, so rows are found
+// by their number, not by their place among the list's children.
 TEST(Drive, TheOpenLogShowsTheUndoRowAtOnce) {
-    const std::string board = std::string(DUELBOARD_ASSET_DIR) + "/layout/Main01.json";
-    std::string script = "tick 2\n";
-    for (int i = 0; i < 10; ++i) {
-        script += "call Manager.SwitchmaintoP1cal\ncall Manager.InputP1Number \"100\"\ncall Manager.InputP1Minus\n";
+    const std::vector<std::string> board = {"--layout", std::string(DUELBOARD_ASSET_DIR) + "/layout/Main01.json"};
+    std::string duel = "tick 2\n";
+    for (int i = 0; i < 30; ++i) {
+        duel += "call Manager.SwitchmaintoP1cal\ncall Manager.InputP1Number \"100\"\ncall Manager.InputP1Minus\n";
     }
-    script += "call Manager.LogB\ntick 0.1\npos Manager.LogParent/9\n";
-    script += "call Manager.UndoB\ntick 0.1\nshown Manager.LogParent/10\npos Manager.LogParent/10\n";
-    script += "text Manager.LogParent/10:LogPan.logp1in\npos Manager.LogParent/9\ntext Manager.P1CLP\n";
-    const Outcome r = Drive(script, {"--layout", board}, AppClasses());
-    ASSERT_EQ(r.code, 0) << r.err;
-    std::istringstream answers(r.out);
-    std::string newestAtOpen, shown, undoRow, undoText, before, total;
-    std::getline(answers, newestAtOpen);
-    std::getline(answers, shown);
-    std::getline(answers, undoRow);
-    std::getline(answers, undoText);
-    std::getline(answers, before);
-    std::getline(answers, total);
-    EXPECT_EQ(shown, "1");
-    EXPECT_EQ(undoRow, newestAtOpen);
-    EXPECT_NE(before, newestAtOpen) << "the rows moved up by one";
-    EXPECT_EQ(undoText, "\xE2\x86\xB6 -100");
-    EXPECT_EQ(total, "7100");
+    duel += "call Manager.LogB\ntick 0.1\n";
+    const std::string undo = "call Manager.UndoB\ntick 0.1\n";
+    // Where the row numbered `number` stands, after `script`; empty when no
+    // object shows it.
+    const auto rowAt = [&](const std::string& script, const std::string& number) {
+        const Outcome count = Drive(script + "children Manager.LogParent\n", board, AppClasses());
+        EXPECT_EQ(count.code, 0) << count.err;
+        const int rows = std::stoi(count.out);
+        std::string queries = script;
+        for (int i = 0; i < rows; ++i) {
+            const std::string row = "Manager.LogParent/" + std::to_string(i);
+            queries += "text " + row + ":LogPan.logno\nshown " + row + "\npos " + row + "\n";
+        }
+        const Outcome r = Drive(queries, board, AppClasses());
+        EXPECT_EQ(r.code, 0) << r.err;
+        std::istringstream answers(r.out);
+        std::string no, shown, pos;
+        while (std::getline(answers, no) && std::getline(answers, shown) && std::getline(answers, pos)) {
+            if (no == number && shown == "1") return pos;
+        }
+        return std::string();
+    };
+    const std::string newestAtOpen = rowAt(duel, "30");
+    ASSERT_FALSE(newestAtOpen.empty());
+    EXPECT_EQ(rowAt(duel + undo, "31"), newestAtOpen);
+    EXPECT_NE(rowAt(duel + undo, "30"), newestAtOpen) << "the rows moved up by one";
+    const Outcome texts = Drive(duel + undo + "text Manager.P1CLP\nvalue Manager.logno\n", board, AppClasses());
+    EXPECT_EQ(texts.out, "5100\n31\n");
 }
 
 }  // namespace

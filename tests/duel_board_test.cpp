@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <limits>
+#include <set>
 #include <utility>
 #include "settings/pref_keys.h"
 
@@ -145,6 +146,52 @@ TEST_F(DuelBoard, TheLogListScrollsWithinItsRows) {
     manager().InputP1Times2();
     manager().LogB();
     EXPECT_NEAR(topGap(), -250, 1e-3) << "a new row brings the newest end back";
+}
+
+// A log of 100,000 rows holds screen objects for the rows in sight only:
+// opening it and scrolling it from end to end keeps the same few row
+// objects, each reading the entry at its place.
+TEST_F(DuelBoard, AHundredThousandRowsHoldObjectsOnlyForTheRowsInSight) {
+    const auto objects = [this] {
+        std::size_t n = 0;
+        scene().ForEachObject([&n](Object*) { ++n; });
+        return n;
+    };
+    const std::size_t empty = objects();
+    // The model's rows straight in, the last one as a change adds it.
+    for (int i = 0; i < 99999; ++i) CurrentDuel().AddLogRow(1 + i % 2, kDamage, 1);
+    manager().LogAdd(2, kDamage, 1);
+    manager().LogB();
+    Object* view = Named("LogView");
+    Object* list = Named("LogParent");
+    const std::set<Object*> rows(list->Children().begin(), list->Children().end());
+    // Eight rows in sight, one cut at each edge, two kept on either side.
+    ASSERT_LE(rows.size(), 8u + 1 + 2 * RecycledList::kBeside);
+    const std::size_t held = objects();
+    EXPECT_LE(held - empty, rows.size() * 6) << "a row and its five labels";
+    const struct {
+        float by;
+        const char* what;
+    } steps[] = {{0, "opened"},
+                 {1e9f, "the first rows"},
+                 {-2.5e6f, "the middle"},
+                 {-1e9f, "the newest"},
+                 {475, "a little back"}};
+    for (const auto& s : steps) {
+        view->ScrollBy(s.by);
+        Tick(0.02f);
+        EXPECT_EQ(std::set<Object*>(list->Children().begin(), list->Children().end()), rows) << s.what;
+        EXPECT_EQ(objects(), held) << s.what;
+        const std::size_t first = manager().LogRows().First();
+        for (std::size_t k = 0; k < list->Children().size(); ++k) {
+            Object* row = list->Children()[k];
+            EXPECT_EQ(RowText(row, "logno"), IntText(static_cast<std::int32_t>(first + k + 1))) << s.what;
+            EXPECT_EQ(RowText(row, (first + k) % 2 == 0 ? "logp1in" : "logp2in"), "-1") << s.what;
+            EXPECT_EQ(RowText(row, (first + k) % 2 == 0 ? "logp2in" : "logp1in"), "") << s.what;
+        }
+    }
+    // The view's upper edge 9.5 rows above the newest eight's, two kept above it.
+    EXPECT_EQ(manager().LogRows().First(), 100000u - 8 - 10 - RecycledList::kBeside);
 }
 
 TEST_F(DuelBoard, OpeningTheLogClosesOtherPanelsAndClosingItClosesNothing) {

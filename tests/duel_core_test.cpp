@@ -28,7 +28,7 @@ protected:
     }
     Label minus[2] = {Caption("-999999"), Caption("-999999")};
     Label plus = Caption("1000");
-    int Rows() { return static_cast<int>(Named("LogParent")->Children().size()); }
+    int Rows() { return static_cast<int>(LogRows()); }
     // The newest row's label `field`.
     const std::string& Row(const std::string& field) {
         Object* row = Named("LogParent")->Children().back();

@@ -115,7 +115,7 @@ protected:
 
 TEST_F(Resume, PutsBackEveryPartOfTheDuelExactlyWithTheTimersPaused) {
     PlayADuel();
-    ASSERT_EQ(Named("LogParent")->Children().size(), 22u);
+    ASSERT_EQ(LogRows(), 22u);
     ASSERT_TRUE(manager().Timerbool);
     const Values before = Now();
     std::map<std::string, std::string> board = Board();

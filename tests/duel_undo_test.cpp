@@ -28,7 +28,7 @@ protected:
         Label caption = Caption(amount);
         manager().InputP1PlusNumber(&caption);
     }
-    std::size_t Rows() { return Named("LogParent")->Children().size(); }
+    std::size_t Rows() { return LogRows(); }
     std::string Newest(const std::string& field) {
         for (Object* c : Named("LogParent")->Children().back()->Children()) {
             if (c->Name() == field) return c->GetLabel()->Text();

@@ -145,9 +145,7 @@ protected:
         EXPECT_GE(m.MatchP1Qty, 0) << where;
         EXPECT_GE(m.MatchP2Qty, 0) << where;
         EXPECT_GE(Manager::logno, 0) << where;
-        std::size_t rows = 0;
-        for (const Object* row : m.LogParent->Children()) rows += row->Exists() ? 1u : 0u;
-        EXPECT_EQ(static_cast<std::size_t>(Manager::logno), rows) << where;
+        EXPECT_EQ(static_cast<std::size_t>(Manager::logno), m.LogRows().Count()) << where;
         if (const auto* counter = scene().Find<Counter>()) {
             for (std::int32_t count : counter->counterqty) EXPECT_GE(count, 0) << where;
         }

@@ -104,7 +104,7 @@ TEST_F(KeptDuelTest, AChangeWritesTheSameAtTenThousandRowsAsAtTen) {
     app->Restart();
     Tick(0.5f);
     Press("ResumeBTool");
-    EXPECT_EQ(Named("LogParent")->Children().size(), 10001u);
+    EXPECT_EQ(LogRows(), 10001u);
     EXPECT_EQ(Manager::logno, 10001);
 }
 

@@ -110,7 +110,11 @@ void BM_DrawLogRowAdded(benchmark::State& state) {
         d.board.app->Tick(kFrame);
         d.canvas.Draw(scene);
         state.PauseTiming();
-        scene.Destroy(d.m->LogParent->Children().back());
+        // Drawn without the row, so the next pass draws the list moving by
+        // one row again rather than a frame it has already drawn.
+        bench::DropNewestRow(*d.m);
+        d.board.app->Tick(kFrame);
+        d.canvas.Draw(scene);
         state.ResumeTiming();
     }
 }

@@ -25,6 +25,10 @@ void LogPan::Show(const LogEntry& entry) {
     logno->SetText(IntText(entry.number));
     logp1lp->SetText(IntText(entry.p1));
     logp2lp->SetText(IntText(entry.p2));
+    // A row shows one entry after another as the list scrolls: the cell of
+    // the player who did not act is blank, as the template has it.
+    logp1in->SetText("");
+    logp2in->SetText("");
     const std::string change = ChangeCellText(entry);
     if (change.empty()) return;
     Label* cell = entry.player == 2 ? logp2in : entry.player == 1 ? logp1in : nullptr;

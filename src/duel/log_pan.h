@@ -18,7 +18,7 @@ public:
     // Fills a new row from the duel's totals and number as they stand.
     void LogLPUpdate(std::int32_t player, std::int32_t side, std::int32_t amount);
     void LogPanB() {}
-    // Fills the row of one entry of the duel's log.
+    // Paints the row with one entry of the duel's log, whatever it showed before.
     void Show(const LogEntry& entry);
 
     Label* logno = nullptr;

@@ -17,6 +17,7 @@
 #include "model/duel_record.h"
 #include "model/kept_duel.h"
 #include "platform/behaviour.h"
+#include "platform/recycled_list.h"
 #include "platform/services.h"
 
 namespace duelboard {
@@ -75,6 +76,9 @@ public:
 
     // Duel log.
     void LogAdd(std::int32_t logplayer, std::int32_t logside, std::int32_t logp1m);
+    // The log list over the model's entries: LogParent, with copies of
+    // LogCalPanPrefeb for the rows in sight.
+    RecycledList& LogRows();
     void LogB();
     void LogReset();
 
@@ -404,10 +408,11 @@ private:
     // The change to `total` into the model; then the exact total, the typed
     // amount emptied, the pad closed, the log row, the sound.
     void FinishChange(const Pad& pad, std::int64_t total, std::int32_t side, std::int32_t amount);
-    // A row of the log list for the model's newest entry.
+    // The log list for the model's newest entry: the list holds one item
+    // per entry of the model's log and paints rows for those in sight.
     void ShowRow(const LogEntry& entry);
-    // The log's list scrolled so that its newest row is the last in view.
-    void ScrollLogToNewest();
+    // Paints a row of the log list for entry `item` of the model's log.
+    void PaintRow(Object& row, std::size_t item);
     // Writes what the typed amount would give, or empties the preview.
     void Preview(const Pad& pad);
     void UndoCheck();

@@ -1,4 +1,6 @@
-// The duel log: one numbered row per change of life points.
+// The duel log: one numbered row per change of life points. The rows are the
+// model's entries; the list on the screen holds objects only for the rows in
+// sight (platform/recycled_list.h).
 #include "duel/log_pan.h"
 #include "duel/manager.h"
 #include "model/duel_history.h"
@@ -7,29 +9,21 @@
 
 namespace duelboard {
 
-namespace {
-constexpr const char* kRowTag = "LogPanTag";
-constexpr float kRowHeight = 50;
-constexpr float kRowsInView = 8;
-}  // namespace
-
 void Manager::LogAdd(std::int32_t logplayer, std::int32_t logside, std::int32_t logp1m) {
     D().AddLogRow(logplayer, logside, logp1m);
     ShowRow(D().log.back());
 }
 
-void Manager::ShowRow(const LogEntry& entry) {
-    Object* row = GetScene().Instantiate(*LogCalPanPrefeb, LogParent);
-    if (auto* pan = dynamic_cast<LogPan*>(row->FindBehaviour(LogPan::kClassName))) pan->Show(entry);
-    // An undo is made with the log open: its row would land below the view,
-    // out of sight until the log was opened again.
-    if (LogCan->ActiveInHierarchy()) ScrollLogToNewest();
+RecycledList& Manager::LogRows() {
+    return GetScene().Recycle(LogParent, *LogCalPanPrefeb,
+                              [this](Object& row, std::size_t item) { PaintRow(row, item); });
 }
 
-void Manager::ScrollLogToNewest() {
-    // The list holds the rows and nothing else.
-    const auto rows = static_cast<float>(LogParent->Children().size());
-    LogParent->SetCornerOffset({0, kRowHeight * rows - kRowHeight * kRowsInView});
+void Manager::ShowRow(const LogEntry& /*entry*/) { LogRows().SetCount(D().log.size()); }
+
+void Manager::PaintRow(Object& row, std::size_t item) {
+    if (item >= D().log.size()) return;
+    if (auto* pan = dynamic_cast<LogPan*>(row.FindBehaviour(LogPan::kClassName))) pan->Show(D().log[item]);
 }
 
 void Manager::LogB() {
@@ -37,7 +31,8 @@ void Manager::LogB() {
         LogCan->SetActive(false);
     } else {
         LogCan->SetActive(true);
-        ScrollLogToNewest();
+        // The list is as long as the log, whichever shape the panel has now.
+        LogRows().SetCount(D().log.size());
         OffUpToolCan();
         CounterCanOff();
         TurnCan->SetActive(false);
@@ -50,18 +45,15 @@ void Manager::LogB() {
 }
 
 void Manager::LogReset() {
-    // Every row goes, hidden ones too: with the board hidden behind the menu
-    // or a pad, a search of shown objects would keep the old rows while the
-    // numbering starts again, and the log would hold two rows numbered 1.
-    LogCan->SetActive(true);
-    // Newest first: each row then leaves from the end of its list.
-    const std::vector<Object*> rows = GetScene().FindTagged(kRowTag, true);
-    for (auto row = rows.rbegin(); row != rows.rend(); ++row) GetScene().Destroy(*row);
-    LogCan->SetActive(false);
+    // The rows go with the model's entries, shown or not: with the board
+    // hidden behind the menu or a pad, old rows would stay beside the
+    // numbering that starts again.
     ++logResets_;
     // A change whose row is gone cannot be taken back.
     D().ClearLog();
     D().BeginTimeline(NowUnixMs());
+    LogRows().SetCount(0);
+    LogCan->SetActive(false);
     UndoCheck();
 }
 

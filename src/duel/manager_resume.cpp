@@ -224,10 +224,8 @@ void Manager::ApplyDuel(const DuelRecord& d) {
     Cal2update();
 
     LogReset();
-    for (const DuelRecord::Row& r : d.rows) {
-        duel.log.push_back(EntryOf(r));
-        ShowRow(duel.log.back());
-    }
+    for (const DuelRecord::Row& r : d.rows) duel.log.push_back(EntryOf(r));
+    if (!duel.log.empty()) ShowRow(duel.log.back());
     duel.logNumber = d.logno;
     for (const DuelRecord::Undo& u : d.undo) {
         UndoStep step{u.player, u.p1before, u.p2before, kDamage, 0};

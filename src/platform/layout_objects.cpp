@@ -314,7 +314,10 @@ bool ExpandEntries(const JsonValue& list, const std::string& where, std::vector<
         // then only the shared part, not every item again.
         const json items = std::move(entry["each"]);
         entry.erase("each");
-        const std::string path = entry.value("path", std::string("?"));
+        // A path that is no text is refused below, with the other entries.
+        const std::string path = entry.contains("path") && entry["path"].is_string()
+                                     ? entry["path"].template get<std::string>()
+                                     : std::string("?");
         if (!items.is_array() || items.empty()) return p.Fail(path, "\"each\" must be a non-empty list");
         if (items.size() > 1000) return p.Fail(path, "\"each\" holds too many items");
         int columns = 0;
@@ -334,7 +337,10 @@ bool ExpandEntries(const JsonValue& list, const std::string& where, std::vector<
             json e = entry;
             e.erase("grid");
             e.merge_patch(items[i]);
-            std::string pth = e.value("path", std::string());
+            if (!e.contains("path") || !e["path"].is_string()) {
+                return p.Fail(path, "an object entry has no \"path\"");
+            }
+            std::string pth = e["path"].template get<std::string>();
             for (std::size_t at; (at = pth.find("{i}")) != std::string::npos;) {
                 pth.replace(at, 3, std::to_string(i));
             }

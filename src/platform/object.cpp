@@ -113,6 +113,12 @@ void Object::SetStack(float rowHeight) {
     MarkChanged();
 }
 
+void Object::SetStackStart(std::size_t place) {
+    if (stackStart_ == place) return;
+    stackStart_ = place;
+    MarkChanged();
+}
+
 void Object::SetScrolls(bool on) {
     if (scrolls_ == on) return;
     scrolls_ = on;
@@ -167,6 +173,8 @@ void Object::ScrollBy(float units) {
     if (next == scrollBack_) return;
     scrollBack_ = next;
     MarkChanged();
+    // The rows of a recycled list follow at once, before anything reads them.
+    if (scene_ != nullptr) scene_->SyncLists();
 }
 
 Object* Object::ScrollView() const {
@@ -182,7 +190,11 @@ Vec2 Object::UnscrolledLocalPosition() const {
     const Vec2 lo = plo + psize * rect_.anchorMin + rect_.offsetMin;
     const Vec2 hi = plo + psize * rect_.anchorMax + rect_.offsetMax;
     Vec2 p = lo + (hi - lo) * rect_.pivot;
-    if (parent_ != nullptr && parent_->stack_ > 0) p.y -= static_cast<float>(index_) * parent_->stack_;
+    if (parent_ != nullptr && parent_->stack_ > 0) {
+        // In double: a place far down a long list keeps its whole units.
+        const double place = static_cast<double>(parent_->stackStart_) + static_cast<double>(index_);
+        p.y -= static_cast<float>(place * static_cast<double>(parent_->stack_));
+    }
     return p;
 }
 

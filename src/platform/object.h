@@ -85,6 +85,10 @@ public:
     // further down than the one before it (0: children placed freely).
     void SetStack(float rowHeight);
     float Stack() const { return stack_; }
+    // The place in the list of the first child: a list that holds only the
+    // rows in sight (RecycledList) starts its children further down.
+    void SetStackStart(std::size_t place);
+    std::size_t StackStart() const { return stackStart_; }
 
     // A scroll view: its children move up and down inside its rectangle,
     // which clips them. Content shorter than the view sits at its top;
@@ -165,6 +169,7 @@ private:
     float angle_ = 0;
     Vec3 scale_;
     float stack_ = 0;
+    std::size_t stackStart_ = 0;
     bool scrolls_ = false;
     float scrollBack_ = 0;
     ShownWhen when_;
@@ -183,6 +188,7 @@ private:
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
 
     friend class Part;
+    friend class RecycledList;
 };
 
 }  // namespace duelboard

@@ -63,6 +63,13 @@ Behaviour* Scene::AddBehaviour(Object* on, const ClassInfo& cls) {
 }
 
 Object* Scene::Instantiate(const Object& original, Object* parent) {
+    Object* top = Copy(original, parent);
+    // New content brings a scroll view back to its newest end.
+    if (Object* view = top->ScrollView()) view->scrollBack_ = 0;
+    return top;
+}
+
+Object* Scene::Copy(const Object& original, Object* parent) {
     if (parent == nullptr) parent = root_;
     std::map<const Object*, Object*> copies;
     std::vector<std::pair<const Object*, Object*>> inOrder;  // the copy's tree order
@@ -107,8 +114,6 @@ Object* Scene::Instantiate(const Object& original, Object* parent) {
         return to;
     };
     Object* top = copyTree(original, parent);
-    // New content brings a scroll view back to its newest end.
-    if (Object* view = top->ScrollView()) view->scrollBack_ = 0;
 
     auto mapObject = [&](Object* o) -> Object* {
         auto it = copies.find(o);
@@ -169,6 +174,37 @@ Object* Scene::Instantiate(const Object& original, Object* parent) {
         pendingStart_.push_back(to);
     }
     return top;
+}
+
+RecycledList& Scene::Recycle(Object* list, const Object& row, RecycledList::Fill fill) {
+    for (const auto& l : lists_) {
+        if (&l->List() == list) {
+            l->SetFill(std::move(fill));
+            return *l;
+        }
+    }
+    lists_.push_back(std::make_unique<RecycledList>(*this, *list, row, std::move(fill)));
+    return *lists_.back();
+}
+
+RecycledList* Scene::ListOf(const Object* list) const {
+    for (const auto& l : lists_) {
+        if (&l->List() == list) return l.get();
+    }
+    return nullptr;
+}
+
+void Scene::Reorder(Object* parent, std::vector<Object*> order) {
+    if (order.size() != parent->children_.size() || order == parent->children_) return;
+    parent->children_ = std::move(order);
+    for (std::size_t i = 0; i < parent->children_.size(); ++i) parent->children_[i]->index_ = i;
+    ++treeVersion_;
+    parent->MarkChanged();
+}
+
+void Scene::SyncLists() {
+    for (const auto& l : lists_) l->Sync();
+    listsStamp_ = PlacementStamp();
 }
 
 void Scene::Detach(Object* object) {
@@ -406,6 +442,9 @@ void Scene::Tick(float seconds) {
         }
         for (Object* o : due) Destroy(o);
     }
+    // Whatever moved this frame (a view re-placed, an animation), the lists
+    // show rows for what is now in sight; a still frame costs nothing.
+    if (!lists_.empty() && PlacementStamp() != listsStamp_) SyncLists();
     Compact();
 }
 

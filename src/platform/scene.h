@@ -11,6 +11,7 @@
 
 #include "platform/behaviour.h"
 #include "platform/object.h"
+#include "platform/recycled_list.h"
 
 namespace duelboard {
 
@@ -73,6 +74,12 @@ public:
     // inside the copy point into the copy. The copy's behaviours get their
     // start-up call before the next frame.
     Object* Instantiate(const Object& original, Object* parent);
+    // Makes `list` (a stack inside a scroll view) a list of `row` copies
+    // bound to items by `fill`, holding the rows in sight only; the same
+    // list again for an object that already is one, with the new fill.
+    RecycledList& Recycle(Object* list, const Object& row, RecycledList::Fill fill);
+    // The recycled list of that object, or null.
+    RecycledList* ListOf(const Object* list) const;
     // Removes the object and everything under it, now or after `seconds`.
     void Destroy(Object* object);
     void DestroyAfter(Object* object, float seconds);
@@ -141,6 +148,13 @@ private:
         float remaining;
     };
     void Detach(Object* object);
+    // Instantiate without bringing a scroll view to its newest end.
+    Object* Copy(const Object& original, Object* parent);
+    // Puts the parent's children in this order, which holds the same objects.
+    void Reorder(Object* parent, std::vector<Object*> order);
+    // Every recycled list binds its rows to what is in sight.
+    void SyncLists();
+    friend class RecycledList;
     void MarkRemoved(Object* object);
     void StartPending();
     // Drops removed behaviours from the lists, unless the lists are being
@@ -166,6 +180,8 @@ private:
     std::vector<DelayedRemoval> delayed_;
     std::vector<Sound*> sounding_;
     std::unique_ptr<AnimationRunner> animation_;
+    std::vector<std::unique_ptr<RecycledList>> lists_;
+    std::uint64_t listsStamp_ = 0;  // the placement stamp they were last bound at
     std::string reloadRequest_;
     std::uint64_t changes_ = 0;
     std::uint64_t treeVersion_ = 0;
