@@ -9,6 +9,7 @@
 #include "app/app_classes.h"
 #include "duel/manager.h"
 #include "platform/file_saver.h"
+#include "platform/haptics.h"
 #include "platform/runtime.h"
 
 namespace duelboard::testing {
@@ -31,6 +32,7 @@ protected:
         config.screen = &screen;
         config.random = &random;
         config.ads = &ads;
+        config.haptics = &haptics;
         config.saver = &saver;
         ASSERT_TRUE(LoadDeploymentSettings(DeploymentPath(), &config.settings, &error)) << error;
         app = Runtime::Start(std::move(config), &error);
@@ -65,6 +67,7 @@ protected:
     HeadlessScreen screen{1920, 1080};
     Random random{1};
     LocalAds ads;  // outlives the app, which takes its ads down as it ends
+    RecordingHaptics haptics;
     MemorySaver saver;
     std::unique_ptr<Runtime> app;
 };

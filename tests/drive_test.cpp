@@ -195,5 +195,45 @@ TEST(Drive, ReachesTheBoardsNewObjectsByName) {
     EXPECT_EQ(r.out, "0\n8000 \xE2\x88\x92 300 \xE2\x86\x92 7700\n1\n1\n1\n180\n1\n1\n7700\nPlay\n180\n0\n");
 }
 
+// With the log open and fuller than its view, an undo's row takes the place
+// of the last row in view, where the newest row stood when the log opened.
+// The list keeps objects only for the rows near the view, so rows are found
+// by their number, not by their place among the list's children.
+TEST(Drive, TheOpenLogShowsTheUndoRowAtOnce) {
+    const std::vector<std::string> board = {"--layout", std::string(DUELBOARD_ASSET_DIR) + "/layout/Main01.json"};
+    std::string duel = "tick 2\n";
+    for (int i = 0; i < 30; ++i) {
+        duel += "call Manager.SwitchmaintoP1cal\ncall Manager.InputP1Number \"100\"\ncall Manager.InputP1Minus\n";
+    }
+    duel += "call Manager.LogB\ntick 0.1\n";
+    const std::string undo = "call Manager.UndoB\ntick 0.1\n";
+    // Where the row numbered `number` stands, after `script`; empty when no
+    // object shows it.
+    const auto rowAt = [&](const std::string& script, const std::string& number) {
+        const Outcome count = Drive(script + "children Manager.LogParent\n", board, AppClasses());
+        EXPECT_EQ(count.code, 0) << count.err;
+        const int rows = std::stoi(count.out);
+        std::string queries = script;
+        for (int i = 0; i < rows; ++i) {
+            const std::string row = "Manager.LogParent/" + std::to_string(i);
+            queries += "text " + row + ":LogPan.logno\nshown " + row + "\npos " + row + "\n";
+        }
+        const Outcome r = Drive(queries, board, AppClasses());
+        EXPECT_EQ(r.code, 0) << r.err;
+        std::istringstream answers(r.out);
+        std::string no, shown, pos;
+        while (std::getline(answers, no) && std::getline(answers, shown) && std::getline(answers, pos)) {
+            if (no == number && shown == "1") return pos;
+        }
+        return std::string();
+    };
+    const std::string newestAtOpen = rowAt(duel, "30");
+    ASSERT_FALSE(newestAtOpen.empty());
+    EXPECT_EQ(rowAt(duel + undo, "31"), newestAtOpen);
+    EXPECT_NE(rowAt(duel + undo, "30"), newestAtOpen) << "the rows moved up by one";
+    const Outcome texts = Drive(duel + undo + "text Manager.P1CLP\nvalue Manager.logno\n", board, AppClasses());
+    EXPECT_EQ(texts.out, "5100\n31\n");
+}
+
 }  // namespace
 }  // namespace duelboard

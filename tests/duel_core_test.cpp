@@ -1,9 +1,11 @@
 // The ledger and the entry pads, pressed the way players press them.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "app_fixture.h"
+#include "platform/haptics.h"
 #include "settings/pref_keys.h"
 
 namespace duelboard::testing {
@@ -24,6 +26,8 @@ protected:
         Manager::p1lp = total;
         manager().UpdateP1LP();
     }
+    Label minus[2] = {Caption("-999999"), Caption("-999999")};
+    Label plus = Caption("1000");
     int Rows() { return static_cast<int>(LogRows()); }
     // The newest row's label `field`.
     const std::string& Row(const std::string& field) {
@@ -200,6 +204,84 @@ TEST_F(DuelCore, TypedAmountSurvivesClosingThePad) {
     manager().SwitchP1caltomain();
     manager().SwitchmaintoP1cal();
     EXPECT_EQ(Text("P1FormulaText"), "3");
+}
+
+TEST_F(DuelCore, BackGivesUpTheTypedAmount) {
+    struct Case {
+        void (Manager::*open)();
+        void (Manager::*damage)();
+        const char* pad;
+        const std::int32_t* total;
+    } cases[] = {
+        {&Manager::SwitchmaintoP1cal, &Manager::InputP1Minus, "P1Cal", &Manager::p1lp},
+        {&Manager::SwitchmaintoP2cal, &Manager::InputP2Minus, "P2Cal", &Manager::p2lp},
+    };
+    for (const Case& c : cases) {
+        const std::string pad = c.pad;
+        (manager().*c.open)();
+        for (const char* key : {"Key3", "Key00"}) {
+            EXPECT_TRUE(app->Press(scene().FindPath(pad + "/" + pad.substr(0, 2) + "BNumber/" + key))) << key;
+        }
+        ASSERT_EQ(Text(pad.substr(0, 2) + "FormulaText"), "300");
+        EXPECT_TRUE(app->Press(scene().FindPath(pad + "/Back")));
+        EXPECT_FALSE(Shown(pad));
+        EXPECT_TRUE(Shown("MainCan"));
+
+        (manager().*c.open)();
+        EXPECT_EQ(Text(pad.substr(0, 2) + "FormulaText"), "") << pad;
+        EXPECT_EQ(Text(pad.substr(0, 2) + "PreviewMText"), "") << pad;
+        (manager().*c.damage)();
+        EXPECT_EQ(*c.total, 8000) << pad;
+        EXPECT_TRUE(Shown(pad)) << "nothing to deal, so the pad stays";
+        EXPECT_EQ(Manager::logno, 0);
+        manager().SwitchP1caltomain();
+        manager().SwitchP2caltomain();
+    }
+}
+
+TEST_F(DuelCore, EachChangeBuzzesWithTheLifePointSounds) {
+    RecordingHaptics& buzz = haptics;
+    using enum Buzz;
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        std::vector<Buzz> felt;
+    } cases[] = {
+        {"typed damage",
+         [&] {
+             manager().SwitchmaintoP1cal();
+             Type({"5", "00"});
+             manager().InputP1Minus();
+         },
+         {Tick}},
+        {"nothing typed, nothing changed",
+         [&] {
+             manager().SwitchmaintoP1cal();
+             manager().InputP1Minus();
+         },
+         {}},
+        {"to 0", [&] { manager().InputP1MinusNumber(&minus[0]); }, {Long}},
+        {"already at 0", [&] { manager().InputP1Divide2(); }, {Tick}},
+        {"undo back up from 0", [&] { manager().UndoB(); }, {Tick}},
+        {"player 2 to 0", [&] { manager().InputP2MinusNumber(&minus[1]); }, {Long}},
+        {"undo of a gain at 0",
+         [&] {
+             manager().InputP2PlusNumber(&plus);
+             manager().UndoB();
+         },
+         {Tick, Long}},
+    };
+    for (const Case& c : cases) {
+        buzz.Clear();
+        c.act();
+        EXPECT_EQ(buzz.Pulses(), c.felt) << c.what;
+    }
+    // The switch that mutes the life-point sounds stills the buzz too.
+    Write(*store, key::Sound2, 1);
+    buzz.Clear();
+    manager().InputP1PlusNumber(&plus);
+    EXPECT_TRUE(buzz.Pulses().empty());
+    EXPECT_EQ(Manager::p1lp, 1000) << "the change itself happens";
 }
 
 TEST_F(DuelCore, DisplaysCountUpFromZeroAndRetargetMidCount) {

@@ -177,5 +177,22 @@ TEST_F(ManualPages, ASectionButtonOpensOneFreshCopyAtItsFirstPage) {
     EXPECT_TRUE(menu.ParentCan->Children().empty());
 }
 
+TEST_F(ManualPages, AnotherMenuEntryClosesTheOpenManual) {
+    MenuCS& menu = *scene().Find<MenuCS>();
+    manager().MenuB();
+    int entries = 0;
+    for (Object* entry : scene().FindPath("MenuCan/Entries")->Children()) {
+        if (entry->GetButton() == nullptr) continue;
+        ++entries;
+        menu.MManualB();
+        Press("Section2B");
+        ASSERT_EQ(menu.ParentCan->Children().size(), 1u);
+        EXPECT_TRUE(app->Press(entry)) << entry->Name();
+        EXPECT_TRUE(menu.ParentCan->Children().empty()) << entry->Name() << " left the manual open";
+        EXPECT_EQ(scene().Find<Manual>(), nullptr) << entry->Name();
+    }
+    EXPECT_GE(entries, 12);
+}
+
 }  // namespace
 }  // namespace duelboard::testing

@@ -136,6 +136,33 @@ TEST_F(Calcs, TheCalculatorButtonClosesAndClearsTheCloseKeyKeeps) {
     EXPECT_EQ(Total(), "");
 }
 
+TEST_F(Calcs, OkCountsTheEntryBeingTyped) {
+    struct Case {
+        std::vector<std::string> keys;
+        std::int32_t total;
+    } cases[] = {
+        {{"Key1", "Key00", "Key0", "Plus", "Key5", "Key00", "Done"}, 1500},
+        {{"Key1", "Key00", "Key0", "Minus", "Key2", "Key00", "Done"}, 800},
+        // A fresh pad has plus pending; a sign with nothing after it adds nothing.
+        {{"Key7", "Done"}, 7},
+        {{"Key7", "Minus", "Done"}, 7},
+    };
+    for (const Case& c : cases) {
+        Press("Cal1BTool");
+        for (const std::string& k : c.keys) Key(k);
+        EXPECT_FALSE(Shown("Cal1Can"));
+        EXPECT_EQ(Manager::cal1int, c.total) << c.keys.size() << " keys ending " << c.keys[c.keys.size() - 2];
+        EXPECT_EQ(Entry(), std::to_string(c.total));
+        Press("Cal1BTool");
+        Press("Cal1BTool");  // closed and cleared for the next case
+    }
+    // Cal1OffB itself still closes on the total as it stands.
+    Press("Cal1BTool");
+    Key("Key9");
+    manager().Cal1OffB();
+    EXPECT_EQ(Manager::cal1int, 0);
+}
+
 TEST_F(Calcs, BothPadsOpenTogetherAndOtherPanelsCloseThem) {
     manager().TimerB();
     Press("Cal1BTool");

@@ -56,6 +56,8 @@ public:
     void InputP1SwitchMToP();
     void SwitchmaintoP1cal();
     void SwitchP1caltomain();
+    // The pad's Back: the typed amount emptied, then SwitchP1caltomain.
+    void CancelP1cal();
     void SwitchP1caltoP2cal();
     void InputP2Number(Label* number);
     void InputP2Minus();
@@ -69,6 +71,7 @@ public:
     void InputP2SwitchMToP();
     void SwitchmaintoP2cal();
     void SwitchP2caltomain();
+    void CancelP2cal();
     void SwitchP2caltoP1cal();
 
     // Duel log.
@@ -158,6 +161,10 @@ public:
     void Cal2B();
     void Cal1OffB();
     void Cal2OffB();
+    // The pad's OK: the entry being typed is applied with the pending sign,
+    // then the pad closes as Cal1OffB closes it.
+    void Cal1DoneB();
+    void Cal2DoneB();
     void InputCal1Number(Label* number);
     void InputCal2Number(Label* number);
     void InputCal1Minus();
@@ -357,6 +364,10 @@ public:
     std::int32_t TimerWarnQty = 0;
     // Offers "Resume duel" while a kept duel waits to be put back.
     Object* ResumeBTool = nullptr;
+    // The pads' lines that name the keyboard's keys; shown only once a key
+    // has been pressed, so a touch-only phone never shows them.
+    Object* P1KeyHint = nullptr;
+    Object* P2KeyHint = nullptr;
     // The end-of-duel card: who won, after how long and how many turns.
     Object* DuelOverCan = nullptr;
     Label* DuelOverTitleText = nullptr;
@@ -393,6 +404,7 @@ private:
     void OpenPad(const Pad& pad);
     void ClosePad(const Pad& pad);
     void SwitchPad(const Pad& from, const Pad& to);
+    void CancelPad(const Pad& pad);
     // The change to `total` into the model; then the exact total, the typed
     // amount emptied, the pad closed, the log row, the sound.
     void FinishChange(const Pad& pad, std::int64_t total, std::int32_t side, std::int32_t amount);
@@ -404,6 +416,12 @@ private:
     // Writes what the typed amount would give, or empties the preview.
     void Preview(const Pad& pad);
     void UndoCheck();
+    // The buzz of a change of life points, switched with the life-point
+    // sounds: a tick, or a longer one when a total has just reached 0.
+    void FeelChange(bool reachedZero);
+    // The key hints shown once a keyboard is in use.
+    void ShowKeyHints();
+    bool keyHintsShown_ = true;
     void UpdateLP(int player, Label* exact);
     static void StepDisplay(float* current, std::int32_t total, Label* display, float elapsed);
     // The turn counter, its marks and the phase controls from the model.

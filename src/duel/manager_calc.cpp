@@ -121,22 +121,35 @@ void Type(Manager& m, int which, const Label* number) {
     m.Audioc();
 }
 
-void ApplySign(Manager& m, int which, std::int32_t next) {
+// The entry being typed into the total with the pending sign; the entry is
+// then empty.
+void ApplyEntry(Manager& m, int which) {
     const Calc c = CalcOf(m, which);
     std::int64_t a = 0;
-    if (!c.formula->Text().empty() && ParseEntry(c.formula->Text(), &a)) {
-        // Worked wide and brought back into range: the total's own clamp
-        // comes right after.
-        const std::int64_t entry = SaturateToInt32(a);
-        if (*c.sign == kPlus) *c.total = SaturateToInt32(*c.total + entry);
-        if (*c.sign == kMinus) *c.total = SaturateToInt32(*c.total - entry);
-        Update(m, which);
-        c.formula->SetText("");
-    }
+    if (c.formula->Text().empty() || !ParseEntry(c.formula->Text(), &a)) return;
+    // Worked wide and brought back into range: the total's own clamp
+    // comes right after.
+    const std::int64_t entry = SaturateToInt32(a);
+    if (*c.sign == kPlus) *c.total = SaturateToInt32(*c.total + entry);
+    if (*c.sign == kMinus) *c.total = SaturateToInt32(*c.total - entry);
+    Update(m, which);
+    c.formula->SetText("");
+}
+
+void ApplySign(Manager& m, int which, std::int32_t next) {
+    const Calc c = CalcOf(m, which);
+    ApplyEntry(m, which);
     *c.sign = next;
     c.signText->SetText(next == kMinus ? "-" : "+");
     m.Mirror();
     m.Audioc();
+}
+
+// OK counts what was typed last, as a calculator's equals key would; only
+// the sign keys applied an entry before, so OK dropped the last one.
+void Done(Manager& m, int which) {
+    if (CalcOf(m, which).pad->ActiveInHierarchy()) ApplyEntry(m, which);
+    Close(m, which);
 }
 
 void ShowTotal(const Calc& c, std::int32_t language) {
@@ -170,6 +183,8 @@ void Manager::Cal1B() { Toggle(*this, 1); }
 void Manager::Cal2B() { Toggle(*this, 2); }
 void Manager::Cal1OffB() { Close(*this, 1); }
 void Manager::Cal2OffB() { Close(*this, 2); }
+void Manager::Cal1DoneB() { Done(*this, 1); }
+void Manager::Cal2DoneB() { Done(*this, 2); }
 void Manager::InputCal1Number(Label* number) { Type(*this, 1, number); }
 void Manager::InputCal2Number(Label* number) { Type(*this, 2, number); }
 void Manager::InputCal1Minus() { ApplySign(*this, 1, kMinus); }

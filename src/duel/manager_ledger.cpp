@@ -2,6 +2,7 @@
 // large displays, the full restart, the start-up call and the two cues.
 #include "duel/manager.h"
 #include "duel/menu2_cs.h"
+#include "platform/haptics.h"
 #include "platform/pref_store.h"
 #include "platform/scene.h"
 #include "platform/services.h"
@@ -23,6 +24,7 @@ void Manager::Start() {
         if (Read(Store(), soundKeys[i]) == 1) holders[i]->SetActive(false);
     }
     if (Read(Store(), key::AutoHide) > 0) HideCount->SetActive(true);
+    ShowKeyHints();
     if (auto* styling = GetScene().Find<Menu2CS>()) {
         styling->LP1Alicheck();
         styling->LP2Alicheck();
@@ -38,6 +40,21 @@ void Manager::Update(float elapsed) {
     AdvanceTimers(elapsed);
     D().AdvanceTimeline(elapsed);
     KeepDuel(elapsed);
+    ShowKeyHints();
+}
+
+void Manager::ShowKeyHints() {
+    const bool used = KeyboardUsed();
+    if (used == keyHintsShown_) return;
+    keyHintsShown_ = used;
+    P1KeyHint->SetActive(used);
+    P2KeyHint->SetActive(used);
+}
+
+void Manager::FeelChange(bool reachedZero) {
+    Haptics* buzzer = Buzzer();
+    if (buzzer == nullptr || Read(Store(), key::Sound2) == 1) return;
+    buzzer->Pulse(reachedZero ? Buzz::Long : Buzz::Tick);
 }
 
 // Once the count stands on the total the display is not written again.

@@ -97,6 +97,7 @@ void Manager::Clear(const Pad& pad) {
 }
 
 void Manager::FinishChange(const Pad& pad, std::int64_t total, std::int32_t side, std::int32_t amount) {
+    const bool wasAlive = D().Life(pad.player) > 0;
     D().Change(pad.player, total, side, amount);
     UpdateLP(pad.player, pad.exact);
     pad.typed->SetText("");
@@ -105,6 +106,7 @@ void Manager::FinishChange(const Pad& pad, std::int64_t total, std::int32_t side
     ShowRow(D().log.back());
     UndoCheck();
     Audiod();
+    FeelChange(wasAlive && D().Life(pad.player) == 0);
     ShowDuelOverIfEnded();
 }
 
@@ -152,6 +154,14 @@ void Manager::ClosePad(const Pad& pad) {
     MainCan->SetActive(true);
 }
 
+// Back gives up on the amount: reopened later, the pad must not deal an
+// amount typed for a moment long gone.
+void Manager::CancelPad(const Pad& pad) {
+    pad.typed->SetText("");
+    Preview(pad);
+    pad.player == 1 ? SwitchP1caltomain() : SwitchP2caltomain();
+}
+
 void Manager::SwitchPad(const Pad& from, const Pad& to) {
     from.typed->SetText("");
     Preview(from);
@@ -173,6 +183,7 @@ void Manager::InputP1SwitchPToM() { ShowMinusKeys(PadOf(1)); }
 void Manager::InputP1SwitchMToP() { ShowPlusKeys(PadOf(1)); }
 void Manager::SwitchmaintoP1cal() { OpenPad(PadOf(1)); }
 void Manager::SwitchP1caltomain() { ClosePad(PadOf(1)); }
+void Manager::CancelP1cal() { CancelPad(PadOf(1)); }
 void Manager::SwitchP1caltoP2cal() { SwitchPad(PadOf(1), PadOf(2)); }
 
 void Manager::InputP2Number(Label* number) { TypeDigits(PadOf(2), number); }
@@ -187,6 +198,7 @@ void Manager::InputP2SwitchPToM() { ShowMinusKeys(PadOf(2)); }
 void Manager::InputP2SwitchMToP() { ShowPlusKeys(PadOf(2)); }
 void Manager::SwitchmaintoP2cal() { OpenPad(PadOf(2)); }
 void Manager::SwitchP2caltomain() { ClosePad(PadOf(2)); }
+void Manager::CancelP2cal() { CancelPad(PadOf(2)); }
 void Manager::SwitchP2caltoP1cal() { SwitchPad(PadOf(2), PadOf(1)); }
 
 }  // namespace duelboard

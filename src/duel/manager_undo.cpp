@@ -6,6 +6,7 @@
 namespace duelboard {
 
 void Manager::UndoB() {
+    const bool wereAlive[] = {D().Life(1) > 0, D().Life(2) > 0};
     if (!D().Undo()) {
         Audioc();
         return;
@@ -19,6 +20,7 @@ void Manager::UndoB() {
     // The change that ended the duel is taken back: it goes on.
     DuelOverCan->SetActive(false);
     Audiod();
+    FeelChange((wereAlive[0] && D().Life(1) == 0) || (wereAlive[1] && D().Life(2) == 0));
 }
 
 void Manager::UndoCheck() { UndoBTool->SetEnabled(!D().undo.empty()); }

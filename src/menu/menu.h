@@ -75,6 +75,8 @@ public:
     void MM4B();
     void MM5B();
     void MM6B();
+    // Removes every open copy of the manual.
+    void CloseManual();
     // Background choice (menu_backgrounds.cpp).
     void MBackgroundB();
     void MBGDefaultPanB();

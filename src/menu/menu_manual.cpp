@@ -13,7 +13,7 @@ void OpenManualAt(MenuCS& menu, void (Manual::*firstPage)()) {
     // A reader who picks another section while a copy is open expects that
     // section, not a second manual stacked over the first: the open copy
     // goes, so the new one is the only one there is to find.
-    while (Manual* open = scene.Find<Manual>()) open->ManualOffB();
+    menu.CloseManual();
     Object* copy = scene.Instantiate(*menu.ManualPan, menu.ParentCan);
     copy->SetPosition(menu.ParentCan->Position());
     copy->SetAngle(0);
@@ -22,6 +22,10 @@ void OpenManualAt(MenuCS& menu, void (Manual::*firstPage)()) {
 }
 
 }  // namespace
+
+void MenuCS::CloseManual() {
+    while (Manual* open = GetScene().Find<Manual>()) open->ManualOffB();
+}
 
 void MenuCS::MM1B() { OpenManualAt(*this, &Manual::ManualP0); }
 void MenuCS::MM2B() { OpenManualAt(*this, &Manual::ManualP4B); }

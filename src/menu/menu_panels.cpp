@@ -10,6 +10,9 @@ void MenuCS::OffMenuGroup4() { MADPan2->SetActive(false); }
 
 void MenuCS::OffMenuGroup3() {
     OffMenuGroup4();
+    // A manual page lies over the menu's panels: an entry chosen while it
+    // is open would otherwise open beneath it, out of sight.
+    CloseManual();
     for (Object* o : {MAUPan, MRPan, MMPan, MADPan, MLPPan, MSizePan, BGDBGroup}) o->SetActive(false);
 }
 

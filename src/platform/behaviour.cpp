@@ -13,6 +13,11 @@ Random& Behaviour::Rng() const { return *scene_->GetServices().random; }
 AdsSdk* Behaviour::Ads() const { return scene_->GetServices().ads; }
 GalleryPicker* Behaviour::Gallery() const { return scene_->GetServices().gallery; }
 PictureLoader* Behaviour::Pictures() const { return scene_->GetServices().pictures; }
+Haptics* Behaviour::Buzzer() const { return scene_->GetServices().haptics; }
+bool Behaviour::KeyboardUsed() const {
+    const bool* used = scene_->GetServices().keyboardUsed;
+    return used != nullptr && *used;
+}
 FileSaver* Behaviour::Saver() const { return scene_->GetServices().saver; }
 
 bool IsReferenceKind(FieldKind k) {

@@ -22,6 +22,7 @@ class Random;
 class AdsSdk;
 class GalleryPicker;
 class PictureLoader;
+class Haptics;
 class FileSaver;
 struct ClassInfo;
 
@@ -50,6 +51,10 @@ protected:
     // Null on a screen built without them (some tests).
     GalleryPicker* Gallery() const;
     PictureLoader* Pictures() const;
+    // Null on a screen built without one.
+    Haptics* Buzzer() const;
+    // Whether a key of a real keyboard has been pressed in this run.
+    bool KeyboardUsed() const;
     // Where exported files go; never null on a screen the runtime built.
     FileSaver* Saver() const;
 

@@ -18,6 +18,10 @@ std::unique_ptr<Runtime> Runtime::Start(Config config, std::string* error) {
         rt->ownSaver_ = std::make_unique<MemorySaver>();
         rt->config_.saver = rt->ownSaver_.get();
     }
+    if (rt->config_.haptics == nullptr) {
+        rt->ownHaptics_ = std::make_unique<NoHaptics>();
+        rt->config_.haptics = rt->ownHaptics_.get();
+    }
     rt->ResetProcessWide();
     rt->store_ = rt->config_.openStore();
     rt->scene_ = rt->BuildScene(error);
@@ -28,8 +32,8 @@ std::unique_ptr<Runtime> Runtime::Start(Config config, std::string* error) {
 }
 
 std::unique_ptr<Scene> Runtime::BuildScene(std::string* error) {
-    Services services{store_.get(), config_.screen,  config_.random,   config_.audio,
-                      config_.ads,  config_.gallery, config_.pictures, config_.saver};
+    Services services{store_.get(),    config_.screen,   config_.random, config_.audio,   config_.ads,
+                      config_.gallery, config_.pictures, config_.saver,  config_.haptics, &keyboardUsed_};
     auto scene = config_.layout->Build(services, config_.classes, error);
     if (scene) ApplyDeploymentSettings(*scene, config_.settings);
     if (scene && config_.sceneHook) config_.sceneHook(*scene);
@@ -95,6 +99,8 @@ void Runtime::Restart() {
     // The app that ended no longer holds the screen awake.
     if (config_.screen != nullptr) config_.screen->SetKeepAwake(false);
     ResetProcessWide();
+    // A new run has seen no keyboard yet.
+    keyboardUsed_ = false;
     store_ = config_.openStore();
     std::string error;
     scene_ = BuildScene(&error);

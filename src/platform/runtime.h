@@ -10,6 +10,7 @@
 #include "platform/deployment.h"
 #include "platform/file_saver.h"
 #include "platform/gallery.h"
+#include "platform/haptics.h"
 #include "platform/layout.h"
 #include "platform/pref_store.h"
 #include "platform/scene.h"
@@ -35,6 +36,8 @@ public:
         // wait for CompletePick and check files without decoding them.
         GalleryPicker* gallery = nullptr;
         PictureLoader* pictures = nullptr;
+        // The device's buzz; when not given, nothing buzzes.
+        Haptics* haptics = nullptr;
         // Where exported files go; when not given, one that keeps them in memory.
         FileSaver* saver = nullptr;
         // Called with every new screen before its start-up calls (a host
@@ -55,6 +58,11 @@ public:
     AdsSdk* Ads() { return config_.ads; }
     GalleryPicker& Gallery() { return *config_.gallery; }
     PictureLoader& Pictures() { return *config_.pictures; }
+
+    // A key of a real keyboard went down. Until then the app takes the
+    // device for touch only and leaves out what names keys; from then on
+    // for the rest of the run.
+    void KeyPressed() { keyboardUsed_ = true; }
 
     // A frame: every behaviour's tick, animations, sounds, delayed removals;
     // then any reload a behaviour asked for.
@@ -87,6 +95,8 @@ private:
     Config config_;
     std::unique_ptr<HeadlessPicker> ownGallery_;
     std::unique_ptr<HeadlessPictureLoader> ownPictures_;
+    std::unique_ptr<NoHaptics> ownHaptics_;
+    bool keyboardUsed_ = false;
     std::unique_ptr<MemorySaver> ownSaver_;
     std::unique_ptr<PrefStore> store_;
     std::unique_ptr<Scene> scene_;

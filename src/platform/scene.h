@@ -35,6 +35,8 @@ struct Services {
     GalleryPicker* gallery = nullptr;
     PictureLoader* pictures = nullptr;
     FileSaver* saver = nullptr;
+    Haptics* haptics = nullptr;          // may be null: nothing buzzes
+    const bool* keyboardUsed = nullptr;  // may be null: no key was pressed
 };
 
 // Advances the animation controllers of a screen each frame (clips, states

@@ -88,13 +88,53 @@ TEST_F(Keyboard, BackspaceClearsThenClosesAndEscapeGoesBack) {
     Keys({SDLK_BACKSPACE});
     EXPECT_FALSE(Shown("P1Cal"));
 
+    // Escape gives up on what was typed: reopened, Enter deals nothing.
     OpenPad();
-    Keys({SDLK_ESCAPE});
+    Keys({SDLK_3, SDLK_0, SDLK_0, SDLK_ESCAPE});
     EXPECT_FALSE(Shown("P1Cal"));
     EXPECT_TRUE(Shown("MainCan"));
+    OpenPad();
+    EXPECT_EQ(Text("P1FormulaText"), "");
+    Keys({SDLK_RETURN});
+    EXPECT_EQ(Manager::p1lp, 8000);
+    Keys({SDLK_ESCAPE});
+    EXPECT_FALSE(Shown("P1Cal"));
     Press("MenuBTool");
     Keys({SDLK_ESCAPE});
     EXPECT_FALSE(Shown("MenuCan"));
+    // On a side calculator Escape is its OK, which counts the last entry.
+    Press("Cal1BTool");
+    Keys({SDLK_5, SDLK_ESCAPE});
+    EXPECT_FALSE(Shown("Cal1Can"));
+    EXPECT_EQ(Manager::cal1int, 5);
+}
+
+// The pads name the keyboard's keys only once a key has been pressed: a
+// touch-only phone, whose own Back button comes as a key, never shows them.
+TEST_F(Keyboard, TheKeyHintsWaitForAKeyboard) {
+    PastCover();
+    OpenPad();
+    Tick(0.1f);
+    EXPECT_FALSE(manager().P1KeyHint->ActiveInHierarchy());
+    Keys({SDLK_AC_BACK});
+    EXPECT_FALSE(Shown("P1Cal")) << "Back still closes the pad";
+    Press("P2LPArea");
+    Tick(0.1f);
+    EXPECT_FALSE(manager().P2KeyHint->ActiveInHierarchy());
+    // Any key of a keyboard counts, one that presses nothing too; the hint
+    // shows on the pad that is open at once.
+    Keys({SDLK_a});
+    Tick(0.1f);
+    EXPECT_TRUE(manager().P2KeyHint->ActiveInHierarchy());
+    Keys({SDLK_ESCAPE});
+    OpenPad();
+    EXPECT_TRUE(manager().P1KeyHint->ActiveInHierarchy());
+    // A new run has seen no keyboard yet.
+    app->Restart();
+    PastCover();
+    OpenPad();
+    Tick(0.1f);
+    EXPECT_FALSE(manager().P1KeyHint->ActiveInHierarchy());
 }
 
 TEST_F(Keyboard, KeysDoNothingWhereNoFingerCouldPress) {

@@ -8,7 +8,9 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { execFileSync } = require('node:child_process');
+const { execFile } = require('node:child_process');
+const { promisify } = require('node:util');
+const execFileAsync = promisify(execFile);
 const { serve, launch, openBoard, tap, settle } = require('./page_fixture');
 
 
@@ -247,14 +249,62 @@ test('the web build', async (t) => {
       ...[500, 1200, 300, 800, 100, 2000].flatMap((n) => ['call Manager.SwitchmaintoP1cal', `call Manager.InputP1Number "${n}"`, 'call Manager.InputP1Minus']),
       'call Manager.LogB'] },
   ];
+  await t.test('a touch phone feels each change, with the sounds, and sees no key hint until a key is pressed', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.evaluateOnNewDocument(() => {
+      window.buzzes = [];
+      Object.defineProperty(Navigator.prototype, 'vibrate', {
+        configurable: true, value(ms) { window.buzzes.push(ms); return true; },
+      });
+    });
+    await openBoard(browser, server.url, { ...phone, hasTouch: true, isMobile: true }, page);
+    const run = (line) => page.evaluate((l) => duelboardTest.run(l), line);
+    await run('call AdCS.FirstB');
+    await tap(page, '#P1LPArea');
+    assert.equal(await run('shown Manager.P1KeyHint'), 'ok 0');
+    await tap(page, '#P1BM500');
+    await tap(page, '#P1LPArea');
+    await run('call Manager.InputP1MinusNumber "-7500"');
+    const [tick, long] = await page.evaluate(() => window.buzzes);
+    assert.equal(await page.evaluate(() => window.buzzes.length), 2);
+    assert.ok(tick > 0 && long > tick, `a tick, then a longer buzz at 0: ${tick}, ${long}`);
+    // The switch that mutes the life-point sounds stills the buzz too.
+    await run('call MenuCS.MSEB 2');
+    await run('call Manager.UndoB');
+    assert.equal(await run('text Manager.P1CLP'), 'ok 7500');
+    assert.equal(await page.evaluate(() => window.buzzes.length), 2);
+
+    // A keyboard: the hint shows from the first key on, and the keys work.
+    await tap(page, '#P2LPArea');
+    assert.equal(await run('shown Manager.P2KeyHint'), 'ok 0');
+    await page.keyboard.press('3');
+    await page.keyboard.press('0');
+    await page.keyboard.press('0');
+    await settle(page);
+    assert.equal(await run('shown Manager.P2KeyHint'), 'ok 1');
+    assert.equal(await run('text Manager.P2FormulaText'), 'ok 300');
+    // Escape gives up the amount: reopened, the pad is empty and Enter deals nothing.
+    await page.keyboard.press('Escape');
+    await settle(page);
+    assert.equal(await run('shown #P2Cal'), 'ok 0');
+    await tap(page, '#P2LPArea');
+    assert.equal(await run('text Manager.P2FormulaText'), 'ok ');
+    await page.keyboard.press('Enter');
+    assert.equal(await run('text Manager.P2CLP'), 'ok 8000');
+    await context.close();
+  });
+
   for (const state of states) {
     await t.test(`${state.what} looks as the window program draws it`, { skip: !windowExe && 'no window program' }, async (st) => {
       const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'duelboard-web-'));
       st.after(() => fs.rmSync(dir, { recursive: true, force: true }));
       const shot = path.join(dir, 'window.png'), script = path.join(dir, 'state.drive');
       fs.writeFileSync(script, state.lines.join('\n') + '\n');
-      execFileSync(windowExe, ['--script', script, '--screenshot', shot, '--after', '3', '--size', '2532x1170'],
-                   { env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' }, stdio: 'ignore' });
+      // Run beside the browser, not blocking: a browser whose messages wait
+      // seconds for an answer loses track of the pages closed just before.
+      await execFileAsync(windowExe, ['--script', script, '--screenshot', shot, '--after', '3', '--size', '2532x1170'],
+                          { env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' } });
       server.extra.set('/window.png', fs.readFileSync(shot));
       // A profile of its own: nothing stored by the other tests.
       const context = await browser.createBrowserContext();

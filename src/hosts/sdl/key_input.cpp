@@ -1,6 +1,6 @@
 #include "hosts/sdl/key_input.h"
 
-#include "hosts/sdl/key_commands.h"
+#include "hosts/common/key_commands.h"
 
 namespace duelboard::sdl {
 
@@ -9,6 +9,9 @@ bool HandleText(Runtime& runtime, const SDL_TextInputEvent& text) { return TypeT
 bool HandleKey(Runtime& runtime, const SDL_KeyboardEvent& key) {
     if (key.type != SDL_KEYDOWN) return false;
     const SDL_Keycode k = key.keysym.sym;
+    // A phone's own Back button comes as a key too, but names no key of a
+    // keyboard: touch-only phones keep the key hints out of sight.
+    if (k != SDLK_AC_BACK) runtime.KeyPressed();
     if (TextFieldOpen(runtime)) {
         // Held Backspace repeats, as in any text field.
         switch (k) {

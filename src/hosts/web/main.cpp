@@ -11,6 +11,7 @@
 #include "app/app_classes.h"
 #include "automation/commands.h"
 #include "hosts/common/frame_clock.h"
+#include "hosts/common/key_commands.h"
 #include "hosts/common/pointer_input.h"
 #include "hosts/common/redraw_gate.h"
 #include "hosts/common/scene_view.h"
@@ -34,6 +35,7 @@ struct Page {
     std::shared_ptr<const Layout> layout;
     std::unique_ptr<PageScreen> screen;
     std::unique_ptr<PageAudio> audio;
+    PageHaptics haptics;
     PageGallery gallery;
     PageSaver saver;
     Random random;
@@ -117,6 +119,7 @@ EMSCRIPTEN_KEEPALIVE int duelboard_start(int width, int height) {
     config.audio = p->audio.get();
     config.gallery = &p->gallery;
     config.pictures = &p->gallery;
+    config.haptics = &p->haptics;
     config.saver = &p->saver;
     auto runtime = Runtime::Start(std::move(config), &error);
     if (!runtime) {
@@ -186,6 +189,20 @@ EMSCRIPTEN_KEEPALIVE void duelboard_pointer(int phase, int id, float x, float y,
             break;
         default: page->input->CancelAll(); break;
     }
+}
+
+// A key of the page's keyboard as a key command (0 digit ... 5 quick amount,
+// key_commands.h) with its digit or place; -1 for a key that presses
+// nothing. Any key tells the app a keyboard is in use. 1 when a control took it.
+EMSCRIPTEN_KEEPALIVE int duelboard_key(int command, int index) {
+    using duelboard::KeyCommand;
+    if (page == nullptr) return 0;
+    page->runtime->KeyPressed();
+    page->redraw.Invalidate();
+    if (command < static_cast<int>(KeyCommand::Digit) || command > static_cast<int>(KeyCommand::Quick)) return 0;
+    // While the name entry is open, its field has the keys.
+    if (duelboard::TextFieldOpen(*page->runtime)) return 0;
+    return duelboard::RunKeyCommand(*page->runtime, static_cast<KeyCommand>(command), index) ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void duelboard_wheel(float x, float y, float notches) {

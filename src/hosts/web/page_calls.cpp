@@ -19,6 +19,7 @@ EM_JS(void, db_audio_clip, (const char* name, const char* path),
       { duelboardPage.audio.clip(UTF8ToString(name), UTF8ToString(path)); });
 EM_JS(void, db_audio_play, (const char* name), { duelboardPage.audio.play(UTF8ToString(name)); });
 EM_JS(void, db_wake_lock, (int on), { duelboardPage.wake.set(on !== 0); });
+EM_JS(void, db_vibrate, (int ms), { duelboardPage.haptics.vibrate(ms); });
 EM_JS(int, db_storage_available, (), { return duelboardPage.storage.available() ? 1 : 0; });
 EM_JS(char*, db_storage_get, (const char* name), {
     const v = duelboardPage.storage.get(UTF8ToString(name));
@@ -53,6 +54,7 @@ void CanvasLabel(const char* family, int bold, const char* text, const float* v)
 void AudioClip(const char* name, const char* path) { db_audio_clip(name, path); }
 void AudioPlay(const char* name) { db_audio_play(name); }
 void WakeLock(int on) { db_wake_lock(on); }
+void Vibrate(int ms) { db_vibrate(ms); }
 int StorageAvailable() { return db_storage_available(); }
 char* StorageGet(const char* name) { return db_storage_get(name); }
 int StorageSet(const char* name, const char* value) { return db_storage_set(name, value); }

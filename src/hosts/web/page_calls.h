@@ -24,6 +24,8 @@ void AudioClip(const char* name, const char* path);
 void AudioPlay(const char* name);
 
 void WakeLock(int on);
+// A buzz of `ms` milliseconds where the browser offers vibration.
+void Vibrate(int ms);
 
 int StorageAvailable();
 // A copy on the heap the caller frees, or null when there is no entry.

@@ -20,6 +20,14 @@ PageAudio::PageAudio(const Layout& layout) {
 
 void PageAudio::Play(const std::string& clip) { AudioPlay(clip.c_str()); }
 
+void PageHaptics::Pulse(Buzz kind) {
+    // Long enough to feel through a hand on the table, short enough not to
+    // drown the next change; the longer one stands out from a tick.
+    constexpr int kTickMs = 20;
+    constexpr int kLongMs = 400;
+    Vibrate(kind == Buzz::Long ? kLongMs : kTickMs);
+}
+
 bool PageStorage::Available() { return StorageAvailable() != 0; }
 
 std::optional<std::string> PageStorage::Get(const std::string& name) {

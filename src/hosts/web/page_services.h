@@ -10,6 +10,7 @@
 #include "platform/components.h"
 #include "platform/file_saver.h"
 #include "platform/gallery.h"
+#include "platform/haptics.h"
 #include "platform/layout.h"
 #include "platform/services.h"
 
@@ -30,6 +31,13 @@ class PageAudio : public AudioSink {
 public:
     explicit PageAudio(const Layout& layout);
     void Play(const std::string& clip) override;
+};
+
+// The buzz through the Vibration API: a short tick, a longer buzz for a
+// total brought to 0.
+class PageHaptics : public Haptics {
+public:
+    void Pulse(Buzz kind) override;
 };
 
 // localStorage through the page.

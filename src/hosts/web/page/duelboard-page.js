@@ -326,6 +326,16 @@
   function flush() { if (started) Module._duelboard_flush(); }
   window.addEventListener('pagehide', flush);
 
+  // ---- the device's buzz ------------------------------------------------------
+  // Only where the browser offers vibration; elsewhere the program's calls
+  // change nothing.
+  const haptics = {
+    vibrate(ms) {
+      if (typeof navigator.vibrate !== 'function') return;
+      try { navigator.vibrate(ms); } catch (err) { /* refused: no buzz */ }
+    },
+  };
+
   // ---- the preference store -------------------------------------------------
   const storage = {
     available() {
@@ -545,6 +555,33 @@
     Module._duelboard_wheel(x, y, -e.deltaY / unit);
     wake();
   }, { passive: false });
+  // The window program's keys (docs/window.md): each presses the control a
+  // finger would press for it. The numbers are the program's key commands:
+  // 0 digit, 1 damage, 2 gain, 3 clear, 4 back, 5 quick amount; -1 a key that
+  // presses nothing but still tells the program a keyboard is in use.
+  function keyCommand(key) {
+    if (/^[0-9]$/.test(key)) return [0, Number(key)];
+    switch (key) {
+      case 'Enter': case '-': return [1, 0];
+      case '+': case '=': return [2, 0];
+      case 'Backspace': case 'Delete': return [3, 0];
+      case 'Escape': return [4, 0];
+      case 'F1': case 'F2': case 'F3': case 'F4': return [5, Number(key.slice(1)) - 1];
+      default: return [-1, 0];
+    }
+  }
+  document.addEventListener('keydown', (e) => {
+    // Held keys do not repeat; the browser keeps its own shortcuts; a
+    // phone's on-screen keyboard sends keys it cannot name.
+    if (!started || e.repeat || e.isComposing || e.key === 'Unidentified') return;
+    // The name entry's own field takes its keys itself.
+    if (e.target instanceof HTMLInputElement) return;
+    if (e.ctrlKey || e.metaKey || e.altKey) return;
+    const [command, index] = keyCommand(e.key);
+    if (command >= 0) e.preventDefault();
+    Module._duelboard_key(command, index);
+    wake();
+  });
   for (const type of ['contextmenu', 'gesturestart', 'dblclick', 'selectstart']) {
     document.addEventListener(type, (e) => e.preventDefault());
   }
@@ -684,7 +721,7 @@
     wake();
   });
 
-  window.duelboardPage = { canvas: canvasCalls, audio, wake: wakeLock, storage, notice, gallery, files, textField };
+  window.duelboardPage = { canvas: canvasCalls, audio, wake: wakeLock, haptics, storage, notice, gallery, files, textField };
 
   // What the browser tests use: the driver protocol's lines, where on the
   // page an object lies, and the page's own figures.

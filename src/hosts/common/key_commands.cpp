@@ -1,11 +1,11 @@
-#include "hosts/sdl/key_commands.h"
+#include "hosts/common/key_commands.h"
 
 #include <string_view>
 #include <vector>
 
 #include "hosts/common/text_field.h"
 
-namespace duelboard::sdl {
+namespace duelboard {
 
 namespace {
 
@@ -19,9 +19,9 @@ const Handlers kGain = {"InputP1Plus", "InputP2Plus"};
 const Handlers kToDamage = {"InputP1SwitchPToM", "InputP2SwitchPToM"};
 const Handlers kToGain = {"InputP1SwitchMToP", "InputP2SwitchMToP"};
 const Handlers kClear = {"InputP1Clear", "InputP2Clear"};
-const Handlers kBack = {"SwitchP1caltomain", "SwitchP2caltomain", "SwitchMenutomain", "SwitchCointomain",
-                        "SwitchDicetomain",  "Cal1OffB",          "Cal2OffB",         "MainToolOffB",
-                        "DuelOverCloseB",    "HistoryBackB",      "DuelBackB",        "HistoryClearNoB"};
+const Handlers kBack = {"CancelP1cal",    "CancelP2cal",  "SwitchMenutomain", "SwitchCointomain", "SwitchDicetomain",
+                        "Cal1DoneB",      "Cal2DoneB",    "Cal1OffB",         "Cal2OffB",         "MainToolOffB",
+                        "DuelOverCloseB", "HistoryBackB", "DuelBackB",        "HistoryClearNoB"};
 const Handlers kQuick = {"InputP1MinusNumber", "InputP2MinusNumber", "InputP1PlusNumber", "InputP2PlusNumber"};
 
 std::vector<Object*> Pressable(const Scene& scene, const Handlers& handlers) {
@@ -79,4 +79,4 @@ bool RunKeyCommand(Runtime& runtime, KeyCommand command, int index) {
     return false;
 }
 
-}  // namespace duelboard::sdl
+}  // namespace duelboard
