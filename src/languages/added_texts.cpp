@@ -153,12 +153,14 @@ constexpr AddedText kRows[] = {
     {"DiceCan/DiceRB", {{"Back", "返回", "返回", "戻る"}}},
     {"ADMSGPan/Card/OK", {{"OK", "確定", "确定", "閉じる"}}},
     {"FirstPan/Card/Welcome",
-     {{"Welcome! You start with 10 ad-free rounds, and each new duel uses one.\nEarn more at any time under Menu › Ads "
+     // Short lines, so that the card reads at its size on a phone held upright too.
+     {{"Welcome! You start with 10 ad-free rounds,\nand each new duel uses one.\nEarn more at any time\nunder Menu › "
+       "Ads "
        "disable.",
-       "歡迎使用！先送你 10 個免廣告回合，每開始一場新對決會用掉一個。\n隨時可到「目錄 › 停用廣告」賺取更多。",
-       "欢迎使用！先送你 10 个免广告回合，每开始一场新对决会用掉一个。\n随时可以在“目录 › 停用广告”中赚取更多。",
-       "ようこそ！広告なしのラウンドを10回分プレゼントします。\n新しいデュエルごとに1回使い、「メニュー › "
-       "広告を消去」からいつでも増やせます。"}}},
+       "歡迎使用！先送你 10 個免廣告回合，\n每開始一場新對決會用掉一個。\n隨時可到「目錄 › 停用廣告」\n賺取更多。",
+       "欢迎使用！先送你 10 个免广告回合，\n每开始一场新对决会用掉一个。\n随时可以在“目录 › 停用广告”\n中赚取更多。",
+       "ようこそ！広告なしのラウンドを\n10回分プレゼントします。\n新しいデュエルごとに1回使い、\n「メニュー › "
+       "広告を消去」から\nいつでも増やせます。"}}},
     {"FirstPan/Card/OK", {{"OK", "開始使用", "开始使用", "はじめる"}}},
 };
 
