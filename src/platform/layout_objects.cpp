@@ -283,12 +283,12 @@ template <class J> bool ReadBehaviours(J&& bl, const std::string& w, std::vector
 }
 
 // Reads the part under `key` when the entry has one, into a new `part`.
-template <class J, class Spec, class Reader>
-bool ReadPart(const J& e, const char* key, const std::string& w, std::optional<Spec>* part, Reader read, Problems& p) {
+template <class J, class Part, class Reader>
+bool ReadPart(const J& e, const char* key, const std::string& w, std::optional<Part>* part, Reader read, Problems& p) {
     if (!e.contains(key)) return true;
-    Spec spec;
-    if (!read(e[key], w, &spec, p)) return false;
-    *part = std::move(spec);
+    Part value;
+    if (!read(e[key], w, &value, p)) return false;
+    *part = std::move(value);
     return true;
 }
 

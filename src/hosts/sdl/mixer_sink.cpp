@@ -12,16 +12,16 @@ namespace {
 
 // A WAV file's sound in the device's format; false when it is no WAV SDL reads.
 bool Decode(const std::string& bytes, const SDL_AudioSpec& device, std::vector<std::uint8_t>* out) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wav{};
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &spec, &data, &length) ==
+    if (SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &wav, &data, &length) ==
         nullptr) {
         return false;
     }
     SDL_AudioCVT cvt;
     const int built =
-        SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, device.format, device.channels, device.freq);
+        SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, device.format, device.channels, device.freq);
     bool ok = built >= 0;
     if (ok) {
         out->assign(static_cast<std::size_t>(length) * static_cast<std::size_t>(std::max(cvt.len_mult, 1)), 0);
