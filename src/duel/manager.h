@@ -30,6 +30,8 @@ public:
 
     void Start() override;
     void Update(float elapsed) override;
+    // Moves and shrinks a total an open tool panel would cover.
+    void KeepTotalsInSight();
     void Flush() override;
 
     // Copies the model's values into the fields the layout and the driver
@@ -405,6 +407,12 @@ private:
     void Preview(const Pad& pad);
     void UndoCheck();
     void UpdateLP(int player, Label* exact);
+    // Where KeepTotalsInSight put a total, on top of its own place.
+    struct TotalPlace {
+        Vec2 shift{0, 0};
+        float scale = 1;
+    };
+    TotalPlace p1place_, p2place_;
     static void StepDisplay(float* current, std::int32_t total, Label* display, float elapsed);
     // The turn counter, its marks and the phase controls from the model.
     void PaintTurn();

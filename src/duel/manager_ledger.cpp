@@ -38,6 +38,7 @@ void Manager::Update(float elapsed) {
     AdvanceTimers(elapsed);
     D().AdvanceTimeline(elapsed);
     KeepDuel(elapsed);
+    KeepTotalsInSight();
 }
 
 // Once the count stands on the total the display is not written again.
