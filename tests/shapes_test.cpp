@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app_fixture.h"
 #include "automation/commands.h"
@@ -200,7 +201,6 @@ TEST_F(TurningThePhone, EachSizeHasItsShapeAndAResizeKeepsTheDuelThePadAndTheClo
     EXPECT_NE(error.find("W is a whole number of pixels from 1 to 100000"), std::string::npos) << error;
 }
 
-
 // A rectangle on the screen, in pixels, turns included (the box around them).
 struct Box {
     float left, bottom, right, top;
@@ -257,9 +257,17 @@ TEST_F(TurningThePhone, NoToolPanelCoversATotalTheTurnBadgeOrUndoInAnyShape) {
     manager().SwitchmaintoP1cal();
     manager().InputP1Number(Named("Key5")->GetLabel());
     manager().InputP1Minus();
+    // Turns counted, so the badge is on the board.
+    manager().TurnP1B();
+    ASSERT_TRUE(Shown("TurnIconB"));
     for (const char* size : {"844 390", "2338 1080", "1920 1080", "390 844"}) {
         Run(std::string("resize ") + size);
         for (const ToolPanel& tool : kToolPanels) {
+            // The badge is shown only while turns are counted.
+            std::vector<const char*> before;
+            for (const char* name : kNeverCovered) {
+                if (Shown(name)) before.push_back(name);
+            }
             (manager().*tool.open)();
             Tick(1.0f);
             const Object& panel = *Named(tool.panel);
@@ -267,11 +275,11 @@ TEST_F(TurningThePhone, NoToolPanelCoversATotalTheTurnBadgeOrUndoInAnyShape) {
             const Box shown = ScreenBox(panel);
             // The coin and the dice take the screen in place of the board.
             if (Shown("MainCan")) {
-                for (const char* name : kNeverCovered) {
+                for (const char* name : before) {
                     EXPECT_TRUE(Shown(name)) << size << ": " << tool.name << " hides " << name;
                     const Box kept = ScreenBox(*Named(name));
-                    EXPECT_FALSE(Overlap(shown, kept)) << size << ": " << tool.panel << " " << shown << " covers "
-                                                       << name << " " << kept;
+                    EXPECT_FALSE(Overlap(shown, kept))
+                        << size << ": " << tool.panel << " " << shown << " covers " << name << " " << kept;
                 }
             }
             (manager().*tool.close)();
