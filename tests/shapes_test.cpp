@@ -4,11 +4,14 @@
 // which re-places objects and keeps every state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app_fixture.h"
 #include "automation/commands.h"
+#include "duel/manager.h"
 #include "model/duel.h"
 
 namespace duelboard::testing {
@@ -196,6 +199,94 @@ TEST_F(TurningThePhone, EachSizeHasItsShapeAndAResizeKeepsTheDuelThePadAndTheClo
     std::string error;
     EXPECT_FALSE(runner->RunLine("resize 0 844", out, &error));
     EXPECT_NE(error.find("W is a whole number of pixels from 1 to 100000"), std::string::npos) << error;
+}
+
+// A rectangle on the screen, in pixels, turns included (the box around them).
+struct Box {
+    float left, bottom, right, top;
+};
+
+Box ScreenBox(const Object& o) {
+    const Affine m = o.WorldTransform();
+    const Vec2 size = o.RectSize();
+    const Vec2 lo = (size * o.Rect().pivot) * -1.0f;
+    Box b{1e9f, 1e9f, -1e9f, -1e9f};
+    for (const Vec2 corner : {lo, lo + Vec2{size.x, 0}, lo + Vec2{0, size.y}, lo + size}) {
+        const Vec2 at = m.Apply(corner);
+        b = {std::min(b.left, at.x), std::min(b.bottom, at.y), std::max(b.right, at.x), std::max(b.top, at.y)};
+    }
+    return b;
+}
+
+// Touching edges is no cover; half a pixel is slack for rounding.
+bool Overlap(const Box& a, const Box& b) {
+    return a.left < b.right - 0.5f && b.left < a.right - 0.5f && a.bottom < b.top - 0.5f && b.bottom < a.top - 0.5f;
+}
+
+std::ostream& operator<<(std::ostream& out, const Box& b) {
+    return out << "[" << b.left << ", " << b.bottom << " .. " << b.right << ", " << b.top << "]";
+}
+
+// What a player must see while a tool is open: the totals, whose turn it is
+// and the way back from a mistake.
+const char* const kNeverCovered[] = {"P1LP", "P2LP", "TurnIconB", "UndoBTool"};
+
+// Each toolbar tool, the handler that opens it, the one that closes it and
+// the panel it shows.
+const struct ToolPanel {
+    const char* name;
+    void (Manager::*open)();
+    void (Manager::*close)();
+    const char* panel;
+} kToolPanels[] = {
+    {"Cal1B", &Manager::Cal1B, &Manager::Cal1B, "Cal1Can"},
+    {"Cal2B", &Manager::Cal2B, &Manager::Cal2B, "Cal2Can"},
+    {"Counter1B", &Manager::Counter1B, &Manager::Counter1B, "Counter1Can"},
+    {"Counter2B", &Manager::Counter2B, &Manager::Counter2B, "Counter2Can"},
+    {"TimerB", &Manager::TimerB, &Manager::TimerB, "TimerCan"},
+    {"TurnB", &Manager::TurnB, &Manager::TurnB, "TurnCan"},
+    {"MatchB", &Manager::MatchB, &Manager::MatchB, "MatchCan"},
+    {"LogB", &Manager::LogB, &Manager::LogB, "LogCan"},
+    {"CoinB", &Manager::CoinB, &Manager::SwitchCointomain, "CoinCan"},
+    {"DiceB", &Manager::DiceB, &Manager::SwitchDicetomain, "DiceCan"},
+};
+
+TEST_F(TurningThePhone, NoToolPanelCoversATotalTheTurnBadgeOrUndoInAnyShape) {
+    runner = std::make_unique<CommandRunner>(*app);
+    // A duel under way, so Undo stands where it is used.
+    manager().SwitchmaintoP1cal();
+    manager().InputP1Number(Named("Key5")->GetLabel());
+    manager().InputP1Minus();
+    // Turns counted, so the badge is on the board.
+    manager().TurnP1B();
+    ASSERT_TRUE(Shown("TurnIconB"));
+    for (const char* size : {"844 390", "2338 1080", "1920 1080", "390 844"}) {
+        Run(std::string("resize ") + size);
+        for (const ToolPanel& tool : kToolPanels) {
+            // The badge is shown only while turns are counted.
+            std::vector<const char*> before;
+            for (const char* name : kNeverCovered) {
+                if (Shown(name)) before.push_back(name);
+            }
+            (manager().*tool.open)();
+            Tick(1.0f);
+            const Object& panel = *Named(tool.panel);
+            EXPECT_TRUE(panel.ActiveInHierarchy()) << size << ": " << tool.name;
+            const Box shown = ScreenBox(panel);
+            // The coin and the dice take the screen in place of the board.
+            if (Shown("MainCan")) {
+                for (const char* name : before) {
+                    EXPECT_TRUE(Shown(name)) << size << ": " << tool.name << " hides " << name;
+                    const Box kept = ScreenBox(*Named(name));
+                    EXPECT_FALSE(Overlap(shown, kept))
+                        << size << ": " << tool.panel << " " << shown << " covers " << name << " " << kept;
+                }
+            }
+            (manager().*tool.close)();
+            Tick(1.0f);
+            EXPECT_FALSE(panel.ActiveInHierarchy()) << size << ": " << tool.name << " stays open";
+        }
+    }
 }
 
 }  // namespace

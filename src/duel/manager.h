@@ -30,6 +30,8 @@ public:
 
     void Start() override;
     void Update(float elapsed) override;
+    // Moves and shrinks a total or the turn badge an open tool panel would cover.
+    void KeepTotalsInSight();
     void Flush() override;
 
     // Copies the model's values into the fields the layout and the driver
@@ -423,6 +425,16 @@ private:
     void ShowKeyHints();
     bool keyHintsShown_ = true;
     void UpdateLP(int player, Label* exact);
+    // Where KeepTotalsInSight put a total, on top of its own place.
+    struct TotalPlace {
+        Vec2 shift{0, 0};
+        float scale = 1;
+    };
+    TotalPlace p1place_, p2place_, badgePlace_;
+    // Moves `shown`, shrunk to no less than `least`, into the largest part
+    // of `area` the open `panels` and every shown object but `ignored` leave.
+    void KeepInSight(Object* shown, const Object* area, float least, const std::vector<const Object*>& panels,
+                     const std::vector<const Object*>& ignored, TotalPlace* place);
     static void StepDisplay(float* current, std::int32_t total, Label* display, float elapsed);
     // The turn counter, its marks and the phase controls from the model.
     void PaintTurn();

@@ -41,6 +41,7 @@ void Manager::Update(float elapsed) {
     D().AdvanceTimeline(elapsed);
     KeepDuel(elapsed);
     ShowKeyHints();
+    KeepTotalsInSight();
 }
 
 void Manager::ShowKeyHints() {
