@@ -13,8 +13,16 @@
 #include "automation/commands.h"
 #include "duel/manager.h"
 #include "model/duel.h"
+#include "platform/screen_box.h"
 
-namespace duelboard::testing {
+namespace duelboard {
+
+// How a failed check shows a box; beside Box, where the test's messages find it.
+std::ostream& operator<<(std::ostream& out, const Box& b) {
+    return out << "[" << b.left << ", " << b.bottom << " .. " << b.right << ", " << b.top << "]";
+}
+
+namespace testing {
 namespace {
 
 // Two shapes split at square; "Side" stands apart when the screen is tall.
@@ -201,30 +209,9 @@ TEST_F(TurningThePhone, EachSizeHasItsShapeAndAResizeKeepsTheDuelThePadAndTheClo
     EXPECT_NE(error.find("W is a whole number of pixels from 1 to 100000"), std::string::npos) << error;
 }
 
-// A rectangle on the screen, in pixels, turns included (the box around them).
-struct Box {
-    float left, bottom, right, top;
-};
-
-Box ScreenBox(const Object& o) {
-    const Affine m = o.WorldTransform();
-    const Vec2 size = o.RectSize();
-    const Vec2 lo = (size * o.Rect().pivot) * -1.0f;
-    Box b{1e9f, 1e9f, -1e9f, -1e9f};
-    for (const Vec2 corner : {lo, lo + Vec2{size.x, 0}, lo + Vec2{0, size.y}, lo + size}) {
-        const Vec2 at = m.Apply(corner);
-        b = {std::min(b.left, at.x), std::min(b.bottom, at.y), std::max(b.right, at.x), std::max(b.top, at.y)};
-    }
-    return b;
-}
-
 // Touching edges is no cover; half a pixel is slack for rounding.
 bool Overlap(const Box& a, const Box& b) {
     return a.left < b.right - 0.5f && b.left < a.right - 0.5f && a.bottom < b.top - 0.5f && b.bottom < a.top - 0.5f;
-}
-
-std::ostream& operator<<(std::ostream& out, const Box& b) {
-    return out << "[" << b.left << ", " << b.bottom << " .. " << b.right << ", " << b.top << "]";
 }
 
 // What a player must see while a tool is open: the totals, whose turn it is
@@ -290,4 +277,5 @@ TEST_F(TurningThePhone, NoToolPanelCoversATotalTheTurnBadgeOrUndoInAnyShape) {
 }
 
 }  // namespace
-}  // namespace duelboard::testing
+}  // namespace testing
+}  // namespace duelboard
