@@ -1,5 +1,6 @@
 #include "hosts/common/hit_test.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "hosts/common/scene_view.h"
@@ -52,12 +53,76 @@ Object* TopmostAt(const Scene& scene, Vec2 point) {
     return nullptr;
 }
 
-Object* ControlAt(const Scene& scene, Vec2 point) {
-    for (Object* o = TopmostAt(scene, point); o != nullptr && o != scene.Root(); o = o->Parent()) {
+namespace {
+
+Object* ControlAbove(const Scene& scene, Object* topmost) {
+    for (Object* o = topmost; o != nullptr && o != scene.Root(); o = o->Parent()) {
         if (const Button* b = o->GetButton()) return b->Enabled() ? o : nullptr;
         if (o->GetSlider() != nullptr) return o;
     }
     return nullptr;
+}
+
+bool IsControl(const Object& o) {
+    return (o.GetButton() != nullptr && o.GetButton()->Enabled()) || o.GetSlider() != nullptr;
+}
+
+Vec2 Middle(const Object& o) {
+    Vec2 lo, hi;
+    Bounds(o, &lo, &hi);
+    return o.WorldTransform().Apply((lo + hi) * 0.5f);
+}
+
+bool InTouchBounds(const Object& o, float reach, Vec2 point) {
+    Vec2 p;
+    if (!ToLocal(o, point, &p)) return false;
+    Vec2 lo, hi;
+    TouchBounds(o, reach, &lo, &hi);
+    return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y;
+}
+
+}  // namespace
+
+void TouchBounds(const Object& control, float reach, Vec2* lo, Vec2* hi) {
+    Bounds(control, lo, hi);
+    // The frame's own units a scene unit spans along each axis.
+    const Affine m = control.WorldTransform();
+    const float ux = std::hypot(m.a, m.b), uy = std::hypot(m.c, m.d);
+    if (!(reach > 0) || !(ux > 0) || !(uy > 0) || !std::isfinite(ux) || !std::isfinite(uy)) return;
+    const Vec2 mid = (*lo + *hi) * 0.5f;
+    const float halfX = std::max((hi->x - lo->x) * 0.5f, reach * 0.5f / ux);
+    const float halfY = std::max((hi->y - lo->y) * 0.5f, reach * 0.5f / uy);
+    *lo = {mid.x - halfX, mid.y - halfY};
+    *hi = {mid.x + halfX, mid.y + halfY};
+}
+
+Object* ControlAt(const Scene& scene, Vec2 point, float reach) {
+    Object* topmost = TopmostAt(scene, point);
+    Object* direct = ControlAbove(scene, topmost);
+    if (!(reach > 0)) return direct;
+    const std::vector<Object*> shown = ShownInDrawingOrder(scene);
+    // Only what is drawn after the topmost object lies above it; without a
+    // topmost object everything does.
+    auto from = topmost == nullptr ? shown.begin() : std::find(shown.begin(), shown.end(), topmost);
+    if (from != shown.end() && topmost != nullptr) ++from;
+    Object* best = nullptr;
+    float bestDistance = 0;
+    for (auto it = from; it != shown.end(); ++it) {
+        Object* c = *it;
+        if (c == direct || !IsControl(*c) || Contains(*c, point) || !InTouchBounds(*c, reach, point)) continue;
+        // A control beside this one keeps its own rectangle; the one the
+        // control lies on (a player's half under its keys) does not.
+        const Vec2 mid = Middle(*c);
+        if (direct != nullptr && !Contains(*direct, mid)) continue;
+        if (ControlAbove(scene, TopmostAt(scene, mid)) != c) continue;
+        const Vec2 d = mid - point;
+        const float distance = d.x * d.x + d.y * d.y;
+        if (best == nullptr || distance < bestDistance) {
+            best = c;
+            bestDistance = distance;
+        }
+    }
+    return best != nullptr ? best : direct;
 }
 
 float SliderValueAt(const Object& slider, Vec2 point) {

@@ -19,7 +19,20 @@ Object* TopmostAt(const Scene& scene, Vec2 point);
 
 // The control a press at the point reaches: an enabled button or a slider;
 // null when the topmost object leads to neither, or to a disabled button.
-Object* ControlAt(const Scene& scene, Vec2 point);
+//
+// `reach` (scene units) is the least touch size: a control drawn smaller
+// than `reach` on a side still takes a press within a `reach` wide square
+// around its middle, as phone toolkits grow small touch targets. The grown
+// area lies only over what the control sits on (the panel or surface drawn
+// before it), never over another control beside or above it, and only a
+// control a press at its own middle reaches can grow. A press on the drawn
+// rectangle of a control always goes to it.
+Object* ControlAt(const Scene& scene, Vec2 point, float reach = 0);
+
+// The rectangle (in the object's own frame, lower and upper corner) that a
+// press reaches the control in: its drawn rectangle grown to `reach` scene
+// units on each side around its middle.
+void TouchBounds(const Object& control, float reach, Vec2* lo, Vec2* hi);
 
 // The value the point gives a slider: its place along the slider's longer
 // side, left to right or bottom to top, in 0 ... 1.

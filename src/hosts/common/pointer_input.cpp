@@ -39,8 +39,10 @@ Object* PointerInput::ControlAtPixel(float x, float y, Vec2* scenePoint) const {
     if (!InContent(x, y)) return nullptr;
     const Scene& scene = runtime_.CurrentScene();
     *scenePoint = ScreenView(scene, drawableW_, drawableH_).FromPixels(x, y);
-    return ControlAt(scene, *scenePoint);
+    return ControlAt(scene, *scenePoint, TouchReach());
 }
+
+float PointerInput::TouchReach() const { return kLeastTouchPoints * std::max(pointScaleX_, pointScaleY_); }
 
 void PointerInput::Follow(const Held& held, Vec2 scenePoint) {
     // A press may have rebuilt the screen since the finger went down.

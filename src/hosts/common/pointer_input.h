@@ -25,6 +25,12 @@ public:
     // The mouse shares the pointers with touch fingers, whose ids the
     // system hands out; a finger with this id must be given another.
     static constexpr std::int64_t kMouse = std::numeric_limits<std::int64_t>::min();
+    // The least touch target, in window points (CSS pixels on a page), that
+    // phone guidelines give: a smaller control takes presses this far around
+    // its middle.
+    static constexpr float kLeastTouchPoints = 44;
+    // The same in drawable pixels (scene units) at the current geometry.
+    float TouchReach() const;
     int DrawableWidth() const { return drawableW_; }
     int DrawableHeight() const { return drawableH_; }
     // Drawable pixels per window point.

@@ -135,13 +135,16 @@ EMSCRIPTEN_KEEPALIVE int duelboard_start(int width, int height) {
     return 0;
 }
 
-// The canvas took a new size (device pixels).
-EMSCRIPTEN_KEEPALIVE void duelboard_resize(int width, int height) {
+// The canvas took a new size (device pixels), at `ratio` device pixels a
+// CSS pixel (touch sizes are in CSS pixels).
+EMSCRIPTEN_KEEPALIVE void duelboard_resize(int width, int height, double ratio) {
     if (page == nullptr || width <= 0 || height <= 0) return;
+    if (!(ratio > 0.1 && ratio < 16)) ratio = 1;
     page->screen->Resize(width, height);
     // The shape for the new size applies now, before the next frame draws.
     page->runtime->CurrentScene().FitScreen();
-    page->input->SetGeometry(width, height, width, height);
+    page->input->SetGeometry(width, height, static_cast<int>(width / ratio + 0.5),
+                             static_cast<int>(height / ratio + 0.5));
     page->redraw.Invalidate();
 }
 

@@ -506,7 +506,7 @@
       canvas.height = h;
       clipped = false;
     }
-    if (started) Module._duelboard_resize(w, h);
+    if (started) Module._duelboard_resize(w, h, dpr);
     lost = true;
     wake();
   }
@@ -645,6 +645,7 @@
       stats.startSpent = performance.now() - stats.startMs;
       if (failed) return;
       started = true;
+      Module._duelboard_resize(canvas.width, canvas.height, dpr);
       wake();
     });
   }
