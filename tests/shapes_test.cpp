@@ -351,71 +351,76 @@ TEST_F(OpenPanels, OnlyTheToolsOfTheTableStayOpenTogether) {
 }
 
 TEST_F(OpenPanels, NoPanelAndNoMovedTotalCoversATotalTheBadgeUndoOrAControlInAnyShape) {
-    for (const char* size : {"844 390", "2338 1080", "1920 1080", "390 844"}) {
-        Run(std::string("resize ") + size);
-        const bool phone = std::string(size) == "844 390" || std::string(size) == "390 844";
-        for (const std::vector<std::string>& tools : kOpenAtOnce) {
-            std::string what = size;
-            for (const std::string& t : tools) what += " " + t;
-            // The badge is shown only while turns are counted.
-            std::vector<const char*> before;
-            for (const char* name : kNeverCovered) {
-                if (Shown(name)) before.push_back(name);
-            }
-            std::vector<Box> home;
-            for (const char* name : kMoving) home.push_back(ScreenBox(*Named(name)));
-            Open(tools);
-            for (const std::string& t : tools) EXPECT_TRUE(Shown(Tool(t).panel)) << what << ": " << t << " closed";
-            // The coin and the dice take the screen in place of the board.
-            if (!Shown("MainCan")) {
+    // Each player's turn in turn, so that each one's phase keys show.
+    for (int player : {1, 2}) {
+        player == 1 ? manager().TurnP1B() : manager().TurnP2B();
+        for (const char* size : {"844 390", "2338 1080", "1920 1080", "390 844"}) {
+            Run(std::string("resize ") + size);
+            const bool phone = std::string(size) == "844 390" || std::string(size) == "390 844";
+            for (const std::vector<std::string>& tools : kOpenAtOnce) {
+                std::string what = "player " + std::to_string(player) + "'s turn at " + size + ":";
+                for (const std::string& t : tools) what += " " + t;
+                // The badge is shown only while turns are counted.
+                std::vector<const char*> before;
+                for (const char* name : kNeverCovered) {
+                    if (Shown(name)) before.push_back(name);
+                }
+                std::vector<Box> home;
+                for (const char* name : kMoving) home.push_back(ScreenBox(*Named(name)));
+                Open(tools);
+                for (const std::string& t : tools) EXPECT_TRUE(Shown(Tool(t).panel)) << what << ": " << t << " closed";
+                // The coin and the dice take the screen in place of the board.
+                if (!Shown("MainCan")) {
+                    CloseAll();
+                    continue;
+                }
+                for (const char* name : before) EXPECT_TRUE(Shown(name)) << what << " hides " << name;
+                for (const std::string& t : tools) {
+                    const Object* panel = Named(Tool(t).panel);
+                    const Box box = ScreenBox(*panel);
+                    for (const char* name : before) {
+                        const Box kept = ScreenBox(*Named(name));
+                        EXPECT_FALSE(Covers(box, kept))
+                            << what << ": " << panel->Name() << " " << box << " covers " << name << " " << kept;
+                    }
+                    for (const Object* c : Controls(panel)) {
+                        EXPECT_FALSE(Covers(box, ScreenBox(*c))) << what << ": " << panel->Name() << " " << box
+                                                                 << " covers " << c->Path() << " " << ScreenBox(*c);
+                    }
+                }
+                // Where the layout puts them side by side is the layout's own
+                // affair; a total or the badge that moved keeps off the rest.
+                for (std::size_t m = 0; m < std::size(kMoving); ++m) {
+                    const char* name = kMoving[m];
+                    const Object* moved = Named(name);
+                    const Box box = ScreenBox(*moved);
+                    if (!moved->ActiveInHierarchy() || Same(box, home[m])) continue;
+                    for (const Object* c : Controls(moved)) {
+                        // A total stands on its own half.
+                        if (Within(moved, c)) continue;
+                        EXPECT_FALSE(Covers(box, ScreenBox(*c)))
+                            << what << ": " << name << " " << box << " covers " << c->Path() << " " << ScreenBox(*c);
+                    }
+                    for (const char* other : kNeverCovered) {
+                        if (other == name || !Shown(other)) continue;
+                        EXPECT_FALSE(Covers(box, ScreenBox(*Named(other))))
+                            << what << ": " << name << " " << box << " covers " << other;
+                    }
+                }
+                // A total, moved or not, reads across the table: its digits at
+                // least the size of the text read during play on a phone.
+                for (const char* total : {"P1LP", "P2LP"}) {
+                    const Object& o = *Named(total);
+                    const float perUnit = ScreenBox(o).Height() / o.RectSize().y;
+                    const float px = std::min(static_cast<float>(o.GetLabel()->MaxSize()), o.RectSize().y) * perUnit;
+                    if (phone) {
+                        EXPECT_GE(px, 16.0f) << what << ": " << total;
+                    }
+                }
                 CloseAll();
-                continue;
+                for (const std::string& t : tools)
+                    EXPECT_FALSE(Shown(Tool(t).panel)) << what << ": " << t << " stays open";
             }
-            for (const char* name : before) EXPECT_TRUE(Shown(name)) << what << " hides " << name;
-            for (const std::string& t : tools) {
-                const Object* panel = Named(Tool(t).panel);
-                const Box box = ScreenBox(*panel);
-                for (const char* name : before) {
-                    const Box kept = ScreenBox(*Named(name));
-                    EXPECT_FALSE(Covers(box, kept))
-                        << what << ": " << panel->Name() << " " << box << " covers " << name << " " << kept;
-                }
-                for (const Object* c : Controls(panel)) {
-                    EXPECT_FALSE(Covers(box, ScreenBox(*c))) << what << ": " << panel->Name() << " " << box
-                                                             << " covers " << c->Path() << " " << ScreenBox(*c);
-                }
-            }
-            // Where the layout puts them side by side is the layout's own
-            // affair; a total or the badge that moved keeps off the rest.
-            for (std::size_t m = 0; m < std::size(kMoving); ++m) {
-                const char* name = kMoving[m];
-                const Object* moved = Named(name);
-                const Box box = ScreenBox(*moved);
-                if (!moved->ActiveInHierarchy() || Same(box, home[m])) continue;
-                for (const Object* c : Controls(moved)) {
-                    // A total stands on its own half.
-                    if (Within(moved, c)) continue;
-                    EXPECT_FALSE(Covers(box, ScreenBox(*c)))
-                        << what << ": " << name << " " << box << " covers " << c->Path() << " " << ScreenBox(*c);
-                }
-                for (const char* other : kNeverCovered) {
-                    if (other == name || !Shown(other)) continue;
-                    EXPECT_FALSE(Covers(box, ScreenBox(*Named(other))))
-                        << what << ": " << name << " " << box << " covers " << other;
-                }
-            }
-            // A total, moved or not, reads across the table: its digits at
-            // least the size of the text read during play on a phone.
-            for (const char* total : {"P1LP", "P2LP"}) {
-                const Object& o = *Named(total);
-                const float perUnit = ScreenBox(o).Height() / o.RectSize().y;
-                const float px = std::min(static_cast<float>(o.GetLabel()->MaxSize()), o.RectSize().y) * perUnit;
-                if (phone) {
-                    EXPECT_GE(px, 16.0f) << what << ": " << total;
-                }
-            }
-            CloseAll();
-            for (const std::string& t : tools) EXPECT_FALSE(Shown(Tool(t).panel)) << what << ": " << t << " stays open";
         }
     }
 }
