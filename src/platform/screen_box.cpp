@@ -5,17 +5,18 @@
 
 namespace duelboard {
 
-Box BoxAround(const Affine& m, Vec2 lo, Vec2 hi) {
+bool BoxAround(const Affine& m, Vec2 lo, Vec2 hi, Box* out) {
     Box b{0, 0, 0, 0};
     const Vec2 corners[4] = {lo, {hi.x, lo.y}, hi, {lo.x, hi.y}};
     for (int i = 0; i < 4; ++i) {
         const Vec2 at = m.Apply(corners[i]);
-        if (!std::isfinite(at.x) || !std::isfinite(at.y)) return {0, 0, 0, 0};
+        if (!std::isfinite(at.x) || !std::isfinite(at.y)) return false;
         b = i == 0
                 ? Box{at.x, at.y, at.x, at.y}
                 : Box{std::min(b.left, at.x), std::min(b.bottom, at.y), std::max(b.right, at.x), std::max(b.top, at.y)};
     }
-    return b;
+    *out = b;
+    return true;
 }
 
 void OwnRect(const Object& o, Vec2* lo, Vec2* hi) {
@@ -27,7 +28,8 @@ void OwnRect(const Object& o, Vec2* lo, Vec2* hi) {
 Box ScreenBox(const Object& o, const Affine& world) {
     Vec2 lo, hi;
     OwnRect(o, &lo, &hi);
-    return BoxAround(world, lo, hi);
+    Box b{0, 0, 0, 0};
+    return BoxAround(world, lo, hi, &b) ? b : Box{0, 0, 0, 0};
 }
 
 Box ScreenBox(const Object& o) { return ScreenBox(o, o.WorldTransform()); }

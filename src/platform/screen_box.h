@@ -12,15 +12,16 @@ struct Box {
     float Height() const { return top - bottom; }
 };
 
-// The box around the corners of [lo, hi] as `m` maps them. A placement that
-// is not finite (a broken scale) gives the empty box at the origin.
-Box BoxAround(const Affine& m, Vec2 lo, Vec2 hi);
+// The box around the corners of [lo, hi] as `m` maps them; false when a
+// placement that is not finite (a broken scale) gives no box.
+bool BoxAround(const Affine& m, Vec2 lo, Vec2 hi, Box* out);
 
 // The object's rectangle in its own frame, about its pivot.
 void OwnRect(const Object& o, Vec2* lo, Vec2* hi);
 
-// The object's box on the screen; `world` is its world transform when the
-// caller has it already (a parent's world times the object's local one).
+// The object's box on the screen, the empty box at the origin for a broken
+// placement; `world` is its world transform when the caller has it already
+// (a parent's world times the object's local one).
 Box ScreenBox(const Object& o, const Affine& world);
 Box ScreenBox(const Object& o);
 
