@@ -54,9 +54,14 @@ void CollectObstacles(const Object& o, const Box& area, const Box& screen, const
     for (const Object* child : o.Children()) CollectObstacles(*child, area, screen, skipped, out);
 }
 
-// The free rectangle of `room` that holds an object of `size` largest,
-// the nearest to `home` of equals: each pair of obstacle edges across,
-// and between them each gap the obstacles leave upward.
+// `v` held within [lo, hi]; the middle when rounding leaves hi below lo.
+float Within(float v, float lo, float hi) { return hi < lo ? (lo + hi) / 2 : std::min(std::max(v, lo), hi); }
+
+// Where in `room`, clear of the obstacles, an object of `size` stands: each
+// pair of obstacle edges across, and between them each gap the obstacles
+// leave upward, offers the place nearest to `home` at the largest size that
+// gap holds. Of the places within a twentieth of the largest size the
+// nearest wins, so a hair's breadth of size never sends a total to a corner.
 Box FreePlace(const Box& room, const std::vector<Box>& obstacles, Vec2 size, Vec2 home) {
     std::vector<float> xs = {room.left, room.right};
     for (const Box& o : obstacles) {
@@ -65,8 +70,11 @@ Box FreePlace(const Box& room, const std::vector<Box>& obstacles, Vec2 size, Vec
     }
     std::sort(xs.begin(), xs.end());
     xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
-    Box best{0, 0, 0, 0};
-    float bestFit = 0, bestFar = 0;
+    struct Place {
+        Box box;
+        float fit, far;
+    };
+    std::vector<Place> places;
     std::vector<std::pair<float, float>> spans;
     for (std::size_t i = 0; i < xs.size(); ++i) {
         for (std::size_t j = i + 1; j < xs.size(); ++j) {
@@ -78,15 +86,13 @@ Box FreePlace(const Box& room, const std::vector<Box>& obstacles, Vec2 size, Vec
             std::sort(spans.begin(), spans.end());
             float from = room.bottom;
             auto consider = [&](float to) {
-                const Box place{l, from, r, std::min(to, room.top)};
-                const float fit = Fit(place, size);
-                const Vec2 d = Middle(place) - home;
-                const float far = d.x * d.x + d.y * d.y;
-                if (fit > bestFit + 1e-4f || (fit > bestFit - 1e-4f && far < bestFar)) {
-                    best = place;
-                    bestFit = fit;
-                    bestFar = far;
-                }
+                const Box gap{l, from, r, std::min(to, room.top)};
+                const float fit = Fit(gap, size);
+                if (fit <= 0) return;
+                const float w = size.x * fit / 2, h = size.y * fit / 2;
+                const Vec2 at{Within(home.x, gap.left + w, gap.right - w), Within(home.y, gap.bottom + h, gap.top - h)};
+                const Vec2 d = at - home;
+                places.push_back({{at.x - w, at.y - h, at.x + w, at.y + h}, fit, d.x * d.x + d.y * d.y});
             };
             for (const auto& [bottom, top] : spans) {
                 if (bottom > from) consider(bottom);
@@ -95,6 +101,17 @@ Box FreePlace(const Box& room, const std::vector<Box>& obstacles, Vec2 size, Vec
             }
             if (from < room.top) consider(room.top);
         }
+    }
+    float largest = 0;
+    for (const Place& p : places) largest = std::max(largest, p.fit);
+    Box best{0, 0, 0, 0};
+    float bestFar = 0;
+    bool found = false;
+    for (const Place& p : places) {
+        if (p.fit < largest * 0.95f || (found && p.far >= bestFar)) continue;
+        best = p.box;
+        bestFar = p.far;
+        found = true;
     }
     return best;
 }
