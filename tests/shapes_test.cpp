@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -210,16 +211,30 @@ TEST_F(TurningThePhone, EachSizeHasItsShapeAndAResizeKeepsTheDuelThePadAndTheClo
 }
 
 // Touching edges is no cover; half a pixel is slack for rounding.
-bool Overlap(const Box& a, const Box& b) {
+bool Covers(const Box& a, const Box& b) {
     return a.left < b.right - 0.5f && b.left < a.right - 0.5f && a.bottom < b.top - 0.5f && b.bottom < a.top - 0.5f;
+}
+
+bool Same(const Box& a, const Box& b) {
+    return std::abs(a.left - b.left) < 0.5f && std::abs(a.bottom - b.bottom) < 0.5f &&
+           std::abs(a.right - b.right) < 0.5f && std::abs(a.top - b.top) < 0.5f;
+}
+
+bool Within(const Object* o, const Object* root) {
+    for (; o != nullptr; o = o->Parent()) {
+        if (o == root) return true;
+    }
+    return false;
 }
 
 // What a player must see while a tool is open: the totals, whose turn it is
 // and the way back from a mistake.
 const char* const kNeverCovered[] = {"P1LP", "P2LP", "TurnIconB", "UndoBTool"};
+// What moves out from under an open panel.
+const char* const kMoving[] = {"P1LP", "P2LP", "TurnIconB"};
 
-// Each toolbar tool, the handler that opens it, the one that closes it and
-// the panel it shows.
+// Each tool, the handler that opens it, the one that closes it and the
+// panel it shows.
 const struct ToolPanel {
     const char* name;
     void (Manager::*open)();
@@ -234,44 +249,178 @@ const struct ToolPanel {
     {"TurnB", &Manager::TurnB, &Manager::TurnB, "TurnCan"},
     {"MatchB", &Manager::MatchB, &Manager::MatchB, "MatchCan"},
     {"LogB", &Manager::LogB, &Manager::LogB, "LogCan"},
+    {"ResetB", &Manager::ResetB, &Manager::ResetB, "ResetCan"},
     {"CoinB", &Manager::CoinB, &Manager::SwitchCointomain, "CoinCan"},
     {"DiceB", &Manager::DiceB, &Manager::SwitchDicetomain, "DiceCan"},
 };
 
-TEST_F(TurningThePhone, NoToolPanelCoversATotalTheTurnBadgeOrUndoInAnyShape) {
-    runner = std::make_unique<CommandRunner>(*app);
-    // A duel under way, so Undo stands where it is used.
-    manager().SwitchmaintoP1cal();
-    manager().InputP1Number(Named("Key5")->GetLabel());
-    manager().InputP1Minus();
-    // Turns counted, so the badge is on the board.
-    manager().TurnP1B();
-    ASSERT_TRUE(Shown("TurnIconB"));
-    for (const char* size : {"844 390", "2338 1080", "1920 1080", "390 844"}) {
-        Run(std::string("resize ") + size);
-        for (const ToolPanel& tool : kToolPanels) {
-            // The badge is shown only while turns are counted.
-            std::vector<const char*> before;
-            for (const char* name : kNeverCovered) {
-                if (Shown(name)) before.push_back(name);
+const ToolPanel& Tool(const std::string& name) {
+    for (const ToolPanel& t : kToolPanels) {
+        if (name == t.name) return t;
+    }
+    ADD_FAILURE() << "no tool " << name;
+    return kToolPanels[0];
+}
+
+// Every panel on its own, and the tools whose panels stay open together,
+// opened in this order: the calculators side by side, the counters side by
+// side, a player's calculator beside the other player's counters. Opening
+// a player's calculator closes that player's counters, and the counters
+// close both calculators.
+const std::vector<std::vector<std::string>> kOpenAtOnce = {
+    {"Cal1B"},
+    {"Cal2B"},
+    {"Counter1B"},
+    {"Counter2B"},
+    {"TimerB"},
+    {"TurnB"},
+    {"MatchB"},
+    {"LogB"},
+    {"ResetB"},
+    {"CoinB"},
+    {"DiceB"},
+    {"Cal1B", "Cal2B"},
+    {"Counter1B", "Counter2B"},
+    {"Counter2B", "Cal1B"},
+    {"Counter1B", "Cal2B"},
+};
+
+class OpenPanels : public TurningThePhone {
+protected:
+    void SetUp() override {
+        TurningThePhone::SetUp();
+        runner = std::make_unique<CommandRunner>(*app);
+        // A duel under way, so Undo stands where it is used, with turns and
+        // phases counted, so the badge and the phase keys are on the board.
+        manager().SwitchmaintoP1cal();
+        manager().InputP1Number(Named("Key5")->GetLabel());
+        manager().InputP1Minus();
+        manager().TurnP1B();
+        manager().PhaseB();
+        ASSERT_TRUE(Shown("TurnIconB"));
+        ASSERT_TRUE(Shown("PhaseP1PB"));
+    }
+    void Open(const std::vector<std::string>& tools) {
+        for (const std::string& t : tools) (manager().*Tool(t).open)();
+        Tick(1.0f);
+    }
+    void CloseAll() {
+        for (const ToolPanel& t : kToolPanels) {
+            if (Named(t.panel)->ActiveInHierarchy()) (manager().*t.close)();
+        }
+        Tick(1.0f);
+    }
+    // Every shown control of the board but the ground and those of `except`.
+    std::vector<const Object*> Controls(const Object* except) {
+        std::vector<const Object*> out;
+        const Box board = ScreenBox(*Named("MainCan"));
+        scene().ForEachObject([&](Object* o) {
+            if (o->GetButton() == nullptr || !o->ActiveInHierarchy() || !Within(o, Named("MainCan"))) return;
+            if (Within(o, except) || IsGround(ScreenBox(*o), board)) return;
+            out.push_back(o);
+        });
+        return out;
+    }
+};
+
+TEST_F(OpenPanels, OnlyTheToolsOfTheTableStayOpenTogether) {
+    for (const ToolPanel& a : kToolPanels) {
+        for (const ToolPanel& b : kToolPanels) {
+            // As a player could: the second tool's key is in sight.
+            Open({a.name});
+            if (&a == &b || !Shown(std::string(b.name) + "Tool")) {
+                CloseAll();
+                continue;
             }
-            (manager().*tool.open)();
-            Tick(1.0f);
-            const Object& panel = *Named(tool.panel);
-            EXPECT_TRUE(panel.ActiveInHierarchy()) << size << ": " << tool.name;
-            const Box shown = ScreenBox(panel);
-            // The coin and the dice take the screen in place of the board.
-            if (Shown("MainCan")) {
-                for (const char* name : before) {
-                    EXPECT_TRUE(Shown(name)) << size << ": " << tool.name << " hides " << name;
-                    const Box kept = ScreenBox(*Named(name));
-                    EXPECT_FALSE(Overlap(shown, kept))
-                        << size << ": " << tool.panel << " " << shown << " covers " << name << " " << kept;
+            Open({b.name});
+            const bool both = Shown(a.panel) && Shown(b.panel);
+            const auto listed = [&](const char* first, const char* second) {
+                const std::vector<std::string> pair = {first, second};
+                return std::find(kOpenAtOnce.begin(), kOpenAtOnce.end(), pair) != kOpenAtOnce.end();
+            };
+            // The table's pairs stay open in its order; the other way round
+            // they may or may not, and no other pair does.
+            if (listed(a.name, b.name)) {
+                EXPECT_TRUE(both) << a.name << " then " << b.name << " do not stay open together";
+            } else if (!listed(b.name, a.name)) {
+                EXPECT_FALSE(both) << a.name << " then " << b.name << " are both open";
+            }
+            CloseAll();
+        }
+    }
+}
+
+TEST_F(OpenPanels, NoPanelAndNoMovedTotalCoversATotalTheBadgeUndoOrAControlInAnyShape) {
+    // Each player's turn in turn, so that each one's phase keys show.
+    for (int player : {1, 2}) {
+        player == 1 ? manager().TurnP1B() : manager().TurnP2B();
+        for (const char* size : {"844 390", "2338 1080", "1920 1080", "390 844"}) {
+            Run(std::string("resize ") + size);
+            const bool phone = std::string(size) == "844 390" || std::string(size) == "390 844";
+            for (const std::vector<std::string>& tools : kOpenAtOnce) {
+                std::string what = "player " + std::to_string(player) + "'s turn at " + size + ":";
+                for (const std::string& t : tools) what += " " + t;
+                // The badge is shown only while turns are counted.
+                std::vector<const char*> before;
+                for (const char* name : kNeverCovered) {
+                    if (Shown(name)) before.push_back(name);
                 }
+                std::vector<Box> home;
+                for (const char* name : kMoving) home.push_back(ScreenBox(*Named(name)));
+                Open(tools);
+                for (const std::string& t : tools) EXPECT_TRUE(Shown(Tool(t).panel)) << what << ": " << t << " closed";
+                // The coin and the dice take the screen in place of the board.
+                if (!Shown("MainCan")) {
+                    CloseAll();
+                    continue;
+                }
+                for (const char* name : before) EXPECT_TRUE(Shown(name)) << what << " hides " << name;
+                for (const std::string& t : tools) {
+                    const Object* panel = Named(Tool(t).panel);
+                    const Box box = ScreenBox(*panel);
+                    for (const char* name : before) {
+                        const Box kept = ScreenBox(*Named(name));
+                        EXPECT_FALSE(Covers(box, kept))
+                            << what << ": " << panel->Name() << " " << box << " covers " << name << " " << kept;
+                    }
+                    for (const Object* c : Controls(panel)) {
+                        EXPECT_FALSE(Covers(box, ScreenBox(*c))) << what << ": " << panel->Name() << " " << box
+                                                                 << " covers " << c->Path() << " " << ScreenBox(*c);
+                    }
+                }
+                // Where the layout puts them side by side is the layout's own
+                // affair; a total or the badge that moved keeps off the rest.
+                for (std::size_t m = 0; m < std::size(kMoving); ++m) {
+                    const char* name = kMoving[m];
+                    const Object* moved = Named(name);
+                    const Box box = ScreenBox(*moved);
+                    if (!moved->ActiveInHierarchy() || Same(box, home[m])) continue;
+                    for (const Object* c : Controls(moved)) {
+                        // A total stands on its own half.
+                        if (Within(moved, c)) continue;
+                        EXPECT_FALSE(Covers(box, ScreenBox(*c)))
+                            << what << ": " << name << " " << box << " covers " << c->Path() << " " << ScreenBox(*c);
+                    }
+                    for (const char* other : kNeverCovered) {
+                        if (other == name || !Shown(other)) continue;
+                        EXPECT_FALSE(Covers(box, ScreenBox(*Named(other))))
+                            << what << ": " << name << " " << box << " covers " << other;
+                    }
+                }
+                // A total, moved or not, reads across the table: its digits at
+                // least the size of the text read during play on a phone.
+                for (const char* total : {"P1LP", "P2LP"}) {
+                    const Object& o = *Named(total);
+                    const float perUnit = ScreenBox(o).Height() / o.RectSize().y;
+                    const float px = std::min(static_cast<float>(o.GetLabel()->MaxSize()), o.RectSize().y) * perUnit;
+                    if (phone) {
+                        EXPECT_GE(px, 16.0f) << what << ": " << total;
+                    }
+                }
+                CloseAll();
+                for (const std::string& t : tools)
+                    EXPECT_FALSE(Shown(Tool(t).panel)) << what << ": " << t << " stays open";
             }
-            (manager().*tool.close)();
-            Tick(1.0f);
-            EXPECT_FALSE(panel.ActiveInHierarchy()) << size << ": " << tool.name << " stays open";
         }
     }
 }

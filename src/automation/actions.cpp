@@ -183,11 +183,11 @@ bool Line::Resize(const Words& w) {
                         IntText(kMaxScreenSide) + ", not " + Quoted(w[static_cast<std::size_t>(i) + 1]));
         }
     }
-    auto* screen = dynamic_cast<HeadlessScreen*>(&runtime_.GetScreen());
-    if (screen == nullptr) return Fail("this app's screen cannot be resized from here");
+    if (!runtime_.GetScreen().RequestSize(size[0], size[1])) {
+        return Fail("this app's screen cannot be resized from here");
+    }
     // As a window that is resized: the layout's shape for the new size
     // applies at once, and the state stays as it is.
-    screen->Resize(size[0], size[1]);
     Screen().FitScreen();
     return true;
 }

@@ -431,10 +431,13 @@ private:
         float scale = 1;
     };
     TotalPlace p1place_, p2place_, badgePlace_;
-    // Moves `shown`, shrunk to no less than `least`, into the largest part
-    // of `area` the open `panels` and every shown object but `ignored` leave.
+    // While an open panel covers `shown`, moves it into the largest part of
+    // `area` the open `panels` and every shown object but `skipped` leave,
+    // shrunk as that part needs; only below `least` over texts and marks.
     void KeepInSight(Object* shown, const Object* area, float least, const std::vector<const Object*>& panels,
-                     const std::vector<const Object*>& ignored, TotalPlace* place);
+                     const std::vector<const Object*>& skipped, TotalPlace* place);
+    // Whether an open panel covers where `shown` stands on its own.
+    bool CoveredByPanel(const Object* shown, const TotalPlace& place, const std::vector<const Object*>& panels) const;
     static void StepDisplay(float* current, std::int32_t total, Label* display, float elapsed);
     // The turn counter, its marks and the phase controls from the model.
     void PaintTurn();

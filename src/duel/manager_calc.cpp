@@ -91,6 +91,8 @@ void Toggle(Manager& m, int which) {
         c.text->SetActive(true);
         m.OffDownToolCan();
         m.ResetCan->SetActive(false);
+        // A player's calculator and counters share that player's half.
+        (which == 1 ? m.Counter1Can : m.Counter2Can)->SetActive(false);
     }
     m.Audioc();
 }

@@ -29,6 +29,13 @@ public:
     virtual int Height() const = 0;
     virtual void SetKeepAwake(bool on) = 0;
     virtual bool KeepAwake() const = 0;
+    // Takes the size W x H pixels, as a window that is resized or a phone
+    // that is turned; false where the host cannot be resized from here.
+    virtual bool RequestSize(int width, int height) {
+        (void)width;
+        (void)height;
+        return false;
+    }
 };
 
 // A screen that only remembers what it is told (driver and tests).
@@ -42,6 +49,10 @@ public:
     void Resize(int width, int height) {
         width_ = width;
         height_ = height;
+    }
+    bool RequestSize(int width, int height) override {
+        Resize(width, height);
+        return true;
     }
 
 private:

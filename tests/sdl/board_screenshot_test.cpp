@@ -124,5 +124,23 @@ TEST_F(BoardScreenshot, ANewTotalShowsOnceTheCountSettles) {
     SDL_FreeSurface(shot);
 }
 
+TEST_F(BoardScreenshot, AScriptsResizeGivesThePictureTheTurnedScreen) {
+    const std::string script = Script("turn.drive", "resize 390 844\n");
+    ASSERT_FALSE(script.empty());
+    SDL_Surface* shot = Screenshot(dir.File("turned.png"), script);
+    ASSERT_NE(shot, nullptr) << "duelboard --screenshot with a resize failed";
+    EXPECT_EQ(shot->w, 390);
+    EXPECT_EQ(shot->h, 844);
+    // Upright, player 2's total stands in the upper half and player 1's in
+    // the lower: bright digits in both.
+    int upper = 0, lower = 0;
+    for (int y = 0; y < 844; ++y) {
+        for (int x = 0; x < 390; ++x) (y < 422 ? upper : lower) += Bright(shot, x, y) ? 1 : 0;
+    }
+    EXPECT_GT(upper, 500);
+    EXPECT_GT(lower, 500);
+    SDL_FreeSurface(shot);
+}
+
 }  // namespace
 }  // namespace duelboard::sdl::testing

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/screen_box.h"
+
 namespace duelboard {
 
 ScreenView::ScreenView(const Scene& scene, int width, int height) : width_(width), height_(height) {
@@ -22,39 +24,27 @@ ScreenView::ScreenView(const Scene& scene, int width, int height) : width_(width
 }
 
 bool SpanOf(const Affine& m, Vec2 lo, Vec2 hi, PixelSpan* out) {
-    const Vec2 corners[4] = {lo, {hi.x, lo.y}, hi, {lo.x, hi.y}};
-    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    for (int i = 0; i < 4; ++i) {
-        const Vec2 p = m.Apply(corners[i]);
-        x0 = i == 0 ? p.x : std::min(x0, p.x);
-        y0 = i == 0 ? p.y : std::min(y0, p.y);
-        x1 = i == 0 ? p.x : std::max(x1, p.x);
-        y1 = i == 0 ? p.y : std::max(y1, p.y);
-    }
-    if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) return false;
+    Box b{0, 0, 0, 0};
+    if (!BoxAround(m, lo, hi, &b)) return false;
     // Far past any screen is as good as at its edge, and stays an int.
-    *out = {std::clamp(x0, -1e7f, 1e7f), std::clamp(y0, -1e7f, 1e7f), std::clamp(x1, -1e7f, 1e7f),
-            std::clamp(y1, -1e7f, 1e7f)};
+    *out = {std::clamp(b.left, -1e7f, 1e7f), std::clamp(b.bottom, -1e7f, 1e7f), std::clamp(b.right, -1e7f, 1e7f),
+            std::clamp(b.top, -1e7f, 1e7f)};
     return true;
 }
 
 namespace {
 
-// The bounding box in pixels of the object's rectangle, `m` taking its own
-// frame to pixels.
-PixelRect PixelBox(const Object& o, const Affine& m) {
-    const Vec2 size = o.RectSize();
-    const Vec2 lo = (size * o.Rect().pivot) * -1.0f;
-    PixelSpan span;
-    // A broken placement shows nothing rather than everything.
-    if (!SpanOf(m, lo, lo + size, &span)) return {0, 0, 0, 0};
-    auto at = [](float v) { return static_cast<int>(std::lround(v)); };
-    return {at(span.x0), at(span.y0), at(span.x1) - at(span.x0), at(span.y1) - at(span.y0)};
+// The object's box on the screen in whole pixels; `world` is its world
+// transform. A broken placement shows nothing rather than everything.
+PixelRect PixelBox(const Object& o, const ScreenView& view, const Affine& world) {
+    const Box b = ScreenBox(o, world);
+    // Pixels run downward: the box's top is the rectangle's first row.
+    const Vec2 first = view.ToPixels({b.left, b.top}), last = view.ToPixels({b.right, b.bottom});
+    auto at = [](float v) { return static_cast<int>(std::lround(std::clamp(v, -1e7f, 1e7f))); };
+    return {at(first.x), at(first.y), at(last.x) - at(first.x), at(last.y) - at(first.y)};
 }
 
-PixelRect PixelBounds(const Object& o, const ScreenView& view) {
-    return PixelBox(o, view.PixelTransform() * o.WorldTransform());
-}
+PixelRect PixelBounds(const Object& o, const ScreenView& view) { return PixelBox(o, view, o.WorldTransform()); }
 
 }  // namespace
 
@@ -86,18 +76,18 @@ namespace {
 void Collect(Object* o, const ScreenView* view, std::vector<Object*>* out) {
     const auto& children = o->Children();
     PixelRect area;
-    Affine toPixels;
+    Affine world;
     const bool cull =
         view != nullptr && o->Stack() > 0 && !children.empty() && children.front()->ScrollView() != nullptr;
     if (cull) {
         if (!VisibleArea(*children.front(), *view, &area)) return;
-        toPixels = view->PixelTransform() * o->WorldTransform();
+        world = o->WorldTransform();
     }
     for (Object* c : children) {
         if (!c->ShownHere() || !c->Exists()) continue;
         if (cull) {
             PixelRect both;
-            if (!Intersect(PixelBox(*c, toPixels * c->LocalTransform()), area, &both)) continue;
+            if (!Intersect(PixelBox(*c, *view, world * c->LocalTransform()), area, &both)) continue;
         }
         out->push_back(c);
         Collect(c, view, out);
@@ -128,9 +118,9 @@ void ForEachDrawn(const Scene& scene, const ScreenView& view, const std::functio
         }
         const Affine toPixels = screenToPixels * o->WorldTransform();
         if (!Finite(toPixels)) continue;
-        const Vec2 size = o->RectSize();
-        const Vec2 lo = (size * o->Rect().pivot) * -1.0f;
-        draw({*o, toPixels, lo, lo + size});
+        Vec2 lo, hi;
+        OwnRect(*o, &lo, &hi);
+        draw({*o, toPixels, lo, hi});
     }
 }
 

@@ -36,20 +36,8 @@ void AwaitThumbnails(GalleryScreen& gallery, SDL_Renderer* renderer) {
 }  // namespace
 
 int RunScreenshot(const Options& options, std::shared_ptr<const Layout> layout, FontBook& fonts) {
-    const int width = options.width > 0 ? options.width : 1920;
-    const int height = options.height > 0 ? options.height : 1080;
-    SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!surface) {
-        std::fprintf(stderr, "error: no %dx%d picture to draw on: %s\n", width, height, SDL_GetError());
-        return 2;
-    }
-    RendererHandle renderer(SDL_CreateSoftwareRenderer(surface.get()));
-    if (!renderer) {
-        std::fprintf(stderr, "error: no software renderer: %s\n", SDL_GetError());
-        return 2;
-    }
-
-    SdlScreen screen(width, height);
+    // A script's resize gives the picture its size, as it would the window.
+    SdlScreen screen(options.width > 0 ? options.width : 1920, options.height > 0 ? options.height : 1080);
     Random random;
     // A picture of the app should not change the user's settings, so it
     // runs on a store in memory unless one is named.
@@ -74,6 +62,17 @@ int RunScreenshot(const Options& options, std::shared_ptr<const Layout> layout, 
         notice.Changed(static_cast<double>(i + 1) * kFrame);
     }
 
+    const int width = screen.Width(), height = screen.Height();
+    SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!surface) {
+        std::fprintf(stderr, "error: no %dx%d picture to draw on: %s\n", width, height, SDL_GetError());
+        return 2;
+    }
+    RendererHandle renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    if (!renderer) {
+        std::fprintf(stderr, "error: no software renderer: %s\n", SDL_GetError());
+        return 2;
+    }
     // The pictures the app loaded are pictured decoded.
     pictures.Finish();
     SceneRenderer drawer(renderer.get(), runtime->GetLayout(), fonts, &pictures);

@@ -13,4 +13,10 @@ void SdlScreen::SetKeepAwake(bool on) {
         SDL_EnableScreenSaver();
 }
 
+bool SdlScreen::RequestSize(int width, int height) {
+    Resize(width, height);
+    if (apply_) apply_(width, height);
+    return true;
+}
+
 }  // namespace duelboard::sdl

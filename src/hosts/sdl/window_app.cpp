@@ -1,6 +1,7 @@
 #include "hosts/sdl/window_app.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -84,6 +85,30 @@ int RefreshRate(SDL_Window* window) {
 void ToggleFullScreen(SDL_Window* window) {
     const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
     SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+// A script's `resize W H` (pixels) resizes the window as a person dragging
+// its edge would: in the window's points, waiting a moment for the window
+// system to take the new size. Its resize event then brings the board along.
+void ResizeWindow(SDL_Window* window, SDL_Renderer* renderer, int width, int height) {
+    int ww = 0, wh = 0, dw = 0, dh = 0;
+    SDL_GetWindowSize(window, &ww, &wh);
+    if (SDL_GetRendererOutputSize(renderer, &dw, &dh) != 0 || dw <= 0 || dh <= 0) {
+        dw = ww;
+        dh = wh;
+    }
+    const double sx = ww > 0 && dw > 0 ? static_cast<double>(dw) / ww : 1.0;
+    const double sy = wh > 0 && dh > 0 ? static_cast<double>(dh) / wh : 1.0;
+    const int pw = std::max(1, static_cast<int>(std::lround(width / sx)));
+    const int ph = std::max(1, static_cast<int>(std::lround(height / sy)));
+    SDL_SetWindowSize(window, pw, ph);
+    const Uint64 until = SDL_GetTicks64() + 500;
+    while (SDL_GetTicks64() < until) {
+        SDL_PumpEvents();
+        SDL_GetWindowSize(window, &ww, &wh);
+        if (ww == pw && wh == ph) break;
+        SDL_Delay(10);
+    }
 }
 
 }  // namespace
@@ -405,6 +430,8 @@ int RunWindow(const Options& options, std::shared_ptr<const Layout> layout, Font
     int dw = 0, dh = 0;
     SDL_GetRendererOutputSize(renderer.get(), &dw, &dh);
     SdlScreen screen(std::max(dw, 1), std::max(dh, 1));
+    screen.OnSizeRequest(
+        [w = window.get(), r = renderer.get()](int width, int height) { ResizeWindow(w, r, width, height); });
     Random random;
     LocalAds ads;
     SimulatedAdNetwork network(ads, options.adsFail);
