@@ -13,6 +13,7 @@
 
 #include "app_fixture.h"
 #include "design_rules.h"
+#include "history/history.h"
 #include "menu/menu.h"
 
 namespace duelboard::testing {
@@ -90,6 +91,15 @@ protected:
         screen.Resize(GetParam().width, GetParam().height);
         Launch();
         ASSERT_EQ(scene().ShapeName(), GetParam().shape);
+        // A duel kept in the history, its row shown in the history's list,
+        // for that row's labels to be judged there.
+        Label lethal = Caption("9999");
+        manager().SwitchmaintoP2cal();
+        manager().InputP2Number(&lethal);
+        manager().InputP2Minus();
+        manager().DuelOverNextB();
+        scene().Find<MenuCS>()->MHistoryB();
+        scene().Find<HistoryCS>()->HistoryB();
         // A row of the log in its place, for its labels to be judged there.
         manager().SwitchmaintoP1cal();
         manager().InputP1Number(Named("Key5")->GetLabel());
