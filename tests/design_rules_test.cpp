@@ -12,22 +12,18 @@
 #include <vector>
 
 #include "app_fixture.h"
+#include "design_rules.h"
+#include "history/history.h"
 #include "menu/menu.h"
 
 namespace duelboard::testing {
 namespace {
 
-// The rules, in layout units of the 1920 x 1080 layout.
-constexpr float kTouch = 120;          // a control's width and height
-constexpr float kPlayText = 40;        // text read across the table during play
-constexpr float kOtherText = 28;       // every other text
-constexpr float kWinMark = 40;         // a win mark
+// The rules beside the shared sizes of design_rules.h, in CSS pixels.
+constexpr float kWinMarkPx = 14;       // a win mark
 constexpr double kTextContrast = 4.5;  // text against what lies behind it
 constexpr double kEdgeContrast = 3.0;  // a control's face, a mark, a thumb
 
-// Text a player reads during play, by object name.
-const std::regex kPlayTime(
-    "P[12]LP|P[12]CLP|P[12]FormulaText|Timer(Match|Accum|Turn)[12]BText|TurnIconBText|PhaseP[12]BText|C[012]");
 // Pictures that mark a state; other pictures are faces of controls or surfaces.
 const std::set<std::string> kMarkPictures = {"ring", "disc", "mark", "pill"};
 const std::regex kWinMarks("MatchP[12]S[1-5]|Ring[0-4]");
@@ -68,7 +64,7 @@ double Contrast(Colour a, Colour b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// The object's size on the 1920 x 1080 screen, turns and scales included.
+// The object's size in pixels on the screen, turns and scales included.
 Vec2 ShownSize(const Object& o) {
     const Affine m = o.WorldTransform();
     const Vec2 s = o.RectSize();
@@ -89,18 +85,21 @@ bool Inside(const Object& o, const Object& ancestor) {
     return false;
 }
 
-// Each shape of the layout at one unit a pixel: the rules hold in every one.
-struct ShapeCase {
-    const char* shape;
-    int width, height;
-};
-
 class DesignRules : public AppTest, public ::testing::WithParamInterface<ShapeCase> {
 protected:
     void SetUp() override {
         screen.Resize(GetParam().width, GetParam().height);
         Launch();
         ASSERT_EQ(scene().ShapeName(), GetParam().shape);
+        // A duel kept in the history, its row shown in the history's list,
+        // for that row's labels to be judged there.
+        Label lethal = Caption("9999");
+        manager().SwitchmaintoP2cal();
+        manager().InputP2Number(&lethal);
+        manager().InputP2Minus();
+        manager().DuelOverNextB();
+        scene().Find<MenuCS>()->MHistoryB();
+        scene().Find<HistoryCS>()->HistoryB();
         // A row of the log in its place, for its labels to be judged there.
         manager().SwitchmaintoP1cal();
         manager().InputP1Number(Named("Key5")->GetLabel());
@@ -148,10 +147,13 @@ protected:
 };
 
 TEST_P(DesignRules, ControlsAreLargeEnoughToTouch) {
+    // Layout units on this phone: a control is held to the 120 units of the
+    // old board until a finger's touch area stands in for its rectangle.
+    const float perUnit = scene().PixelsPerUnit();
     for (const Object* o : order_) {
         if (o->GetButton() == nullptr || !Checked(*o)) continue;
-        const Vec2 s = ShownSize(*o);
-        EXPECT_TRUE(s.x >= kTouch - 0.5f && s.y >= kTouch - 0.5f) << o->Path() << " is " << s.x << " x " << s.y;
+        const Vec2 s = ShownSize(*o) * (1 / perUnit);
+        EXPECT_TRUE(s.x >= 120 - 0.5f && s.y >= 120 - 0.5f) << o->Path() << " is " << s.x << " x " << s.y << " units";
     }
 }
 
@@ -159,15 +161,19 @@ TEST_P(DesignRules, TextIsLargeEnoughToRead) {
     for (const Object* o : order_) {
         const Label* l = o->GetLabel();
         if (l == nullptr || !Checked(*o)) continue;
-        const float least = std::regex_match(o->Name(), kPlayTime) ? kPlayText : kOtherText;
+        const float least = LeastTextPx(o->Name());
+        // The size is in layout units, which the object's frame turns into
+        // pixels as it does the rectangle's height.
+        const float scale = ShownSize(*o).y / std::max(o->RectSize().y, 1e-6f);
+        const float size = static_cast<float>(l->MaxSize()) * scale;
         const float tall = ShownSize(*o).y;
-        EXPECT_TRUE(static_cast<float>(l->MaxSize()) >= least && tall >= least - 0.5f)
-            << o->Path() << ": size " << l->MaxSize() << " in " << tall << " units, needs " << least;
+        EXPECT_TRUE(size >= least && tall >= least)
+            << o->Path() << ": size " << size << " px in " << tall << " px, needs " << least;
     }
     for (const Object* o : order_) {
         if (!std::regex_match(o->Name(), kWinMarks)) continue;
         const Vec2 s = ShownSize(*o);
-        EXPECT_TRUE(s.x >= kWinMark && s.y >= kWinMark) << o->Path();
+        EXPECT_TRUE(s.x >= kWinMarkPx && s.y >= kWinMarkPx) << o->Path() << " is " << s.x << " px";
     }
 }
 
@@ -195,7 +201,7 @@ TEST_P(DesignRules, ControlsMarksAndThumbsStandOutFromTheirSurface) {
         // A control as large as a player's half is the surface one taps,
         // not a key on it; a file picture (a coin, a die) brings its edges.
         const Vec2 s = ShownSize(*o);
-        const Vec2 whole = scene().RootSize();
+        const Vec2 whole{static_cast<float>(screen.Width()), static_cast<float>(screen.Height())};
         const bool control = o->GetButton() != nullptr && s.x * s.y < 0.25f * whole.x * whole.y;
         const bool mark = kMarkPictures.count(im->Picture()) != 0;
         const bool file = im->Picture().find('_') != std::string::npos;
@@ -210,9 +216,7 @@ TEST_P(DesignRules, ControlsMarksAndThumbsStandOutFromTheirSurface) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryShape, DesignRules,
-                         ::testing::Values(ShapeCase{"standard", 1920, 1080}, ShapeCase{"wide", 2337, 1080},
-                                           ShapeCase{"upright", 1080, 2337}),
+INSTANTIATE_TEST_SUITE_P(EveryShape, DesignRules, ::testing::ValuesIn(kShapePhones),
                          [](const ::testing::TestParamInfo<ShapeCase>& param) {
                              return std::string(param.param.shape);
                          });

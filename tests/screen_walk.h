@@ -1,6 +1,6 @@
 #pragma once
 // A walk through every screen a player can reach, in one language: the
-// welcome, the board before and during a duel, the pads, each tool panel,
+// welcome, the board before and during a duel (with counts), the pads, each tool panel,
 // the coin and dice screens, every panel of the menu, the ad choice and its
 // message, and each page of the manual. Tests that hold what is shown to a
 // rule take each screen from here, so a new screen is held by adding it once.
@@ -14,6 +14,7 @@
 #include "menu/manual.h"
 #include "menu/menu.h"
 #include "settings/pref_keys.h"
+#include "tools/counter.h"
 
 namespace duelboard::testing {
 
@@ -64,6 +65,17 @@ protected:
         m.InputP2Minus();
         Tick(0.5f, 4);
         look("board in a duel");
+        // A count in each of a slot's three banks: the slot and its chip on
+        // the board both show them.
+        Counter& counter = *scene().Find<Counter>();
+        m.Counter1B();
+        for (int bank = 0; bank < 3; ++bank) {
+            counter.Counter1PB();
+            counter.Counter1SwitchB();
+        }
+        look("counters of player 1, counted");
+        m.CounterCanOff();
+        look("board with counts");
         DuelSetupCS& setup = *scene().Find<DuelSetupCS>();
         setup.P1NameB();
         look("name entry");
