@@ -7,7 +7,6 @@
 
 namespace duelboard::testing {
 
-inline constexpr float kTouchPx = 44;      // a control's width and height
 inline constexpr float kPlayTextPx = 16;   // text read across the table during play
 inline constexpr float kOtherTextPx = 12;  // every other text
 

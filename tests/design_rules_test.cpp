@@ -147,8 +147,9 @@ protected:
 };
 
 TEST_P(DesignRules, ControlsAreLargeEnoughToTouch) {
-    // Layout units on this phone: a control is held to the 120 units of the
-    // old board until a finger's touch area stands in for its rectangle.
+    // A control is drawn at least 120 units, a key a finger sees at about
+    // 42 px on these phones; the hit test grows its touch area to 44 px
+    // around its middle, which touch_area_test.cpp presses on every screen.
     const float perUnit = scene().PixelsPerUnit();
     for (const Object* o : order_) {
         if (o->GetButton() == nullptr || !Checked(*o)) continue;
