@@ -342,6 +342,14 @@ bool WindowLoop::DrawIfChanged() {
         redraw_.Drawn(scene);
         return true;
     }
+    // The window may have taken a new size whose event still waits behind
+    // SDL's poll marker, while its surface (which SDL makes anew at once)
+    // already has it: a frame laid out for the old size would then send
+    // rectangles the new surface does not hold, which the X server refuses
+    // by ending the program. Take the new size first.
+    const SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (surface == nullptr) return false;
+    if (surface->w != screen_.Width() || surface->h != screen_.Height()) UpdateGeometry();
     // On the window's surface the overlay's pixels stay with the board's:
     // when the overlay changes the frame is drawn anew, else it is drawn
     // again over the part of the board that was.
