@@ -24,7 +24,7 @@ public:
         scene_ = std::make_unique<Scene>(layout_.name, services, layout_.size);
         if (CreateObjects() && LinkLooks() && CreateBehaviours() && BindFields() && BindControls() &&
             CheckAnimators()) {
-            scene_->SetAnimationRunner(MakeAnimationRunner(layout_.animations));
+            scene_->SetAnimationRunner(MakeAnimationRunner(layout_.animations.set));
             ListShaped();
             scene_->FitScreen();
             return std::move(scene_);
@@ -469,7 +469,7 @@ private:
         for (const Placed& p : placed_) {
             if (!p.node->animator || p.node->animator->machine.empty()) continue;
             const std::string problem =
-                CheckController(*layout_.animations, p.node->animator->machine, *p.object, *scene_);
+                CheckController(*layout_.animations.set, p.node->animator->machine, *p.object, *scene_);
             if (!problem.empty()) return Fail(p.node->path + ": animator", problem);
         }
         return true;
