@@ -5,14 +5,17 @@
 // intact form of a layout that would pass the file's checks.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "layout_run.h"
+#include "platform/compact_codec.h"
 #include "platform/layout.h"
 
 namespace duelboard {
@@ -45,6 +48,51 @@ void Reseal(std::string* form) {
         h *= 1099511628211ull;
     }
     for (std::size_t i = 0; i < 8; ++i) (*form)[9 + i] = static_cast<char>((h >> (8 * i)) & 0xFF);
+}
+
+// Floats are written short when whole or halves; every float and whole
+// number must still come back bit for bit, and the shortest forms stay one byte.
+TEST(CompactCodec, NumbersComeBackBitForBit) {
+    const float floats[] = {0.0f,
+                            -0.0f,
+                            0.5f,
+                            -0.5f,
+                            1.0f,
+                            -2.5f,
+                            8388607.5f,
+                            16777215.0f,
+                            16777216.0f,
+                            -16777216.0f,
+                            1e30f,
+                            3.14159f,
+                            1.0f / 255,
+                            std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity(),
+                            std::numeric_limits<float>::quiet_NaN(),
+                            std::numeric_limits<float>::denorm_min()};
+    const std::int32_t ints[] = {
+        0, 1, -1, 63, -64, 64, std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::min()};
+    compact::Writer w;
+    for (const float f : floats) w.Put(f);
+    for (const std::int32_t i : ints) w.Put(i);
+    compact::Reader r(w.Bytes());
+    for (const float f : floats) {
+        float back = 7;
+        r.Get(back);
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(back), std::bit_cast<std::uint32_t>(f)) << f;
+    }
+    for (const std::int32_t i : ints) {
+        std::int32_t back = 7;
+        r.Get(back);
+        EXPECT_EQ(back, i);
+    }
+    EXPECT_TRUE(r.ok());
+    EXPECT_TRUE(r.AtEnd());
+    for (const float f : {0.0f, 1.0f, 0.5f, -15.5f}) {
+        compact::Writer one;
+        one.Put(f);
+        EXPECT_EQ(one.Bytes().size(), 1u) << f;
+    }
 }
 
 TEST(LayoutCompact, ReadsBackEveryLayoutPartForPart) {
@@ -131,6 +179,8 @@ TEST(LayoutCompact, RefusesWhatIsNotAnIntactForm) {
 // What a node names is checked again: a sealed form whose body names what
 // the layout lacks is refused as the file would be.
 TEST(LayoutCompact, ChecksWhatASealedFormNames) {
+    // A text as the form holds it: its length (one byte here), then its bytes.
+    const auto Counted = [](const std::string& text) { return static_cast<char>(text.size()) + text; };
     const auto layout = ParsedOrFail(R"({"screen": "S", "size": [10, 10], "fonts": {"F": {"family": "DejaVu Sans"}},
         "objects": [{"path": "Aa"}, {"path": "Aa/Bb", "label": {"text": "hi", "font": "F"}}]})");
     const std::string form = CompactOf(*layout, "/t/small.json");
@@ -139,37 +189,9 @@ TEST(LayoutCompact, ChecksWhatASealedFormNames) {
         const char* error;
     };
     const Case cases[] = {
-        {"\x02"
-         "Aa"
-         "\x02"
-         "Aa",
-         "\x02"
-         "Cc"
-         "\x02"
-         "Cc",
-         "Aa/Bb: its parent \"Aa\" is not declared before it"},
-        {"\x05"
-         "Aa/Bb"
-         "\x02"
-         "Bb"
-         "\x02"
-         "Aa",
-         "\x05"
-         "Aa/Bb"
-         "\x02"
-         "Bb"
-         "\x02"
-         "Zz",
-         "Aa/Bb: its parent \"Zz\" is not declared before it"},
-        {"\x02"
-         "hi"
-         "\x01"
-         "F",
-         "\x02"
-         "hi"
-         "\x01"
-         "G",
-         "Aa/Bb: label: unknown font \"G\""},
+        {Counted("Aa"), Counted("Cc"), "Aa/Bb: its parent \"Aa\" is not declared before it"},
+        {Counted("Aa/Bb"), Counted("Zz/Bb"), "Zz/Bb: its parent \"Zz\" is not declared before it"},
+        {Counted("hi") + Counted("F"), Counted("hi") + Counted("G"), "Aa/Bb: label: unknown font \"G\""},
     };
     for (const Case& c : cases) {
         std::string changed = form, error;

@@ -1,14 +1,16 @@
 #pragma once
 // A small binary form for structures that a build makes and a program reads
-// back: whole numbers as LEB128 varints, floats as their four bytes (little
-// end first on every machine), texts and lists with their length before
-// them. A structure is a list of its members, written and read by one
+// back: whole numbers as LEB128 varints, floats that are whole or halves
+// (most of a layout's) as a varint too and any other as its four bytes
+// (little end first on every machine), texts and lists with their length
+// before them. A structure is a list of its members, written and read by one
 // function per type (CompactFields<T>::Fields), so the writer and the reader
 // cannot disagree about a member's place.
 //
 // The reader checks every length against the bytes left before it trusts
 // it and never reads past the end: a damaged or cut-short input makes it
 // fail, and the values read are then the types' zeros, never garbage.
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -23,6 +25,9 @@
 #include "platform/services.h"
 
 namespace duelboard::compact {
+
+// Twice a float up to this is exact as a whole number of a float's mantissa.
+inline constexpr float kWholeUpTo = 16777216.0f;
 
 // The members of a structure, in order: specialised for each type with a
 //   template <class Io, class T> static void Fields(Io& io, T& v) { io(v.a, v.b); }
@@ -57,7 +62,18 @@ public:
         Varint((u << 1) ^ (v < 0 ? 0xFFFFFFFFu : 0u));
     }
     void Put(std::uint32_t v) { Varint(v); }
+    // Twice the value, zigzagged, shifted up one: an even varint. Any other
+    // float (a fraction, a large one, -0, infinities, NaN) is the varint 1
+    // and its bits.
     void Put(float v) {
+        const float twice = v * 2;
+        if (std::fabs(twice) < kWholeUpTo && twice == std::trunc(twice) && !(v == 0 && std::signbit(v))) {
+            const auto n = static_cast<std::int32_t>(twice);
+            const auto u = static_cast<std::uint32_t>(n);
+            Varint(static_cast<std::uint64_t>((u << 1) ^ (n < 0 ? 0xFFFFFFFFu : 0u)) << 1);
+            return;
+        }
+        Varint(1);
         std::uint32_t bits = 0;
         std::memcpy(&bits, &v, sizeof bits);
         for (int i = 0; i < 4; ++i) out_.push_back(static_cast<char>((bits >> (8 * i)) & 0xFF));
@@ -159,6 +175,18 @@ public:
         v = static_cast<std::uint32_t>(z);
     }
     void Get(float& v) {
+        const std::uint64_t n = Varint();
+        if ((n & 1) == 0) {
+            const std::uint64_t z = n >> 1;
+            if (z >= 2 * static_cast<std::uint64_t>(kWholeUpTo)) Fail();
+            const auto u = static_cast<std::uint32_t>(z);
+            const std::uint32_t bits = (u >> 1) ^ (0u - (u & 1u));
+            std::int32_t twice = 0;
+            std::memcpy(&twice, &bits, sizeof twice);
+            v = ok_ ? static_cast<float>(twice) / 2 : 0.0f;
+            return;
+        }
+        if (n != 1) Fail();
         const std::string_view b = Raw(4);
         std::uint32_t bits = 0;
         for (std::size_t i = 0; i < b.size(); ++i)

@@ -49,9 +49,10 @@ DUELBOARD_COMPACT_FIELDS(AnimatorSpec, v.bools, v.ints, v.machine);
 DUELBOARD_COMPACT_FIELDS(WhenSpec, v.kind, v.paths, v.text);
 DUELBOARD_COMPACT_FIELDS(ScrollbarSpec, v.view, v.thumb);
 DUELBOARD_COMPACT_FIELDS(BehaviourSpec, v.cls, v.fields);
-DUELBOARD_COMPACT_FIELDS(NodeSpec, v.path, v.name, v.parent, v.templ, v.shown, v.tag, v.rect, v.angle, v.scale, v.stack,
-                         v.scroll, v.when, v.scrollbar, v.label, v.image, v.button, v.slider, v.sound, v.animator,
-                         v.behaviours, v.shapes);
+// A node's name and parent are parts of its path, and are not written.
+DUELBOARD_COMPACT_FIELDS(NodeSpec, v.path, v.templ, v.shown, v.tag, v.rect, v.angle, v.scale, v.stack, v.scroll, v.when,
+                         v.scrollbar, v.label, v.image, v.button, v.slider, v.sound, v.animator, v.behaviours,
+                         v.shapes);
 DUELBOARD_COMPACT_FIELDS(AnimKey, v.time, v.v, v.picture, v.shown);
 DUELBOARD_COMPACT_FIELDS(AnimTrack, v.target, v.property, v.keys);
 DUELBOARD_COMPACT_FIELDS(AnimEvent, v.time, v.call, v.hasInt, v.intArg, v.play);
@@ -267,6 +268,7 @@ std::unique_ptr<Layout> Layout::FromCompact(std::string_view bytes, const std::s
     bool templates = false;
     impl->nodes.reserve(nodes.size());
     for (NodeSpec& n : nodes) {
+        layout_read::SplitPath(&n);
         if (n.templ != templates) {
             if (templates) return refuse("the compact layout has a screen object among its templates");
             templates = true;

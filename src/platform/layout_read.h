@@ -52,6 +52,8 @@ struct Entry {
 // entry per item (kept in *expanded).
 bool ExpandEntries(const JsonValue& list, const std::string& where, std::vector<Entry>* out,
                    std::vector<nlohmann::json>* expanded, Problems& p);
+// A node's name and parent, from its path.
+void SplitPath(NodeSpec* n);
 // One entry as a node.
 bool ReadNode(const JsonValue& e, bool templ, NodeSpec* n, Problems& p);
 // An expanded entry, whose field tables are taken over rather than copied.
