@@ -27,7 +27,7 @@ list(FILTER WEB_CORE_SOURCES EXCLUDE REGEX ".*/adapters/sqlite_[a-z_]*\\.cpp$")
 add_library(duelboard_web_platform OBJECT ${WEB_PLATFORM_SOURCES})
 target_include_directories(duelboard_web_platform PRIVATE src)
 target_include_directories(duelboard_web_platform SYSTEM PRIVATE "${JSON_ONLY}")
-target_compile_options(duelboard_web_platform PRIVATE -Os)
+target_compile_options(duelboard_web_platform PRIVATE -Os -flto)
 
 # The layout's compact form, made from the layout file as the site is built
 # by the same reader the native programs use, run under node; the program
@@ -38,7 +38,7 @@ target_include_directories(duelboard_layout_pack PRIVATE src)
 target_include_directories(duelboard_layout_pack SYSTEM PRIVATE "${JSON_ONLY}")
 target_compile_options(duelboard_layout_pack PRIVATE -Os)
 # Compiled at once from the file: node's own fetch takes no file paths.
-target_link_options(duelboard_layout_pack PRIVATE -Os -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sWASM_ASYNC_COMPILATION=0
+target_link_options(duelboard_layout_pack PRIVATE -Os -flto -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sWASM_ASYNC_COMPILATION=0
                     -sALLOW_MEMORY_GROWTH=1)
 set(WEB_LAYOUT_COMPACT "${CMAKE_BINARY_DIR}/Main01.layout")
 file(GLOB WEB_LAYOUT_INPUTS CONFIGURE_DEPENDS assets/layout/*.json assets/sounds/clips.json)
@@ -54,8 +54,8 @@ add_dependencies(duelboard_web duelboard_web_layout)
 set_target_properties(duelboard_web PROPERTIES OUTPUT_NAME duelboard SUFFIX ".js"
                       RUNTIME_OUTPUT_DIRECTORY "${WEB_SITE}")
 target_include_directories(duelboard_web PRIVATE src)
-target_compile_options(duelboard_web PRIVATE -Os)
-target_link_options(duelboard_web PRIVATE -Os)
+target_compile_options(duelboard_web PRIVATE -Os -flto)
+target_link_options(duelboard_web PRIVATE -Os -flto)
 target_include_directories(duelboard_web SYSTEM PRIVATE "${JSON_ONLY}")
 target_compile_definitions(duelboard_web PRIVATE DUELBOARD_ASSET_DIR="/assets"
                            DUELBOARD_VERSION="${PROJECT_VERSION}")
