@@ -13,6 +13,7 @@
 namespace duelboard {
 
 using layout_read::CheckKeys;
+using layout_read::DirectoryOf;
 using layout_read::ExpandEntries;
 using layout_read::Problems;
 using layout_read::ReadNode;
@@ -24,11 +25,6 @@ using nlohmann::json;
 
 namespace {
 
-std::string DirectoryOf(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
-}
-
 std::string Resolve(const std::string& dir, const std::string& file) {
     if (!file.empty() && file.front() == '/') return file;
     return dir + "/" + file;
@@ -37,6 +33,11 @@ std::string Resolve(const std::string& dir, const std::string& file) {
 }  // namespace
 
 namespace layout_read {
+
+std::string DirectoryOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+}
 
 bool AddNode(NodeSpec n, Layout::Impl* impl, std::set<std::string>* seen, const char* section, Problems& p) {
     constexpr std::size_t kMaxObjects = 20000;

@@ -181,11 +181,6 @@ std::uint64_t Checksum(std::string_view bytes) {
     return h;
 }
 
-std::string DirectoryOf(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
-}
-
 // A file path under `from` as the same path under `to`.
 void Rebase(std::string* file, const std::string& from, const std::string& to) {
     if (file->size() > from.size() && file->compare(0, from.size(), from) == 0 && (*file)[from.size()] == '/') {
@@ -212,7 +207,7 @@ bool AnimationsLinked(const AnimationSet& set) {
 
 bool Layout::ToCompact(const std::string& servedAs, std::string* out, std::string* error) const {
     Impl copy = *impl_;
-    const std::string from = DirectoryOf(impl_->path), to = DirectoryOf(servedAs);
+    const std::string from = layout_read::DirectoryOf(impl_->path), to = layout_read::DirectoryOf(servedAs);
     copy.path = servedAs;
     for (auto& [name, picture] : copy.pictures) Rebase(&picture.file, from, to);
     for (auto& [name, clip] : copy.clips) Rebase(&clip.file, from, to);

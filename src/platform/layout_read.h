@@ -62,6 +62,9 @@ bool ReadNode(nlohmann::json& e, bool templ, NodeSpec* n, Problems& p);
 bool ReadShapeRect(const nlohmann::json& j, RectSpec* r, const std::string& where, Problems& p);
 bool ReadShapeScale(const nlohmann::json& s, const std::string& w, Vec3* scale, Problems& p);
 
+// The folder of a file's path, against which the files it names resolve.
+std::string DirectoryOf(const std::string& path);
+
 // Takes a node read from `section` into the layout once it is sure of what
 // the node names: a path of its own (in *seen, the section's paths so far),
 // a parent declared before it, not nested too deep, and the fonts,
