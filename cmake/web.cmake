@@ -38,8 +38,8 @@ target_include_directories(duelboard_layout_pack PRIVATE src)
 target_include_directories(duelboard_layout_pack SYSTEM PRIVATE "${JSON_ONLY}")
 target_compile_options(duelboard_layout_pack PRIVATE -Os)
 # Compiled at once from the file: node's own fetch takes no file paths.
-target_link_options(duelboard_layout_pack PRIVATE -Os -flto -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sWASM_ASYNC_COMPILATION=0
-                    -sALLOW_MEMORY_GROWTH=1)
+target_link_options(duelboard_layout_pack PRIVATE -Os -flto -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1
+                    -sWASM_ASYNC_COMPILATION=0 -sALLOW_MEMORY_GROWTH=1)
 set(WEB_LAYOUT_COMPACT "${CMAKE_BINARY_DIR}/Main01.layout")
 file(GLOB WEB_LAYOUT_INPUTS CONFIGURE_DEPENDS assets/layout/*.json assets/sounds/clips.json)
 add_custom_command(OUTPUT "${WEB_LAYOUT_COMPACT}"
