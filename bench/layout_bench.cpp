@@ -1,5 +1,6 @@
-// What reading the app's layout costs at start, against the bare parse of
-// the same text into an nlohmann tree.
+// What reading the app's layout costs at start, from its file and from its
+// compact form, against the bare parse of the same text into an nlohmann
+// tree.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -25,6 +26,23 @@ void BM_LoadLayout(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadLayout)->Unit(benchmark::kMillisecond);
+
+// The web build's start: the same layout from its compact form, made once
+// here as the build makes it.
+void BM_LoadCompactLayout(benchmark::State& state) {
+    std::string error, form;
+    const std::unique_ptr<Layout> source = Layout::Load(MainLayoutPath(), &error);
+    if (!source || !source->ToCompact(MainLayoutPath(), &form, &error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    for (auto _ : state) {
+        std::unique_ptr<Layout> layout = Layout::FromCompact(form, "Main01.layout", &error);
+        if (!layout) state.SkipWithError(error.c_str());
+        benchmark::DoNotOptimize(layout);
+    }
+}
+BENCHMARK(BM_LoadCompactLayout)->Unit(benchmark::kMillisecond);
 
 // The anchor: the same file read and parsed into a whole nlohmann tree.
 void BM_LayoutJsonTree(benchmark::State& state) {

@@ -35,12 +35,14 @@ struct AnimKey {
     float v[4] = {0, 0, 0, 0};  // numbers of the key (x y, angle, r g b a)
     std::string picture;
     bool shown = true;
+    friend bool operator==(const AnimKey&, const AnimKey&) = default;
 };
 
 struct AnimTrack {
     std::string target;  // empty: the animated object; else a path of children below it
     AnimProperty property = AnimProperty::Position;
     std::vector<AnimKey> keys;  // strictly increasing times
+    friend bool operator==(const AnimTrack&, const AnimTrack&) = default;
 };
 
 struct AnimEvent {
@@ -49,6 +51,7 @@ struct AnimEvent {
     bool hasInt = false;
     std::int32_t intArg = 0;
     std::string play;  // or: the screen path of a sound cue to start
+    friend bool operator==(const AnimEvent&, const AnimEvent&) = default;
 };
 
 struct AnimClip {
@@ -57,6 +60,7 @@ struct AnimClip {
     bool loop = false;
     std::vector<AnimTrack> tracks;
     std::vector<AnimEvent> events;  // by time; equal times keep the layout's order
+    friend bool operator==(const AnimClip&, const AnimClip&) = default;
 };
 
 struct AnimCondition {
@@ -64,24 +68,28 @@ struct AnimCondition {
     bool isInt = false;
     bool wantBool = false;
     std::int32_t wantInt = 0;
+    friend bool operator==(const AnimCondition&, const AnimCondition&) = default;
 };
 
 struct AnimTransition {
     int to = 0;  // index into the machine's states
     std::vector<AnimCondition> when;
     bool atEnd = false;  // only once the clip has played to its end (or one full cycle)
+    friend bool operator==(const AnimTransition&, const AnimTransition&) = default;
 };
 
 struct AnimState {
     std::string name;
     int clip = 0;                             // index into AnimationSet::clips
     std::vector<AnimTransition> transitions;  // the first whose conditions hold is taken
+    friend bool operator==(const AnimState&, const AnimState&) = default;
 };
 
 struct AnimMachine {
     std::string name;
     int start = 0;
     std::vector<AnimState> states;
+    friend bool operator==(const AnimMachine&, const AnimMachine&) = default;
 };
 
 struct AnimationSet {
@@ -89,6 +97,7 @@ struct AnimationSet {
     std::map<std::string, AnimMachine> machines;
 
     const AnimMachine* FindMachine(const std::string& name) const;
+    friend bool operator==(const AnimationSet&, const AnimationSet&) = default;
 };
 
 // Reads and checks the "animations" section. `file` only names it in the

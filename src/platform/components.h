@@ -49,6 +49,7 @@ private:
 struct Tone {
     std::string prefix;
     Rgba color;
+    friend bool operator==(const Tone&, const Tone&) = default;
 };
 
 class Label : public Part {

@@ -13,6 +13,7 @@
 namespace duelboard {
 
 using layout_read::CheckKeys;
+using layout_read::DirectoryOf;
 using layout_read::ExpandEntries;
 using layout_read::Problems;
 using layout_read::ReadNode;
@@ -24,20 +25,44 @@ using nlohmann::json;
 
 namespace {
 
-constexpr int kMaxObjects = 20000;
-constexpr int kMaxDepth = 64;
-
-std::string DirectoryOf(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
-}
-
 std::string Resolve(const std::string& dir, const std::string& file) {
     if (!file.empty() && file.front() == '/') return file;
     return dir + "/" + file;
 }
 
 }  // namespace
+
+namespace layout_read {
+
+std::string DirectoryOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+}
+
+bool AddNode(NodeSpec n, Layout::Impl* impl, std::set<std::string>* seen, const char* section, Problems& p) {
+    constexpr std::size_t kMaxObjects = 20000;
+    constexpr std::ptrdiff_t kMaxDepth = 64;
+    if (!seen->insert(n.path).second) return p.Fail(n.path, "declared twice");
+    if (!n.parent.empty() && seen->count(n.parent) == 0) {
+        return p.Fail(n.path, "its parent \"" + n.parent + "\" is not declared before it");
+    }
+    if (std::count(n.path.begin(), n.path.end(), '/') >= kMaxDepth) return p.Fail(n.path, "nested too deep");
+    if (n.label && !n.label->font.empty() && impl->fonts.count(n.label->font) == 0) {
+        return p.Fail(n.path + ": label", "unknown font \"" + n.label->font + "\"");
+    }
+    if (n.image && !n.image->picture.empty() && impl->pictures.count(n.image->picture) == 0) {
+        return p.Fail(n.path + ": image", "unknown picture \"" + n.image->picture + "\"");
+    }
+    if (!CheckObjectShapes(n, impl->shapes, p)) return false;
+    if (n.sound && impl->clips.count(n.sound->clip) == 0) {
+        return p.Fail(n.path + ": sound", "unknown clip \"" + n.sound->clip + "\"");
+    }
+    impl->nodes.push_back(std::move(n));
+    if (impl->nodes.size() > kMaxObjects) return p.Fail(section, "too many objects");
+    return true;
+}
+
+}  // namespace layout_read
 
 Layout::Layout(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Layout::~Layout() = default;
@@ -172,7 +197,7 @@ std::unique_ptr<Layout> Layout::Parse(const std::string& text, const std::string
             *error = problem;
             return nullptr;
         }
-        impl->animations = std::move(set);
+        impl->animations.set = std::move(set);
     }
 
     for (const char* section : {"objects", "templates"}) {
@@ -186,37 +211,7 @@ std::unique_ptr<Layout> Layout::Parse(const std::string& text, const std::string
             NodeSpec n;
             const bool read =
                 e.written.is_null() ? ReadNode(expanded[e.expanded], templ, &n, p) : ReadNode(e.written, templ, &n, p);
-            if (!read) break;
-            if (!seen.insert(n.path).second) {
-                p.Fail(n.path, "declared twice");
-                break;
-            }
-            if (!n.parent.empty() && seen.count(n.parent) == 0) {
-                p.Fail(n.path, "its parent \"" + n.parent + "\" is not declared before it");
-                break;
-            }
-            if (std::count(n.path.begin(), n.path.end(), '/') >= kMaxDepth) {
-                p.Fail(n.path, "nested too deep");
-                break;
-            }
-            if (n.label && !n.label->font.empty() && impl->fonts.count(n.label->font) == 0) {
-                p.Fail(n.path + ": label", "unknown font \"" + n.label->font + "\"");
-                break;
-            }
-            if (n.image && !n.image->picture.empty() && impl->pictures.count(n.image->picture) == 0) {
-                p.Fail(n.path + ": image", "unknown picture \"" + n.image->picture + "\"");
-                break;
-            }
-            if (!layout_read::CheckObjectShapes(n, impl->shapes, p)) break;
-            if (n.sound && impl->clips.count(n.sound->clip) == 0) {
-                p.Fail(n.path + ": sound", "unknown clip \"" + n.sound->clip + "\"");
-                break;
-            }
-            impl->nodes.push_back(std::move(n));
-            if (impl->nodes.size() > static_cast<std::size_t>(kMaxObjects)) {
-                p.Fail(section, "too many objects");
-                break;
-            }
+            if (!read || !layout_read::AddNode(std::move(n), impl.get(), &seen, section, p)) break;
         }
     }
     if (!p.ok()) {

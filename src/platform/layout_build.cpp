@@ -1,7 +1,7 @@
 // Turns a checked layout into a live screen: objects, parts, behaviours, and
 // every field and control bound by name.
 #include <limits>
-#include <map>
+#include <unordered_map>
 
 #include "platform/json_number.h"
 #include "platform/layout_parts.h"
@@ -24,7 +24,7 @@ public:
         scene_ = std::make_unique<Scene>(layout_.name, services, layout_.size);
         if (CreateObjects() && LinkLooks() && CreateBehaviours() && BindFields() && BindControls() &&
             CheckAnimators()) {
-            scene_->SetAnimationRunner(MakeAnimationRunner(layout_.animations));
+            scene_->SetAnimationRunner(MakeAnimationRunner(layout_.animations.set));
             ListShaped();
             scene_->FitScreen();
             return std::move(scene_);
@@ -50,6 +50,8 @@ private:
     }
 
     bool CreateObjects() {
+        byPath_.reserve(layout_.nodes.size());
+        byName_.reserve(layout_.nodes.size());
         for (const NodeSpec& n : layout_.nodes) {
             Object* parent = n.templ ? scene_->TemplateRoot() : scene_->Root();
             if (!n.parent.empty()) parent = byPath_.at(Key(n.templ, n.parent));
@@ -469,7 +471,7 @@ private:
         for (const Placed& p : placed_) {
             if (!p.node->animator || p.node->animator->machine.empty()) continue;
             const std::string problem =
-                CheckController(*layout_.animations, p.node->animator->machine, *p.object, *scene_);
+                CheckController(*layout_.animations.set, p.node->animator->machine, *p.object, *scene_);
             if (!problem.empty()) return Fail(p.node->path + ": animator", problem);
         }
         return true;
@@ -478,8 +480,11 @@ private:
     const Layout::Impl& layout_;
     const ClassRegistry& classes_;
     std::unique_ptr<Scene> scene_;
-    std::map<std::string, Object*> byPath_;
-    std::map<std::string, std::vector<Object*>> byName_;
+    // Looked up for every object, field and control: hashed, since the
+    // paths share long beginnings that an ordered map compares again and
+    // again. Never walked in order.
+    std::unordered_map<std::string, Object*> byPath_;
+    std::unordered_map<std::string, std::vector<Object*>> byName_;
     std::vector<Placed> placed_;
     std::vector<Created> created_;
     std::string error_;

@@ -375,9 +375,7 @@ template <class J> bool ReadNodeAs(J& e, bool templ, NodeSpec* n, Problems& p) {
         return false;
     }
     n->templ = templ;
-    const auto slash = n->path.find_last_of('/');
-    n->name = slash == std::string::npos ? n->path : n->path.substr(slash + 1);
-    n->parent = slash == std::string::npos ? std::string() : n->path.substr(0, slash);
+    SplitPath(n);
     if (!ValidName(n->name)) return p.Fail(w, "object names are 1 to 200 characters without / : # or quotes");
     if (!ReadPlacement(e, n, p)) return false;
     if (e.contains("when") && !ReadWhen(e["when"], &n->when.emplace(), w + ": when", p)) return false;
@@ -390,6 +388,12 @@ template <class J> bool ReadNodeAs(J& e, bool templ, NodeSpec* n, Problems& p) {
            ReadPart(e, "sound", w, &n->sound, ReadSound<J>, p) &&
            ReadPart(e, "animator", w, &n->animator, ReadAnimator<J>, p) &&
            (!e.contains("behaviours") || ReadBehaviours(e["behaviours"], w, &n->behaviours, p));
+}
+
+void SplitPath(NodeSpec* n) {
+    const auto slash = n->path.find_last_of('/');
+    n->name = slash == std::string::npos ? n->path : n->path.substr(slash + 1);
+    n->parent = slash == std::string::npos ? std::string() : n->path.substr(0, slash);
 }
 
 bool ReadNode(const JsonValue& e, bool templ, NodeSpec* n, Problems& p) {

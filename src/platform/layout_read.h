@@ -3,6 +3,7 @@
 // problem found, and the readers of keys, numbers, texts and colours that
 // report into it. Private to the layout loader.
 #include <initializer_list>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,8 @@ struct Entry {
 // entry per item (kept in *expanded).
 bool ExpandEntries(const JsonValue& list, const std::string& where, std::vector<Entry>* out,
                    std::vector<nlohmann::json>* expanded, Problems& p);
+// A node's name and parent, from its path.
+void SplitPath(NodeSpec* n);
 // One entry as a node.
 bool ReadNode(const JsonValue& e, bool templ, NodeSpec* n, Problems& p);
 // An expanded entry, whose field tables are taken over rather than copied.
@@ -58,6 +61,15 @@ bool ReadNode(nlohmann::json& e, bool templ, NodeSpec* n, Problems& p);
 // An object's rect and scale, as ReadNode reads them.
 bool ReadShapeRect(const nlohmann::json& j, RectSpec* r, const std::string& where, Problems& p);
 bool ReadShapeScale(const nlohmann::json& s, const std::string& w, Vec3* scale, Problems& p);
+
+// The folder of a file's path, against which the files it names resolve.
+std::string DirectoryOf(const std::string& path);
+
+// Takes a node read from `section` into the layout once it is sure of what
+// the node names: a path of its own (in *seen, the section's paths so far),
+// a parent declared before it, not nested too deep, and the fonts,
+// pictures, shapes and clips of the layout.
+bool AddNode(NodeSpec n, Layout::Impl* impl, std::set<std::string>* seen, const char* section, Problems& p);
 
 // Screen shapes (layout_shapes.cpp): the top-level "shapes" section, an
 // entry's own placements per shape, and the check that those name shapes of

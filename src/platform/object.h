@@ -23,6 +23,7 @@ struct RectSpec {
     Vec2 anchorMin{0.5f, 0.5f}, anchorMax{0.5f, 0.5f};
     Vec2 offsetMin{0, 0}, offsetMax{0, 0};
     Vec2 pivot{0.5f, 0.5f};
+    friend bool operator==(const RectSpec&, const RectSpec&) = default;
 };
 
 class Object {

@@ -19,6 +19,7 @@ struct ScreenShape {
     float from = 0;
     float below = 0;
     Vec2 size{0, 0};  // the least the root shows, in layout units
+    friend bool operator==(const ScreenShape&, const ScreenShape&) = default;
 };
 
 // Where an object stands in one shape.
@@ -26,6 +27,7 @@ struct ShapePlacement {
     RectSpec rect;
     float angle = 0;
     Vec3 scale;
+    friend bool operator==(const ShapePlacement&, const ShapePlacement&) = default;
 };
 
 // The shape for a screen of that size: the one whose range holds its aspect,

@@ -342,7 +342,7 @@ test('the web build', async (t) => {
     // Keys in the store's own order: the hostile ones come before the good
     // one, so a loop that stopped at them would leave it out.
     const entries = [
-      [42, die], ['/assets/layout/Main01.json', die], ['/gallery/a/b', die], ['/gallery/..', die],
+      [42, die], ['/assets/layout/Main01.layout', die], ['/gallery/a/b', die], ['/gallery/..', die],
       ['/gallery/' + 'x'.repeat(300), die], ['/gallery/zhuge', huge], ['/gallery/zz1', die],
     ];
     await page.evaluate((list) => new Promise((resolve, reject) => {
@@ -366,7 +366,7 @@ test('the web build', async (t) => {
     assert.equal(await run('text Manager.P1CLP'), 'ok 8000');
     assert.deepEqual(await page.evaluate(() => ['/gallery/a', '/gallery/' + 'x'.repeat(300), '/gallery/zz1', '/gallery/zhuge']
       .map((p) => Module.FS.analyzePath(p).exists)), [false, false, true, true]);
-    assert.equal(await page.evaluate(() => Module.FS.readFile('/assets/layout/Main01.json').length > 1000), true);
+    assert.equal(await page.evaluate(() => Module.FS.readFile('/assets/layout/Main01.layout').length > 1000), true);
     await page.waitForFunction(() => duelboardTest.pictureSize('/gallery/zz1') !== null);
     assert.deepEqual(await page.evaluate(() => duelboardTest.pictureSize('/gallery/zz1')), [256, 256]);
     // The kept 16384 x 16384 picture is refused from its header, never decoded.

@@ -28,7 +28,8 @@ namespace duelboard::web {
 
 namespace {
 
-constexpr const char* kLayoutPath = "/assets/layout/Main01.json";
+// The layout's compact form, made from Main01.json as the site was built.
+constexpr const char* kLayoutPath = "/assets/layout/Main01.layout";
 constexpr const char* kDeploymentPath = "/assets/deployment.conf";
 
 struct Page {
@@ -86,7 +87,7 @@ EMSCRIPTEN_KEEPALIVE int duelboard_start(int width, int height) {
     if (page != nullptr) return 0;
     auto p = std::make_unique<Page>();
     std::string error;
-    std::shared_ptr<const Layout> layout = Layout::Load(kLayoutPath, &error);
+    std::shared_ptr<const Layout> layout = Layout::LoadCompact(kLayoutPath, &error);
     if (!layout) {
         Notice(("The board cannot be shown: " + error).c_str());
         return 2;

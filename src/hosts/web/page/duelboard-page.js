@@ -410,10 +410,17 @@
         t.onabort = () => reject(t.error);
       }));
     },
+    // The kept names, asked for as the page's script runs: the database
+    // opens and answers while the program still loads, not after it.
+    keptKeys: null,
+    readKeys() {
+      if (!this.keptKeys) this.keptKeys = this.transact('readonly', (s) => s.getAllKeys());
+      return this.keptKeys;
+    },
     // Before the app starts: the names kept, as files. A key that is no kept
     // name is skipped, and the others still come; the page says so once.
     restore() {
-      return this.transact('readonly', (s) => s.getAllKeys()).then((keys) => {
+      return this.readKeys().then((keys) => {
         if (!Module.FS.analyzePath('/gallery').exists) Module.FS.mkdir('/gallery');
         const skipped = [];
         for (const key of keys) {
@@ -491,6 +498,7 @@
         .catch(() => { e.failed = true; });
     },
   };
+  gallery.readKeys().catch(() => {});  // a failure is restore()'s to handle
 
   // ---- size and orientation ---------------------------------------------------
   function fitCanvas() {
