@@ -3,6 +3,8 @@
 // board whose rows are bare labels.
 #include <gtest/gtest.h>
 
+#include "hosts/common/hit_test.h"
+
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -144,17 +146,22 @@ TEST_F(LogWindow, ADragScrollsAndAFlingCoastsOn) {
     loop_->Pass();
     EXPECT_EQ(Offset(), dragged);
 
-    // A quick flick and let go: the rows go on moving after the lift.
+    // A quick flick and let go: the rows go on moving after the lift,
+    // beyond the 80 pixels the finger took them. The lift is queued with
+    // the moves, so a slow frame between them (a loaded machine, the
+    // sanitizers) cannot make the finger look held still.
     Button(SDL_MOUSEBUTTONDOWN, middle_.y + 60);
     for (int step = 1; step <= 4; ++step) {
         SDL_Delay(10);  // pushed events carry the time they were pushed at
         Motion(middle_.y + 60 - 20.0f * static_cast<float>(step));
     }
-    loop_->Pass();
-    const float lifted = Offset();
     Button(SDL_MOUSEBUTTONUP, middle_.y - 20);
-    for (int i = 0; i < 5; ++i) loop_->Pass();
-    EXPECT_GT(Offset(), lifted);
+    const float byFinger = dragged + ScrollUnits(*view_, 80.0f);
+    for (int i = 0; i < 5; ++i) {
+        SDL_Delay(10);  // the coast moves by the time between frames
+        loop_->Pass();
+    }
+    EXPECT_GT(Offset(), byFinger + 1.0f);
 }
 
 TEST_F(LogWindow, KeysGoThroughTheWindowsOwnQueue) {
