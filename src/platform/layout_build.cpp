@@ -59,6 +59,7 @@ private:
             placed_.push_back({&n, o});
             o->SetActive(n.shown);
             o->SetTag(n.tag);
+            o->SetReadingRank(n.reading);
             o->SetRect(n.rect);
             o->SetLocalAngle(n.angle);
             o->SetScale(n.scale);

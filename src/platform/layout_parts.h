@@ -75,6 +75,7 @@ struct NodeSpec {
     bool templ = false;
     bool shown = true;
     std::string tag;
+    float reading = 0;
     RectSpec rect;
     float angle = 0;
     Vec3 scale;

@@ -64,6 +64,12 @@ public:
     const std::string& Tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
 
+    // Where a screen reader takes the object among the others it is read
+    // with: lower first, equal ranks by their place on the screen. It holds
+    // for everything inside it too. No behaviour sets it.
+    float ReadingRank() const { return reading_; }
+    void SetReadingRank(float rank) { reading_ = rank; }
+
     // False once the object has been removed. Removed objects stay allocated
     // until the screen is torn down, so references to them stay safe.
     bool Exists() const { return exists_; }
@@ -165,6 +171,7 @@ private:
     bool exists_ = true;
     bool template_ = false;
     std::string tag_;
+    float reading_ = 0;
     RectSpec rect_;
     float angle_ = 0;
     Vec3 scale_;

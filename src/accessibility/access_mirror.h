@@ -1,0 +1,32 @@
+#pragma once
+// The reading order kept between frames for a host that mirrors it (the
+// page's accessibility tree): taken again only when the screen changed, and
+// told as new only when it reads differently.
+#include <cstdint>
+#include <vector>
+
+#include "accessibility/reading_order.h"
+
+namespace duelboard {
+
+class AccessMirror {
+public:
+    // True when the nodes now differ from the ones held before; costs a
+    // comparison of two numbers while nothing on the screen changed.
+    bool Update(const Scene& scene);
+    const std::vector<AccessNode>& Nodes() const { return nodes_; }
+    // Grows with every new list of nodes.
+    std::uint64_t Version() const { return version_; }
+    // The object of node `index` of list `version`; null when the list has
+    // moved on since or there is no such node.
+    Object* ObjectOf(std::uint64_t version, std::size_t index) const;
+
+private:
+    const Scene* scene_ = nullptr;
+    const Object* root_ = nullptr;
+    std::uint64_t stamp_ = 0;
+    std::vector<AccessNode> nodes_;
+    std::uint64_t version_ = 0;
+};
+
+}  // namespace duelboard
