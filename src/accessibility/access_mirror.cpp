@@ -7,6 +7,7 @@ namespace duelboard {
 bool AccessMirror::Update(const Scene& scene) {
     // A reload builds a new screen, whose stamps start again.
     if (&scene == scene_ && scene.Root() == root_ && scene.PlacementStamp() == stamp_) return false;
+    if (&scene != scene_ || scene.Root() != root_) idOf_.clear();
     scene_ = &scene;
     root_ = scene.Root();
     stamp_ = scene.PlacementStamp();
@@ -15,6 +16,10 @@ bool AccessMirror::Update(const Scene& scene) {
                       std::equal(nodes.begin(), nodes.end(), nodes_.begin(), SameNode) && version_ > 0;
     if (same) return false;
     nodes_ = std::move(nodes);
+    ids_.clear();
+    for (const AccessNode& n : nodes_) {
+        ids_.push_back(idOf_.emplace(n.object, static_cast<int>(idOf_.size()) + 1).first->second);
+    }
     ++version_;
     return true;
 }
