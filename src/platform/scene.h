@@ -24,6 +24,7 @@ class AdsSdk;
 class GalleryPicker;
 class PictureLoader;
 class FileSaver;
+class Announcer;
 
 // What a screen needs of its host.
 struct Services {
@@ -37,6 +38,7 @@ struct Services {
     FileSaver* saver = nullptr;
     Haptics* haptics = nullptr;          // may be null: nothing buzzes
     const bool* keyboardUsed = nullptr;  // may be null: no key was pressed
+    Announcer* announcer = nullptr;      // may be null: nothing is said
 };
 
 // Advances the animation controllers of a screen each frame (clips, states

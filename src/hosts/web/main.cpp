@@ -41,6 +41,7 @@ struct Page {
     std::unique_ptr<PageScreen> screen;
     std::unique_ptr<PageAudio> audio;
     PageHaptics haptics;
+    PageAnnouncer announcer;
     PageGallery gallery;
     PageSaver saver;
     Random random;
@@ -161,6 +162,7 @@ EMSCRIPTEN_KEEPALIVE int duelboard_start(int width, int height) {
     config.gallery = &p->gallery;
     config.pictures = &p->gallery;
     config.haptics = &p->haptics;
+    config.announcer = &p->announcer;
     config.saver = &p->saver;
     auto runtime = Runtime::Start(std::move(config), &error);
     if (!runtime) {
