@@ -258,6 +258,7 @@ EMSCRIPTEN_KEEPALIVE int duelboard_access_press(double version, int index) {
     if (o == nullptr || !page->runtime->Press(o)) return 0;
     page->redraw.Invalidate();
     duelboard::web::SyncTextField();
+    duelboard::web::SyncAccess();
     return 1;
 }
 
@@ -307,6 +308,7 @@ EMSCRIPTEN_KEEPALIVE const char* duelboard_command(const char* line) {
     }
     page->runtime->Settle();
     duelboard::web::SyncTextField();
+    duelboard::web::SyncAccess();
     std::string text = out.str();
     if (!text.empty() && text.back() == '\n') text.pop_back();
     return duelboard::web::Answer("ok " + text);
