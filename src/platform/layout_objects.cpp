@@ -370,8 +370,8 @@ template <class J> bool ReadNodeAs(J& e, bool templ, NodeSpec* n, Problems& p) {
     n->path = e["path"].template get<std::string>();
     const std::string& w = n->path;
     if (!CheckKeys(e,
-                   {"path", "shown", "when", "tag", "reading", "rect", "angle", "scale", "stack", "scroll", "scrollbar", "label",
-                    "image", "button", "slider", "sound", "animator", "behaviours", "shapes"},
+                   {"path", "shown", "when", "tag", "reading", "rect", "angle", "scale", "stack", "scroll", "scrollbar",
+                    "label", "image", "button", "slider", "sound", "animator", "behaviours", "shapes"},
                    w, p)) {
         return false;
     }
