@@ -191,6 +191,12 @@ TEST_F(ReadingOrderTest, SlidersAndTheLog) {
     const auto list =
         std::find_if(nodes.begin(), nodes.end(), [](const AccessNode& n) { return n.role == AccessRole::List; });
     ASSERT_NE(list, nodes.end()) << Dump(nodes);
+    const AccessNode* log = NodeOf(nodes, Named("LogCan"));
+    ASSERT_NE(log, nullptr);
+    EXPECT_EQ(log->role, AccessRole::Group);
+    EXPECT_EQ(log->name, "Log");
+    EXPECT_EQ(list->depth, log->depth + 1);
+    EXPECT_EQ(list->name, "Log") << "a list is named by its group";
     ASSERT_NE(list + 1, nodes.end());
     EXPECT_EQ((list + 1)->role, AccessRole::Row);
     EXPECT_EQ((list + 1)->depth, list->depth + 1);
@@ -217,6 +223,49 @@ TEST_F(ReadingOrderTest, MirrorMovesOnlyWithWhatItReads) {
     EXPECT_EQ(mirror.ObjectOf(first, 0), nullptr);
     EXPECT_EQ(mirror.ObjectOf(mirror.Version(), mirror.Nodes().size()), nullptr);
     EXPECT_EQ(mirror.Nodes().front().name, "Player 1");
+}
+
+// A small screen of its own: ranks put the far half first and the near
+// half last whatever their places; a group is named by the label its
+// `title` names and reads from its own top even turned over; the layout
+// refuses a rank or a title of the wrong type.
+TEST(ReadingOrderLayout, RanksTitlesAndATurnedGroup) {
+    const std::string text = R"({"screen": "Probe", "size": [400, 200], "objects": [
+    {"path": "Board", "rect": {"anchors": [0, 0, 1, 1]}},
+    {"path": "Board/Near", "reading": 1, "rect": {"pos": [-150, 60], "size": [80, 40]}, "image": {}, "button": {}},
+    {"path": "Board/Near/Caption", "rect": {"anchors": [0, 0, 1, 1]}, "label": {"text": "Near"}},
+    {"path": "Board/Middle", "rect": {"pos": [-150, 0], "size": [80, 40]}, "image": {}, "button": {}},
+    {"path": "Board/Middle/Caption", "rect": {"anchors": [0, 0, 1, 1]}, "label": {"text": "Middle"}},
+    {"path": "Board/Far", "reading": -1, "rect": {"pos": [-150, -60], "size": [80, 40]}, "image": {}, "button": {}},
+    {"path": "Board/Far/Caption", "rect": {"anchors": [0, 0, 1, 1]}, "label": {"text": "Far"}},
+    {"path": "Card", "title": "Top/Name", "angle": 180, "rect": {"pos": [100, 0], "size": [160, 180]}, "image": {}},
+    {"path": "Card/Top", "rect": {"pos": [0, 70], "size": [160, 30]}},
+    {"path": "Card/Top/Name", "rect": {"anchors": [0, 0, 1, 1]}, "label": {"text": "Card"}},
+    {"path": "Card/A", "rect": {"pos": [0, 20], "size": [100, 30]}, "image": {}, "button": {}},
+    {"path": "Card/A/Caption", "rect": {"anchors": [0, 0, 1, 1]}, "label": {"text": "A"}},
+    {"path": "Card/B", "rect": {"pos": [0, -40], "size": [100, 30]}, "image": {}, "button": {}},
+    {"path": "Card/B/Caption", "rect": {"anchors": [0, 0, 1, 1]}, "label": {"text": "B"}}
+    ]})";
+    std::string error;
+    auto layout = Layout::Parse(text, "probe.json", &error);
+    ASSERT_TRUE(layout) << error;
+    HeadlessScreen screen(400, 200);
+    Random random(1);
+    auto store = MakeMemoryStore();
+    auto scene = layout->Build(Services{store.get(), &screen, &random, nullptr}, ClassRegistry{}, &error);
+    ASSERT_TRUE(scene) << error;
+    std::vector<std::string> read;
+    for (const AccessNode& n : ReadingOrder(*scene)) read.push_back(std::string(AccessRoleName(n.role)) + " " + n.name);
+    EXPECT_EQ(read, (std::vector<std::string>{"button Far", "button Middle", "button Near", "group Card", "button A",
+                                              "button B"}));
+
+    for (const std::string bad : {R"("reading": "first")", R"("title": 3)"}) {
+        std::string broken = text;
+        const std::string at = R"("title": "Top/Name")";
+        broken.replace(broken.find(at), at.size(), bad);
+        EXPECT_FALSE(Layout::Parse(broken, "probe.json", &error)) << bad;
+        EXPECT_NE(error.find("Card"), std::string::npos) << error;
+    }
 }
 
 }  // namespace

@@ -15,8 +15,27 @@ constexpr std::string_view kTitle = "Title";
 
 bool Live(const Object& o) { return o.Exists() && o.ShownHere(); }
 
-// A group is titled by a child called "Title" that carries a label.
+// A group is titled by a child called "Title" that carries a label, or by
+// the label the layout names for it.
 const Object* TitleChild(const Object& o) {
+    if (!o.TitlePath().empty()) {
+        const Object* at = &o;
+        std::string_view rest = o.TitlePath();
+        while (at != nullptr && !rest.empty()) {
+            const std::size_t slash = rest.find('/');
+            const std::string_view name = rest.substr(0, slash);
+            const Object* next = nullptr;
+            for (const Object* c : at->Children()) {
+                if (c->Name() == name) {
+                    next = c;
+                    break;
+                }
+            }
+            at = next;
+            rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
+        }
+        return at != nullptr && at->GetLabel() != nullptr ? at : nullptr;
+    }
     for (const Object* c : o.Children()) {
         if (c->Name() == kTitle && c->GetLabel() != nullptr) return c;
     }
@@ -164,6 +183,8 @@ public:
 
     void Read(Object* container, int depth, std::vector<AccessNode>* out) {
         std::vector<Item> items;
+        // The group's title is its name, not a text read in it.
+        title_ = TitleChild(*container);
         for (Object* c : container->Children()) {
             if (Live(*c)) Gather(*container, c, c->ReadingRank(), false, &items);
         }
@@ -193,7 +214,7 @@ private:
         if (kind == Kind::Control) {
             inside.push_back({kind, o, rank, {}});
             onControl = true;
-        } else if (!onControl && Readable(*o) && o->Name() != kTitle) {
+        } else if (!onControl && Readable(*o) && o != title_) {
             inside.push_back({Kind::Text, o, rank, {}});
         }
         for (Object* c : o->Children()) {
@@ -348,6 +369,7 @@ private:
 
     Sight sight_;
     std::string groupName_;
+    const Object* title_ = nullptr;
 };
 
 }  // namespace

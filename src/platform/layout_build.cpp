@@ -60,6 +60,7 @@ private:
             o->SetActive(n.shown);
             o->SetTag(n.tag);
             o->SetReadingRank(n.reading);
+            o->SetTitlePath(n.title);
             o->SetRect(n.rect);
             o->SetLocalAngle(n.angle);
             o->SetScale(n.scale);

@@ -76,6 +76,7 @@ struct NodeSpec {
     bool shown = true;
     std::string tag;
     float reading = 0;
+    std::string title;
     RectSpec rect;
     float angle = 0;
     Vec3 scale;

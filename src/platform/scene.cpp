@@ -73,6 +73,7 @@ Object* Scene::Copy(const Object& original, Object* parent) {
         to->active_ = from.active_;
         to->tag_ = from.tag_;
         to->reading_ = from.reading_;
+        to->titlePath_ = from.titlePath_;
         to->rect_ = from.rect_;
         to->angle_ = from.angle_;
         to->scale_ = from.scale_;
