@@ -73,6 +73,10 @@ TEST_F(ReadingOrderTest, BoardReadsPlayerTwoThenToolbarThenPlayerOne) {
         ASSERT_GE(p1, 0) << Dump(nodes);
         EXPECT_EQ(nodes[static_cast<std::size_t>(p2)].name, "Player 2, 8000, tap to change");
         EXPECT_EQ(nodes[static_cast<std::size_t>(p1)].name, "Player 1, 8000, tap to change");
+        // A host reading Japanese pauses with its own comma.
+        if (shape.width == 1920) {
+            EXPECT_EQ(NodeOf(ReadingOrder(scene(), "、"), Named("P1LPArea"))->name, "Player 1、8000、tap to change");
+        }
         const std::vector<Object*> tools = scene().FindTagged("ToolBTag", false);
         ASSERT_GE(tools.size(), 10u);
         for (const Object* tool : tools) {

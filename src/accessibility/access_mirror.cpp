@@ -4,14 +4,15 @@
 
 namespace duelboard {
 
-bool AccessMirror::Update(const Scene& scene) {
+bool AccessMirror::Update(const Scene& scene, std::string_view pause) {
     // A reload builds a new screen, whose stamps start again.
-    if (&scene == scene_ && scene.Root() == root_ && scene.PlacementStamp() == stamp_) return false;
+    if (&scene == scene_ && scene.Root() == root_ && scene.PlacementStamp() == stamp_ && pause == pause_) return false;
+    pause_ = pause;
     if (&scene != scene_ || scene.Root() != root_) idOf_.clear();
     scene_ = &scene;
     root_ = scene.Root();
     stamp_ = scene.PlacementStamp();
-    std::vector<AccessNode> nodes = ReadingOrder(scene);
+    std::vector<AccessNode> nodes = ReadingOrder(scene, pause_);
     const bool same = nodes.size() == nodes_.size() &&
                       std::equal(nodes.begin(), nodes.end(), nodes_.begin(), SameNode) && version_ > 0;
     if (same) return false;

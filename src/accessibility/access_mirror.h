@@ -3,6 +3,8 @@
 // page's accessibility tree): taken again only when the screen changed, and
 // told as new only when it reads differently.
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -14,7 +16,7 @@ class AccessMirror {
 public:
     // True when the nodes now differ from the ones held before; costs a
     // comparison of two numbers while nothing on the screen changed.
-    bool Update(const Scene& scene);
+    bool Update(const Scene& scene, std::string_view pause = ", ");
     const std::vector<AccessNode>& Nodes() const { return nodes_; }
     // Grows with every new list of nodes.
     std::uint64_t Version() const { return version_; }
@@ -29,6 +31,7 @@ private:
     const Scene* scene_ = nullptr;
     const Object* root_ = nullptr;
     std::uint64_t stamp_ = 0;
+    std::string pause_;
     std::vector<AccessNode> nodes_;
     std::vector<int> ids_;
     std::unordered_map<const Object*, int> idOf_;

@@ -70,24 +70,24 @@ std::string Spoken(const std::string& text) {
     return out;
 }
 
-void Join(std::string* into, const std::string& text) {
+void Join(std::string* into, const std::string& text, std::string_view pause) {
     if (text.empty()) return;
     if (into->empty()) {
         *into = text;
         return;
     }
     // A text said twice in a row (a badge repeating its caption) is said once.
-    const std::string tail = ", " + text;
+    const std::string tail = std::string(pause) + text;
     if (into->size() >= tail.size() && into->compare(into->size() - tail.size(), tail.size(), tail) == 0) return;
     if (*into == text) return;
     *into += tail;
 }
 
 // Every readable text under the object, in tree order.
-void TextsBelow(const Object& o, std::string* name) {
-    if (Readable(o)) Join(name, Spoken(o.GetLabel()->Text()));
+void TextsBelow(const Object& o, std::string_view pause, std::string* name) {
+    if (Readable(o)) Join(name, Spoken(o.GetLabel()->Text()), pause);
     for (const Object* c : o.Children()) {
-        if (Live(*c)) TextsBelow(*c, name);
+        if (Live(*c)) TextsBelow(*c, pause, name);
     }
 }
 
@@ -179,7 +179,7 @@ Box Union(const Box& a, const Box& b) {
 
 class Reader {
 public:
-    explicit Reader(const Scene& scene) : sight_(scene) {}
+    Reader(const Scene& scene, std::string_view pause) : sight_(scene), pause_(pause) {}
 
     void Read(Object* container, int depth, std::vector<AccessNode>* out) {
         std::vector<Item> items;
@@ -331,7 +331,7 @@ private:
             case Kind::Row: {
                 if (!sight_.Sees(*o)) return;
                 node.role = AccessRole::Row;
-                TextsBelow(*o, &node.name);
+                TextsBelow(*o, pause_, &node.name);
                 out->push_back(node);
                 // Controls on a row are read inside it; its texts are its name.
                 std::vector<Item> controls;
@@ -347,12 +347,12 @@ private:
                 if (const Slider* s = o->GetSlider()) {
                     node.role = AccessRole::Slider;
                     node.value = static_cast<int>(std::lround(std::clamp(s->Value(), 0.0f, 1.0f) * 100.0f));
-                    TextsBelow(*o, &node.name);
+                    TextsBelow(*o, pause_, &node.name);
                     if (node.name.empty()) node.name = SliderName(item, items);
                 } else {
                     node.role = AccessRole::Button;
                     node.enabled = o->GetButton()->Enabled();
-                    TextsBelow(*o, &node.name);
+                    TextsBelow(*o, pause_, &node.name);
                 }
                 out->push_back(node);
                 return;
@@ -368,6 +368,7 @@ private:
     }
 
     Sight sight_;
+    std::string_view pause_;
     std::string groupName_;
     const Object* title_ = nullptr;
 };
@@ -393,10 +394,10 @@ const char* AccessRoleName(AccessRole role) {
     return "text";
 }
 
-std::vector<AccessNode> ReadingOrder(const Scene& scene) {
+std::vector<AccessNode> ReadingOrder(const Scene& scene, std::string_view pause) {
     std::vector<AccessNode> out;
     if (!Live(*scene.Root())) return out;
-    Reader(scene).Read(scene.Root(), 0, &out);
+    Reader(scene, pause).Read(scene.Root(), 0, &out);
     return out;
 }
 

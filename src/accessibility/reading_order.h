@@ -13,6 +13,7 @@
 // and the groups inside it after everything else, in drawing order.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/scene.h"
@@ -37,7 +38,8 @@ bool SameNode(const AccessNode& a, const AccessNode& b);
 // slider, text.
 const char* AccessRoleName(AccessRole role);
 
-std::vector<AccessNode> ReadingOrder(const Scene& scene);
+// `pause` stands between the texts of one name: the language's comma.
+std::vector<AccessNode> ReadingOrder(const Scene& scene, std::string_view pause = ", ");
 
 // The controls among them, in the same order: where the keyboard's Tab goes.
 std::vector<Object*> FocusOrder(const std::vector<AccessNode>& nodes);

@@ -25,6 +25,8 @@ const TextByLanguage kSentenceBreak{{". ", "。", "。", "。"}};
 
 }  // namespace
 
+const char* SpokenPause(std::int32_t language) { return kComma.In(language); }
+
 const char* SentenceBreak(std::int32_t language) { return kSentenceBreak.In(language); }
 
 std::string Grouped(std::int64_t value) {

@@ -15,6 +15,9 @@ std::string LifeChangeSaid(std::int32_t language, const std::string& name, std::
 // left, one minute left, time over; empty for any other level.
 std::string MatchWarningSaid(std::int32_t language, std::int32_t level);
 
+// What stands between the parts of one sentence: the language's comma.
+const char* SpokenPause(std::int32_t language);
+
 // What stands between two sentences said one after the other.
 const char* SentenceBreak(std::int32_t language);
 

@@ -27,6 +27,7 @@
 #include "platform/picture_file.h"
 #include "platform/runtime.h"
 #include "settings/pref_keys.h"
+#include "settings/spoken_texts.h"
 #include "settings/text_language.h"
 
 namespace duelboard::web {
@@ -95,7 +96,8 @@ const char* PageLanguage() {
 void SyncAccess() {
     const duelboard::Scene& scene = page->runtime->CurrentScene();
     const int width = page->screen->Width(), height = page->screen->Height();
-    if (!page->access.Update(scene) && width == page->accessWidth && height == page->accessHeight) return;
+    const std::string_view pause = SpokenPause(Read(page->runtime->Store(), key::Language));
+    if (!page->access.Update(scene, pause) && width == page->accessWidth && height == page->accessHeight) return;
     page->accessWidth = width;
     page->accessHeight = height;
     std::string text = AccessText(page->access, ScreenView(scene, width, height));
