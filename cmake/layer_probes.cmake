@@ -19,6 +19,7 @@ endfunction()
 duelboard_layer_probe(duel_sees_model duelboard_duel model/duel_record.h builds)
 duelboard_layer_probe(menu_sees_settings duelboard_menu settings/pref_keys.h builds)
 duelboard_layer_probe(automation_sees_platform duelboard_automation platform/runtime.h builds)
+duelboard_layer_probe(accessibility_sees_host_common duelboard_accessibility hosts/common/hit_test.h builds)
 # Upward or sideways: each of these fails.
 duelboard_layer_probe(platform_sees_model duelboard_platform model/duel_record.h fails)
 duelboard_layer_probe(model_sees_settings duelboard_model settings/pref_keys.h fails)
@@ -29,6 +30,8 @@ duelboard_layer_probe(duel_sees_menu duelboard_duel menu/menu.h fails)
 duelboard_layer_probe(backgrounds_sees_menu duelboard_backgrounds menu/menu.h fails)
 duelboard_layer_probe(ads_sees_tools duelboard_ads tools/counter.h fails)
 duelboard_layer_probe(adapters_sees_app duelboard_adapters app/app_classes.h fails)
+duelboard_layer_probe(accessibility_sees_settings duelboard_accessibility settings/pref_keys.h fails)
+duelboard_layer_probe(host_common_sees_accessibility duelboard_host_common accessibility/reading_order.h fails)
 duelboard_layer_probe(automation_sees_drive_host duelboard_automation hosts/drive/drive_app.h fails)
 
 add_test(NAME Layering.IncludesOnlyDownward

@@ -19,7 +19,7 @@ file(GLOB WEB_CORE_SOURCES CONFIGURE_DEPENDS
      src/model/*.cpp src/settings/*.cpp
      src/duel/*.cpp src/tools/*.cpp src/backgrounds/*.cpp src/ads/*.cpp src/menu/*.cpp src/languages/*.cpp
      src/auto_hide/*.cpp src/duel_setup/*.cpp src/history/*.cpp src/app/*.cpp src/adapters/*.cpp src/automation/*.cpp
-     src/hosts/common/*.cpp src/hosts/web/*.cpp)
+     src/hosts/common/*.cpp src/accessibility/*.cpp src/hosts/web/*.cpp)
 # The browser keeps the settings; SQLite stays with the window and the driver.
 list(FILTER WEB_CORE_SOURCES EXCLUDE REGEX ".*/adapters/sqlite_[a-z_]*\\.cpp$")
 # Built for size: a phone fetches and compiles every byte before the first

@@ -33,6 +33,7 @@ protected:
         config.random = &random;
         config.ads = &ads;
         config.haptics = &haptics;
+        config.announcer = &announcer;
         config.saver = &saver;
         ASSERT_TRUE(LoadDeploymentSettings(DeploymentPath(), &config.settings, &error)) << error;
         app = Runtime::Start(std::move(config), &error);
@@ -68,6 +69,7 @@ protected:
     Random random{1};
     LocalAds ads;  // outlives the app, which takes its ads down as it ends
     RecordingHaptics haptics;
+    RecordingAnnouncer announcer;
     MemorySaver saver;
     std::unique_ptr<Runtime> app;
 };

@@ -439,6 +439,10 @@ private:
     // Whether an open panel covers where `shown` stands on its own.
     bool CoveredByPanel(const Object* shown, const TotalPlace& place, const std::vector<const Object*>& panels) const;
     static void StepDisplay(float* current, std::int32_t total, Label* display, float elapsed);
+    // Once a player's count stands on a new total, the screen reader says
+    // it with the change since the total it last said.
+    void SayLanded(int player);
+    std::int32_t saidLife_[2] = {0, 0};
     // The turn counter, its marks and the phase controls from the model.
     void PaintTurn();
     void MakeCurrent(int player);

@@ -8,6 +8,7 @@
 #include "settings/duel_setup.h"
 #include "settings/history_texts.h"
 #include "settings/pref_keys.h"
+#include "settings/spoken_texts.h"
 
 namespace duelboard {
 
@@ -40,6 +41,8 @@ void Manager::ShowDuelOverIfEnded() {
     OffUpToolCan();
     OffDownToolCan();
     DuelOverCan->SetActive(true);
+    const std::string pause = SentenceBreak(language);
+    Announce(DuelOverTitleText->Text() + pause + DuelOverText->Text() + pause + DuelOverDetailText->Text());
 }
 
 void Manager::DuelOverNextB() {

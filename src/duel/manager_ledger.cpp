@@ -8,6 +8,7 @@
 #include "platform/services.h"
 #include "settings/duel_setup.h"
 #include "settings/pref_keys.h"
+#include "settings/spoken_texts.h"
 
 namespace duelboard {
 
@@ -37,6 +38,8 @@ void Manager::Start() {
 void Manager::Update(float elapsed) {
     StepDisplay(&p1lpcurrent, p1lp, P1LP, elapsed);
     StepDisplay(&p2lpcurrent, p2lp, P2LP, elapsed);
+    SayLanded(1);
+    SayLanded(2);
     AdvanceTimers(elapsed);
     D().AdvanceTimeline(elapsed);
     KeepDuel(elapsed);
@@ -63,6 +66,16 @@ void Manager::StepDisplay(float* current, std::int32_t total, Label* display, fl
     if (*current == static_cast<float>(total)) return;
     *current = StepCount(*current, total, elapsed);
     display->SetText(FixedF0(*current));
+}
+
+void Manager::SayLanded(int player) {
+    const float current = player == 1 ? p1lpcurrent : p2lpcurrent;
+    const std::int32_t total = D().Life(player);
+    std::int32_t& said = saidLife_[player - 1];
+    if (current != static_cast<float>(total) || total == said) return;
+    const std::int64_t change = static_cast<std::int64_t>(total) - said;
+    said = total;
+    Announce(LifeChangeSaid(Read(Store(), key::Language), PlayerName(Store(), player), total, change));
 }
 
 void Manager::UpdateLP(int player, Label* exact) {
@@ -110,6 +123,9 @@ void Manager::FullRestart() {
     UpdateP2LP();
     p1lpcurrent = 0;
     p2lpcurrent = 0;
+    // A new duel's totals are no change to tell of.
+    saidLife_[0] = D().Life(1);
+    saidLife_[1] = D().Life(2);
     MatchOff();
     TimerResetB();
     ResetBase();

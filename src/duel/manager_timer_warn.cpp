@@ -4,6 +4,7 @@
 // clock set back above one (a new match time, a reset) makes it due again.
 #include "duel/manager.h"
 #include "settings/pref_keys.h"
+#include "settings/spoken_texts.h"
 
 namespace duelboard {
 
@@ -25,6 +26,7 @@ void Manager::MatchWarning(bool cue) {
     if (cue && on && level > clocks.warned) {
         Sound* s = level == kOver ? AudioTimerOver : AudioTimerWarn;
         if (!s->IsPlaying()) s->Play();
+        Announce(MatchWarningSaid(Read(Store(), key::Language), level));
     }
     clocks.warned = level;
     TimerWarnQty = level;

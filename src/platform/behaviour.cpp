@@ -3,6 +3,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/announcer.h"
 #include "platform/scene.h"
 
 namespace duelboard {
@@ -14,6 +15,9 @@ AdsSdk* Behaviour::Ads() const { return scene_->GetServices().ads; }
 GalleryPicker* Behaviour::Gallery() const { return scene_->GetServices().gallery; }
 PictureLoader* Behaviour::Pictures() const { return scene_->GetServices().pictures; }
 Haptics* Behaviour::Buzzer() const { return scene_->GetServices().haptics; }
+void Behaviour::Announce(const std::string& sentence) const {
+    if (Announcer* a = scene_->GetServices().announcer; a != nullptr && !sentence.empty()) a->Say(sentence);
+}
 bool Behaviour::KeyboardUsed() const {
     const bool* used = scene_->GetServices().keyboardUsed;
     return used != nullptr && *used;

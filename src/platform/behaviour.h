@@ -53,6 +53,8 @@ protected:
     PictureLoader* Pictures() const;
     // Null on a screen built without one.
     Haptics* Buzzer() const;
+    // Says a sentence through the screen reader, where there is one.
+    void Announce(const std::string& sentence) const;
     // Whether a key of a real keyboard has been pressed in this run.
     bool KeyboardUsed() const;
     // Where exported files go; never null on a screen the runtime built.

@@ -61,6 +61,8 @@ private:
             placed_.push_back({&n, o});
             o->SetActive(n.shown);
             o->SetTag(n.tag);
+            o->SetReadingRank(n.reading);
+            o->SetTitlePath(n.title);
             o->SetRect(n.rect);
             o->SetLocalAngle(n.angle);
             o->SetScale(n.scale);

@@ -134,6 +134,8 @@ template <class J> bool ReadPlacement(const J& e, NodeSpec* n, Problems& p) {
         n->shown = e["shown"].template get<bool>();
     }
     if (e.contains("tag") && !ReadString(e["tag"], &n->tag, w + ": tag", p)) return false;
+    if (e.contains("reading") && !ReadNumber(e["reading"], &n->reading, w + ": reading", p)) return false;
+    if (e.contains("title") && !ReadString(e["title"], &n->title, w + ": title", p)) return false;
     if (e.contains("rect") && !ReadRect(e["rect"], &n->rect, w, p)) return false;
     if (e.contains("angle") && !ReadNumber(e["angle"], &n->angle, w + ": angle", p)) return false;
     if (e.contains("stack") && (!ReadNumber(e["stack"], &n->stack, w + ": stack", p) || n->stack < 0)) {
@@ -368,9 +370,9 @@ template <class J> bool ReadNodeAs(J& e, bool templ, NodeSpec* n, Problems& p) {
     if (!e.contains("path") || !e["path"].is_string()) return p.Fail("", "an object entry has no \"path\"");
     n->path = e["path"].template get<std::string>();
     const std::string& w = n->path;
-    if (!CheckKeys(e,
-                   {"path", "shown", "when", "tag", "rect", "angle", "scale", "stack", "scroll", "scrollbar", "label",
-                    "image", "button", "slider", "sound", "animator", "behaviours", "shapes"},
+    if (!CheckKeys(e, {"path",   "shown",  "when",  "tag",      "reading",    "title", "rect",
+                       "angle",  "scale",  "stack", "scroll",   "scrollbar",  "label", "image",
+                       "button", "slider", "sound", "animator", "behaviours", "shapes"},
                    w, p)) {
         return false;
     }

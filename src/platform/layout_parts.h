@@ -84,6 +84,8 @@ struct NodeSpec {
     bool templ = false;
     bool shown = true;
     std::string tag;
+    float reading = 0;
+    std::string title;
     RectSpec rect;
     float angle = 0;
     Vec3 scale;

@@ -65,6 +65,16 @@ public:
     const std::string& Tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
 
+    // Where a screen reader takes the object among the others it is read
+    // with: lower first, equal ranks by their place on the screen. It holds
+    // for everything inside it too. No behaviour sets it.
+    float ReadingRank() const { return reading_; }
+    void SetReadingRank(float rank) { reading_ = rank; }
+    // The path below this object of the label that titles it as a group for
+    // a screen reader, where it is not a child called "Title"; empty for none.
+    const std::string& TitlePath() const { return titlePath_; }
+    void SetTitlePath(std::string path) { titlePath_ = std::move(path); }
+
     // False once the object has been removed. Removed objects stay allocated
     // until the screen is torn down, so references to them stay safe.
     bool Exists() const { return exists_; }
@@ -166,6 +176,8 @@ private:
     bool exists_ = true;
     bool template_ = false;
     std::string tag_;
+    float reading_ = 0;
+    std::string titlePath_;
     RectSpec rect_;
     float angle_ = 0;
     Vec3 scale_;

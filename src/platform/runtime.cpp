@@ -32,8 +32,9 @@ std::unique_ptr<Runtime> Runtime::Start(Config config, std::string* error) {
 }
 
 std::unique_ptr<Scene> Runtime::BuildScene(std::string* error) {
-    Services services{store_.get(),    config_.screen,   config_.random, config_.audio,   config_.ads,
-                      config_.gallery, config_.pictures, config_.saver,  config_.haptics, &keyboardUsed_};
+    Services services{store_.get(),    config_.screen,  config_.random,   config_.audio,
+                      config_.ads,     config_.gallery, config_.pictures, config_.saver,
+                      config_.haptics, &keyboardUsed_,  config_.announcer};
     auto scene = config_.layout->Build(services, config_.classes, error);
     if (scene) ApplyDeploymentSettings(*scene, config_.settings);
     if (scene && config_.sceneHook) config_.sceneHook(*scene);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/announcer.h"
 #include "platform/deployment.h"
 #include "platform/file_saver.h"
 #include "platform/gallery.h"
@@ -38,6 +39,8 @@ public:
         PictureLoader* pictures = nullptr;
         // The device's buzz; when not given, nothing buzzes.
         Haptics* haptics = nullptr;
+        // The screen reader's voice; when not given, nothing is said.
+        Announcer* announcer = nullptr;
         // Where exported files go; when not given, one that keeps them in memory.
         FileSaver* saver = nullptr;
         // Called with every new screen before its start-up calls (a host

@@ -72,6 +72,8 @@ Object* Scene::Copy(const Object& original, Object* parent) {
         Object* to = CreateObject(from.name_, under);
         to->active_ = from.active_;
         to->tag_ = from.tag_;
+        to->reading_ = from.reading_;
+        to->titlePath_ = from.titlePath_;
         to->rect_ = from.rect_;
         to->angle_ = from.angle_;
         to->scale_ = from.scale_;
@@ -211,6 +213,7 @@ void Scene::Detach(Object* object) {
 
 void Scene::MarkRemoved(Object* object) {
     object->exists_ = false;
+    if (object == focus_) focus_ = nullptr;
     if (!object->template_) {
         for (const auto& b : object->behaviours_) {
             ++removedListed_;

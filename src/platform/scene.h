@@ -24,6 +24,7 @@ class AdsSdk;
 class GalleryPicker;
 class PictureLoader;
 class FileSaver;
+class Announcer;
 
 // What a screen needs of its host.
 struct Services {
@@ -37,6 +38,7 @@ struct Services {
     FileSaver* saver = nullptr;
     Haptics* haptics = nullptr;          // may be null: nothing buzzes
     const bool* keyboardUsed = nullptr;  // may be null: no key was pressed
+    Announcer* announcer = nullptr;      // may be null: nothing is said
 };
 
 // Advances the animation controllers of a screen each frame (clips, states
@@ -145,6 +147,16 @@ public:
     void RequestReload(std::string name) { reloadRequest_ = std::move(name); }
     const std::string& ReloadRequest() const { return reloadRequest_; }
 
+    // The control the keyboard's focus is on (null: none), which the hosts
+    // draw a ring around. Host state, as a held button is, not a
+    // behaviour's; it goes when its object is removed.
+    Object* Focus() const { return focus_; }
+    void SetFocus(Object* control) {
+        if (control == focus_) return;
+        focus_ = control;
+        MarkChanged();
+    }
+
     // Grows on every visible change; a window host redraws when it moved.
     std::uint64_t ChangeCount() const { return changes_; }
     void MarkChanged() { ++changes_; }
@@ -221,6 +233,7 @@ private:
     std::vector<std::unique_ptr<RecycledList>> lists_;
     std::uint64_t listsStamp_ = 0;  // the placement stamp they were last bound at
     std::string reloadRequest_;
+    Object* focus_ = nullptr;
     std::uint64_t changes_ = 0;
     std::uint64_t treeVersion_ = 0;
     std::uint64_t animatedVersion_ = 0;

@@ -86,6 +86,7 @@ void Coin::ShowResult() {
         words += CoinSideName(heads[coin], language);
     }
     CoinResultText->SetText(words);
+    Announce(words);
 }
 
 void Coin::CoinToss() {

@@ -81,6 +81,7 @@ void Dice::ShowResult() {
     }
     if (shown.size() > 1) text += " = " + IntText(sum);
     DiceResultText->SetText(text);
+    Announce(text);
 }
 
 void Dice::DiceRoll() {

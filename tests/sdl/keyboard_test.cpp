@@ -194,5 +194,27 @@ TEST_F(Keyboard, TheNameEntryTakesTypedTextAndItsOwnKeys) {
     EXPECT_FALSE(HandleText(*app, e.text));
 }
 
+// Tab and Shift+Tab walk the controls, Space and Enter press the one in
+// focus, and Enter keeps its damage meaning while a pad is open.
+TEST_F(Keyboard, TabMovesTheFocusAndSpaceOrEnterPressesIt) {
+    PastCover();
+    EXPECT_EQ(Keys({SDLK_TAB}), 1);
+    Object* first = scene().Focus();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(Keys({SDLK_TAB}), 1);
+    EXPECT_NE(scene().Focus(), first);
+    EXPECT_EQ(Keys({SDLK_TAB}, KMOD_LSHIFT), 1);
+    EXPECT_EQ(scene().Focus(), first);
+    EXPECT_EQ(first, Named("P2LPArea")) << "player 2's half is read first, not " << first->Path();
+    EXPECT_EQ(Keys({SDLK_SPACE}), 1);
+    EXPECT_TRUE(Shown("P2Cal"));
+    EXPECT_EQ(Keys({SDLK_5, SDLK_RETURN}), 2);
+    EXPECT_EQ(Manager::p2lp, 7995);
+    // The pad closed: the focus is where it was, and Enter presses it.
+    EXPECT_EQ(scene().Focus(), first);
+    EXPECT_EQ(Keys({SDLK_RETURN}), 1);
+    EXPECT_TRUE(Shown("P2Cal"));
+}
+
 }  // namespace
 }  // namespace duelboard::sdl::testing

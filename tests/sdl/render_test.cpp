@@ -525,3 +525,32 @@ TEST(Render, SurvivesAbsurdValues) {
 
 }  // namespace
 }  // namespace duelboard::sdl::testing
+
+namespace duelboard::sdl::testing {
+namespace {
+
+// The keyboard's focus is ringed just outside its control, in every way
+// the window keeps its frame, and the ring goes with the focus.
+TEST(Render, TheFocusIsRingedAndTheRingGoesWithIt) {
+    for (const bool retained : {false, true}) {
+        SCOPED_TRACE(retained ? "kept" : "drawn in full");
+        Board board;
+        Canvas canvas(*board.layout, 400, 300), full(*board.layout, 400, 300);
+        canvas.Renderer().SetRetained(retained);
+        canvas.Draw(board.Live());
+        Object& badge = board.Get("Badge");
+        const SDL_Point left = PixelOf(board.Live(), badge, {0, 0.5f}, 400, 300);
+        const SDL_Color plain = canvas.At(left.x - 2, left.y);
+        board.Live().SetFocus(&badge);
+        canvas.Draw(board.Live());
+        EXPECT_TRUE(Near(canvas.At(left.x - 2, left.y), Hex(0xffd479)));
+        full.Draw(board.Live());
+        EXPECT_EQ(canvas.Region(0, 0, 400, 300), full.Region(0, 0, 400, 300));
+        board.Live().SetFocus(nullptr);
+        canvas.Draw(board.Live());
+        EXPECT_TRUE(Near(canvas.At(left.x - 2, left.y), plain));
+    }
+}
+
+}  // namespace
+}  // namespace duelboard::sdl::testing

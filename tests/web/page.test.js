@@ -1,6 +1,7 @@
 // The web build in headless Chromium (the system's), over a static server on
-// 127.0.0.1: taps, the stored settings, the offline start and the picture
-// of the board beside the window program's.
+// 127.0.0.1: taps, the stored settings, the offline start, the board as a
+// screen reader finds it and the picture of the board beside the window
+// program's.
 'use strict';
 
 const test = require('node:test');
@@ -12,6 +13,7 @@ const { execFile } = require('node:child_process');
 const { promisify } = require('node:util');
 const execFileAsync = promisify(execFile);
 const { serve, launch, openBoard, tap, settle } = require('./page_fixture');
+const { accessChecks } = require('./access_checks');
 
 
 const site = process.env.DUELBOARD_WEB_SITE || path.resolve(__dirname, '../../build/web');
@@ -145,6 +147,8 @@ test('the web build', async (t) => {
     assert.match(await page.evaluate(() => duelboardTest.run('text #HistoryExportText')), /^ok Saved: duelboard-history-/);
     await page.close();
   });
+
+  await accessChecks(t, browser, server, phone);
 
   await t.test('a stored setting is kept across a reload, one entry per key and type', async () => {
     const page = await openBoard(browser, server.url, phone);

@@ -39,6 +39,8 @@ bool PressApply(Runtime& runtime, const Handlers& apply, const Handlers& swap) {
 
 }  // namespace
 
+bool TypingOpen(Runtime& runtime) { return !Pressable(runtime.CurrentScene(), kDigits).empty(); }
+
 bool TextFieldOpen(Runtime& runtime) { return OpenTextField(runtime.CurrentScene()) != nullptr; }
 
 bool TypeText(Runtime& runtime, const std::string& utf8) {

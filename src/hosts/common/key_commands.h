@@ -24,6 +24,10 @@ enum class KeyCommand {
 // amount's place (0 for F1). False when no control on the screen takes it.
 bool RunKeyCommand(Runtime& runtime, KeyCommand command, int index = 0);
 
+// Whether a pad or calculator that takes typed digits is open now: its
+// keys keep Enter for themselves.
+bool TypingOpen(Runtime& runtime);
+
 // A text field (the name entry) that a finger could press now takes the
 // keyboard: typed text goes into it, Enter confirms, Backspace erases the
 // last character and Escape cancels; no other key acts meanwhile.

@@ -63,7 +63,7 @@ bool DrawnItem::SameLook(const DrawnItem& o) const {
            picture == o.picture && SameColor(imageShown, o.imageShown) && texture == o.texture && offset == o.offset &&
            tiling == o.tiling && keepsAspect == o.keepsAspect && text == o.text && font == o.font &&
            SameColor(textShown, o.textShown) && align == o.align && maxSize == o.maxSize && value == o.value &&
-           thumbFrom == o.thumbFrom && thumbTo == o.thumbTo && thumbColor == o.thumbColor;
+           thumbFrom == o.thumbFrom && thumbTo == o.thumbTo && thumbColor == o.thumbColor && focused == o.focused;
 }
 
 namespace {

@@ -32,6 +32,7 @@ struct DrawnItem {
     float value = 0;
     float thumbFrom = 0, thumbTo = 0;  // a scroll bar's shown span
     Rgba thumbColor;
+    bool focused = false;  // the keyboard's focus ring around it
 
     // Records the object's look; `box`, the shown colours and the texture
     // are left to the caller.

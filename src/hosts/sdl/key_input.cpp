@@ -1,5 +1,6 @@
 #include "hosts/sdl/key_input.h"
 
+#include "accessibility/key_focus.h"
 #include "hosts/common/key_commands.h"
 
 namespace duelboard::sdl {
@@ -25,6 +26,13 @@ bool HandleKey(Runtime& runtime, const SDL_KeyboardEvent& key) {
         }
     }
     if (key.repeat != 0) return false;
+    // Tab walks the controls in reading order; Enter or Space presses the
+    // one in focus (Enter stays the damage key while a pad is open).
+    if (k == SDLK_TAB) return MoveFocus(runtime, (key.keysym.mod & KMOD_SHIFT) == 0);
+    if (k == SDLK_SPACE || k == SDLK_RETURN || k == SDLK_KP_ENTER) {
+        if (PressFocus(runtime, k != SDLK_SPACE)) return true;
+        if (k == SDLK_SPACE) return false;
+    }
     if (k >= SDLK_0 && k <= SDLK_9 && (key.keysym.mod & KMOD_SHIFT) == 0) {
         return RunKeyCommand(runtime, KeyCommand::Digit, static_cast<int>(k - SDLK_0));
     }

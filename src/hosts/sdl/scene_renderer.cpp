@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "hosts/common/focus_ring.h"
+
 namespace duelboard::sdl {
 
 namespace {
@@ -106,7 +108,11 @@ std::vector<DrawnItem> SceneRenderer::Collect(const Scene& scene, const ScreenVi
                 item.texture = PictureOf(*im);
             }
             if (const Label* l = o.GetLabel()) item.textShown = Tint(CaptionLook(l->ShownColor(), o.GetButton()));
-            const SDL_Rect box = Reach(o, d.toPixels);
+            SDL_Rect box = Reach(o, d.toPixels);
+            item.focused = &o == scene.Focus();
+            if (item.focused)
+                box = {box.x - kFocusRingPixels, box.y - kFocusRingPixels, box.w + 2 * kFocusRingPixels,
+                       box.h + 2 * kFocusRingPixels};
             if (SDL_IntersectRect(&box, &clip, &item.box) == SDL_FALSE) item.box = {0, 0, 0, 0};
             items.push_back(std::move(item));
         });
@@ -148,6 +154,7 @@ bool SceneRenderer::Paint(const std::vector<DrawnItem>& items, const SDL_Rect& a
             within = DrawLabel(*l, item.textShown, item.toPixels, lo, hi, Reach(o, item.toPixels)) && within;
         }
         if (const Slider* s = o.GetSlider()) DrawKnob(*s, item.toPixels, lo, hi);
+        if (item.focused) DrawFocusRing(item.toPixels, lo, hi);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     return within;
@@ -309,6 +316,21 @@ bool SceneRenderer::DrawLabel(const Label& label, SDL_Color color, const Affine&
         mesh_.Draw(renderer_, line.texture);
     }
     return within;
+}
+
+void SceneRenderer::DrawFocusRing(const Affine& toPixels, Vec2 lo, Vec2 hi) {
+    PixelSpan span;
+    if (!SpanOf(toPixels, lo, hi, &span)) return;
+    const PixelRect box{static_cast<int>(span.x0), static_cast<int>(span.y0), static_cast<int>(span.x1 - span.x0),
+                        static_cast<int>(span.y1 - span.y0)};
+    PixelRect bands[4];
+    FocusRingBands(box, bands);
+    const SDL_Color c = Tint(FocusRingColor());
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    for (const PixelRect& b : bands) {
+        const SDL_Rect r{b.x, b.y, b.w, b.h};
+        SDL_RenderFillRect(renderer_, &r);
+    }
 }
 
 void SceneRenderer::DrawThumb(const Object& track, const Affine& toPixels, Vec2 lo, Vec2 hi) {

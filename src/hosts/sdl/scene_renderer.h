@@ -85,6 +85,7 @@ private:
     bool DrawLabel(const Label& label, SDL_Color color, const Affine& toPixels, Vec2 lo, Vec2 hi, const SDL_Rect& box);
     // A scroll bar's thumb over its track.
     void DrawThumb(const Object& track, const Affine& toPixels, Vec2 lo, Vec2 hi);
+    void DrawFocusRing(const Affine& toPixels, Vec2 lo, Vec2 hi);
     void DrawKnob(const Slider& slider, const Affine& toPixels, Vec2 lo, Vec2 hi);
 
     SDL_Renderer* renderer_;

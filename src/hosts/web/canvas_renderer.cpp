@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "hosts/common/button_look.h"
+#include "hosts/common/focus_ring.h"
 #include "hosts/common/scene_view.h"
 #include "hosts/common/shapes.h"
 #include "hosts/web/page_calls.h"
@@ -78,6 +79,23 @@ void CanvasRenderer::Draw(const Scene& scene, int width, int height) {
             DrawLabel(*l, CaptionLook(l->ShownColor(), d.object.GetButton()), d.toPixels, d.lo, d.hi);
         }
         if (const Slider* s = d.object.GetSlider()) DrawKnob(*s, d.toPixels, d.lo, d.hi);
+        if (&d.object == scene.Focus()) DrawFocusRing(d);
+    }
+}
+
+void CanvasRenderer::DrawFocusRing(const DrawnObject& d) {
+    PixelSpan span;
+    if (!SpanOf(d.toPixels, d.lo, d.hi, &span)) return;
+    const PixelRect box{static_cast<int>(span.x0), static_cast<int>(span.y0), static_cast<int>(span.x1 - span.x0),
+                        static_cast<int>(span.y1 - span.y0)};
+    PixelRect bands[4];
+    FocusRingBands(box, bands);
+    float v[15];
+    for (const PixelRect& b : bands) {
+        Frame(v, Affine{}, {static_cast<float>(b.x), static_cast<float>(b.y)},
+              {static_cast<float>(b.x + b.w), static_cast<float>(b.y + b.h)}, FocusRingColor());
+        v[14] = 0;
+        CanvasShape(static_cast<int>(Shape::Rect), v);
     }
 }
 

@@ -21,6 +21,7 @@ private:
     void DrawThumb(const Object& track, const Affine& toPixels, Vec2 lo, Vec2 hi);
     void DrawLabel(const Label& label, const Rgba& color, const Affine& toPixels, Vec2 lo, Vec2 hi);
     void DrawKnob(const Slider& slider, const Affine& toPixels, Vec2 lo, Vec2 hi);
+    void DrawFocusRing(const DrawnObject& d);
 
     const Layout& layout_;
 };

@@ -8,6 +8,9 @@
 #include <sstream>
 #include <string>
 
+#include "accessibility/access_mirror.h"
+#include "accessibility/access_text.h"
+#include "accessibility/key_focus.h"
 #include "app/app_classes.h"
 #include "automation/commands.h"
 #include "hosts/common/frame_clock.h"
@@ -23,6 +26,9 @@
 #include "platform/deployment.h"
 #include "platform/picture_file.h"
 #include "platform/runtime.h"
+#include "settings/pref_keys.h"
+#include "settings/spoken_texts.h"
+#include "settings/text_language.h"
 
 namespace duelboard::web {
 
@@ -37,6 +43,7 @@ struct Page {
     std::unique_ptr<PageScreen> screen;
     std::unique_ptr<PageAudio> audio;
     PageHaptics haptics;
+    PageAnnouncer announcer;
     PageGallery gallery;
     PageSaver saver;
     Random random;
@@ -49,6 +56,9 @@ struct Page {
     std::string answer;  // the last text handed to the page
     bool fieldOpen = false;
     std::string fieldText;
+    AccessMirror access;
+    std::string accessSent;  // the last reading order the page was given
+    int accessWidth = 0, accessHeight = 0;
 };
 
 Page* page = nullptr;
@@ -69,6 +79,40 @@ void SyncTextField() {
     page->fieldOpen = field != nullptr;
     page->fieldText = text;
     TextField(page->fieldOpen ? 1 : 0, text.c_str());
+}
+
+// The page's language tag for the chosen interface language, which screen
+// readers pick their voice by.
+const char* PageLanguage() {
+    switch (ColumnFor(Read(page->runtime->Store(), key::Language))) {
+        case kTraditionalText: return "zh-Hant";
+        case kSimplifiedText: return "zh-Hans";
+        case kJapaneseText: return "ja";
+        default: return "en";
+    }
+}
+
+// Hands the page the reading order when it reads differently, or lies
+// elsewhere on the canvas; nothing is worked out while the screen stands still.
+void SyncAccess() {
+    const duelboard::Scene& scene = page->runtime->CurrentScene();
+    const int width = page->screen->Width(), height = page->screen->Height();
+    const std::string_view pause = SpokenPause(Read(page->runtime->Store(), key::Language));
+    if (!page->access.Update(scene, pause) && width == page->accessWidth && height == page->accessHeight) return;
+    page->accessWidth = width;
+    page->accessHeight = height;
+    std::string text = AccessText(page->access, ScreenView(scene, width, height));
+    text.insert(0, std::string(PageLanguage()) + "\n");
+    if (text == page->accessSent) return;
+    page->accessSent = std::move(text);
+    AccessTree(static_cast<double>(page->access.Version()), page->accessSent.c_str());
+}
+
+// The object of node `index` of the page's list `version`, while it is
+// still the list held.
+duelboard::Object* AccessObject(double version, int index) {
+    if (index < 0 || !(version >= 0)) return nullptr;
+    return page->access.ObjectOf(static_cast<std::uint64_t>(version), static_cast<std::size_t>(index));
 }
 
 }  // namespace
@@ -121,6 +165,7 @@ EMSCRIPTEN_KEEPALIVE int duelboard_start(int width, int height) {
     config.gallery = &p->gallery;
     config.pictures = &p->gallery;
     config.haptics = &p->haptics;
+    config.announcer = &p->announcer;
     config.saver = &p->saver;
     auto runtime = Runtime::Start(std::move(config), &error);
     if (!runtime) {
@@ -169,6 +214,7 @@ EMSCRIPTEN_KEEPALIVE int duelboard_frame(double now, int lost, int soundPlaying)
         page->clock.Changed(now);
         drew = 2;
     }
+    duelboard::web::SyncAccess();
     return (page->clock.Busy(soundPlaying != 0) ? 1 : 0) | drew;
 }
 
@@ -209,6 +255,50 @@ EMSCRIPTEN_KEEPALIVE int duelboard_key(int command, int index) {
     return duelboard::RunKeyCommand(*page->runtime, static_cast<KeyCommand>(command), index) ? 1 : 0;
 }
 
+// A node of the page's accessibility mirror was activated (a screen
+// reader's double tap, a click): its control is pressed as a tap presses
+// it, sound and auto-hide included. 1 when it was pressed.
+EMSCRIPTEN_KEEPALIVE int duelboard_access_press(double version, int index) {
+    if (page == nullptr) return 0;
+    duelboard::Object* o = duelboard::web::AccessObject(version, index);
+    if (o == nullptr || !page->runtime->Press(o)) return 0;
+    page->redraw.Invalidate();
+    duelboard::web::SyncTextField();
+    duelboard::web::SyncAccess();
+    return 1;
+}
+
+// A slider of the mirror set to `value` (0 ... 1) from the keyboard or a
+// screen reader's gesture.
+EMSCRIPTEN_KEEPALIVE int duelboard_access_slide(double version, int index, float value) {
+    if (page == nullptr) return 0;
+    duelboard::Object* o = duelboard::web::AccessObject(version, index);
+    if (o == nullptr || o->GetSlider() == nullptr || !page->runtime->Slide(o, value)) return 0;
+    page->redraw.Invalidate();
+    return 1;
+}
+
+// The page's focus moved onto node `index` (-1: off the mirror); the
+// canvas rings that control.
+EMSCRIPTEN_KEEPALIVE void duelboard_access_focus(double version, int index) {
+    if (page == nullptr) return;
+    page->runtime->CurrentScene().SetFocus(duelboard::web::AccessObject(version, index));
+}
+
+// Enter (1) or Space (0) on the control in focus: pressed, except that
+// Enter stays the damage key while a pad is open. 1 when a control took it.
+EMSCRIPTEN_KEEPALIVE int duelboard_focus_key(int enter) {
+    using duelboard::KeyCommand;
+    if (page == nullptr) return 0;
+    page->runtime->KeyPressed();
+    page->redraw.Invalidate();
+    if (duelboard::PressFocus(*page->runtime, enter != 0)) {
+        duelboard::web::SyncTextField();
+        return 1;
+    }
+    return enter != 0 && duelboard::RunKeyCommand(*page->runtime, KeyCommand::Damage) ? 1 : 0;
+}
+
 EMSCRIPTEN_KEEPALIVE void duelboard_wheel(float x, float y, float notches) {
     if (page != nullptr) page->input->Wheel(x, y, notches);
 }
@@ -224,6 +314,7 @@ EMSCRIPTEN_KEEPALIVE const char* duelboard_command(const char* line) {
     }
     page->runtime->Settle();
     duelboard::web::SyncTextField();
+    duelboard::web::SyncAccess();
     std::string text = out.str();
     if (!text.empty() && text.back() == '\n') text.pop_back();
     return duelboard::web::Answer("ok " + text);

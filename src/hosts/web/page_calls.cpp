@@ -40,6 +40,9 @@ EM_JS(int, db_save_file, (const char* name, const char* mime, const char* conten
 });
 EM_JS(void, db_text_field, (int open, const char* text),
       { duelboardPage.textField.set(open !== 0, UTF8ToString(text)); });
+EM_JS(void, db_access_tree, (double version, const char* text),
+      { duelboardPage.access.tree(version, UTF8ToString(text)); });
+EM_JS(void, db_announce, (const char* text), { duelboardPage.access.announce(UTF8ToString(text)); });
 // clang-format on
 
 namespace duelboard::web {
@@ -65,5 +68,7 @@ int SaveFile(const char* name, const char* mimeType, const char* content) {
     return db_save_file(name, mimeType, content);
 }
 void TextField(int open, const char* text) { db_text_field(open, text); }
+void AccessTree(double version, const char* text) { db_access_tree(version, text); }
+void Announce(const char* text) { db_announce(text); }
 
 }  // namespace duelboard::web

@@ -45,5 +45,11 @@ int SaveFile(const char* name, const char* mimeType, const char* content);
 // The page's text field for the name entry: shown with `text` while the
 // entry is open (`open` 1), hidden otherwise.
 void TextField(int open, const char* text);
+// The screen's reading order for the page's accessibility mirror (list
+// `version`): the page's language tag on the first line, then the nodes
+// as access_text.h writes them.
+void AccessTree(double version, const char* text);
+// A sentence for screen readers, through the page's one polite live region.
+void Announce(const char* text);
 
 }  // namespace duelboard::web

@@ -20,6 +20,8 @@ PageAudio::PageAudio(const Layout& layout) {
 
 void PageAudio::Play(const std::string& clip) { AudioPlay(clip.c_str()); }
 
+void PageAnnouncer::Say(const std::string& sentence) { Announce(sentence.c_str()); }
+
 void PageHaptics::Pulse(Buzz kind) {
     // Long enough to feel through a hand on the table, short enough not to
     // drown the next change; the longer one stands out from a tick.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "hosts/web/entry_store.h"
+#include "platform/announcer.h"
 #include "platform/components.h"
 #include "platform/file_saver.h"
 #include "platform/gallery.h"
@@ -38,6 +39,12 @@ public:
 class PageHaptics : public Haptics {
 public:
     void Pulse(Buzz kind) override;
+};
+
+// The page's polite live region, which screen readers read out.
+class PageAnnouncer : public Announcer {
+public:
+    void Say(const std::string& sentence) override;
 };
 
 // localStorage through the page.

@@ -590,10 +590,12 @@
     Module._duelboard_key(command, index);
     wake();
   });
-  for (const type of ['contextmenu', 'gesturestart', 'dblclick', 'selectstart']) {
+  for (const type of ['contextmenu', 'dblclick', 'selectstart']) {
     document.addEventListener(type, (e) => e.preventDefault());
   }
-  document.addEventListener('touchmove', (e) => e.preventDefault(), { passive: false });
+  // One finger never scrolls the page; two may zoom it, for a player who
+  // needs the board larger.
+  document.addEventListener('touchmove', (e) => { if (e.touches.length < 2) e.preventDefault(); }, { passive: false });
 
   // ---- frames -----------------------------------------------------------------
   let idleTimer = 0, framePending = false;
@@ -730,7 +732,11 @@
     wake();
   });
 
-  window.duelboardPage = { canvas: canvasCalls, audio, wake: wakeLock, haptics, storage, notice, gallery, files, textField };
+  const access = window.duelboardAccess;
+  access.hooks.dpr = () => dpr;
+  access.hooks.wake = wake;
+  window.duelboardPage = { canvas: canvasCalls, audio, wake: wakeLock, haptics, storage, notice, gallery, files, textField,
+                           access };
 
   // What the browser tests use: the driver protocol's lines, where on the
   // page an object lies, and the page's own figures.
