@@ -149,7 +149,7 @@ TEST(LayoutCompact, RefusesWhatIsNotAnIntactForm) {
         const char* error;
     };
     std::string otherVersion = form, flipped = form;
-    otherVersion[8] = '\2';
+    otherVersion[8] = static_cast<char>(form[8] + 1);  // the version follows the 8-byte mark
     flipped[form.size() / 2] = static_cast<char>(flipped[form.size() / 2] ^ 0x10);
     const Case cases[] = {
         {"nothing", "", "not a compact layout"},

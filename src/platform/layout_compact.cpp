@@ -50,9 +50,9 @@ DUELBOARD_COMPACT_FIELDS(WhenSpec, v.kind, v.paths, v.text);
 DUELBOARD_COMPACT_FIELDS(ScrollbarSpec, v.view, v.thumb);
 DUELBOARD_COMPACT_FIELDS(BehaviourSpec, v.cls, v.fields);
 // A node's name and parent are parts of its path, and are not written.
-DUELBOARD_COMPACT_FIELDS(NodeSpec, v.path, v.templ, v.shown, v.tag, v.rect, v.angle, v.scale, v.stack, v.scroll, v.when,
-                         v.scrollbar, v.label, v.image, v.button, v.slider, v.sound, v.animator, v.behaviours,
-                         v.shapes);
+DUELBOARD_COMPACT_FIELDS(NodeSpec, v.path, v.templ, v.shown, v.tag, v.reading, v.title, v.rect, v.angle, v.scale,
+                         v.stack, v.scroll, v.when, v.scrollbar, v.label, v.image, v.button, v.slider, v.sound,
+                         v.animator, v.behaviours, v.shapes);
 DUELBOARD_COMPACT_FIELDS(AnimKey, v.time, v.v, v.picture, v.shown);
 DUELBOARD_COMPACT_FIELDS(AnimTrack, v.target, v.property, v.keys);
 DUELBOARD_COMPACT_FIELDS(AnimEvent, v.time, v.call, v.hasInt, v.intArg, v.play);
@@ -169,7 +169,7 @@ namespace {
 // "duelboard layout", then the form's version: a change to any member list
 // above needs a new one.
 constexpr std::string_view kMagic = "DBLAYOUT";
-constexpr std::uint64_t kVersion = 1;
+constexpr std::uint64_t kVersion = 2;
 
 // FNV-1a over the body: a damaged byte is found before anything is read.
 std::uint64_t Checksum(std::string_view bytes) {
