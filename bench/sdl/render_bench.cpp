@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../bench_board.h"
+#include "ads/ad_cs.h"
 #include "duel/manager.h"
 #include "hosts/sdl/font_book.h"
 #include "hosts/sdl/scene_renderer.h"
@@ -43,14 +44,17 @@ struct Canvas {
     }
 };
 
-// The board past its start-up cover, with `rows` rows in the log, drawn
-// once, as the window draws it (only what changed, onto the kept frame).
+// The board past its start-up cover and the first run's welcome (which
+// takes every press until it is closed, so no player draws the board under
+// it), with `rows` rows in the log, drawn once, as the window draws it
+// (only what changed, onto the kept frame).
 struct Drawn {
     Board board;
     Canvas canvas;
     Manager* m = board.app->CurrentScene().Find<Manager>();
     explicit Drawn(benchmark::IterationCount rows, bool retained = true) {
         canvas.drawer.SetRetained(retained);
+        if (AdCS* ads = board.app->CurrentScene().Find<AdCS>()) ads->FirstB();
         for (benchmark::IterationCount i = 0; i < rows; ++i) m->LogAdd(1, 0, 100);
         board.app->Tick(1.0f);
         canvas.Draw(board.app->CurrentScene());
