@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "hosts/common/cover_rule.h"
 #include "hosts/sdl/scroll_move.h"
 
 namespace duelboard::sdl {
@@ -113,27 +114,13 @@ void PlaceLine(const TextBlock& block, std::size_t i, Align align, const Affine&
 }  // namespace
 
 bool SceneRenderer::Covers(const DrawnItem& item, const SDL_Rect& area) const {
-    const Object& o = *item.object;
-    const Affine& m = item.toPixels;
-    if (!item.hasImage || item.imageShown.a < 255 || m.b != 0 || m.c != 0) return false;
-    if (!item.picture.empty()) {
-        auto it = layout_.Pictures().find(item.picture);
-        if (it == layout_.Pictures().end() || !it->second.file.empty() || it->second.shape != "rect") return false;
-    }
-    // Only pixels it covers whole count.
-    Vec2 lo, hi;
-    Extent(o, &lo, &hi);
-    const Vec2 a = m.Apply(lo), b = m.Apply(hi);
-    const float x0 = std::ceil(std::min(a.x, b.x)), x1 = std::floor(std::max(a.x, b.x));
-    const float y0 = std::ceil(std::min(a.y, b.y)), y1 = std::floor(std::max(a.y, b.y));
-    // Everything draws within the layout's area, so that is all to cover.
-    SDL_Rect target{0, 0, 0, 0}, seen{0, 0, 0, 0};
+    // Everything draws within the layout's area, so that is all to cover;
+    // only pixels it covers whole count.
+    SDL_Rect target{0, 0, 0, 0};
     if (SDL_IntersectRect(&area, &content_, &target) == SDL_FALSE) return false;
-    if (SDL_IntersectRect(&target, &item.clip, &seen) == SDL_FALSE || SDL_RectEquals(&seen, &target) == SDL_FALSE) {
-        return false;
-    }
-    return x0 <= static_cast<float>(target.x) && y0 <= static_cast<float>(target.y) &&
-           x1 >= static_cast<float>(target.x + target.w) && y1 >= static_cast<float>(target.y + target.h);
+    const DrawnObject drawn{*item.object, item.toPixels, item.lo, item.hi};
+    const PixelRect clip{item.clip.x, item.clip.y, item.clip.w, item.clip.h};
+    return HidesArea(drawn, layout_, clip, {target.x, target.y, target.w, target.h});
 }
 
 std::vector<DrawnItem> SceneRenderer::Collect(const Scene& scene, const ScreenView& view) {
