@@ -56,9 +56,10 @@ std::string Differences(const std::vector<Uint32>& a, const std::vector<Uint32>&
 TEST(LogMove, MovedRowsMatchAFullFrame) {
     struct Size {
         int w, h;
-        bool wholePixelRows;  // a row's height is a whole number of pixels
     };
-    for (const Size size : {Size{1920, 1080, true}, Size{960, 540, true}, Size{1280, 720, false}}) {
+    // Rows 50, 25 and 33 1/3 pixels high: at the last, rows snapped to
+    // pixels move by 33 or 34, and only those that moved by 33 keep theirs.
+    for (const Size size : {Size{1920, 1080}, Size{960, 540}, Size{1280, 720}}) {
         for (const bool onTarget : {false, true}) {
             SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h) +
                          (onTarget ? ", kept on the target" : ", kept in a texture"));
@@ -86,7 +87,7 @@ TEST(LogMove, MovedRowsMatchAFullFrame) {
             struct Step {
                 const char* what;
                 std::function<void()> change;
-                bool moves;  // drawn by moving pixels (where rows are whole pixels)
+                bool moves;  // drawn by moving pixels
             };
             const Step steps[] = {
                 {"a row added", [&] { m->LogAdd(2, 1, 50); }, true},
@@ -104,8 +105,8 @@ TEST(LogMove, MovedRowsMatchAFullFrame) {
                 full.Draw(board.Live());
                 ASSERT_EQ(Differences(kept.Region(0, 0, size.w, size.h), full.Region(0, 0, size.w, size.h), size.w),
                           "");
-                if (step.moves && size.wholePixelRows) {
-                    EXPECT_LT(kept.Renderer().LastPainted(), listPixels / 3);
+                if (step.moves) {
+                    EXPECT_LT(kept.Renderer().LastPainted(), listPixels * 3 / 4);
                 }
             }
         }

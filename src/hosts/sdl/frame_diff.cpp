@@ -72,13 +72,15 @@ bool DrawnItem::SameLook(const DrawnItem& o) const {
 }
 
 bool DrawnItem::SameLookMoved(const DrawnItem& before, int dy) const {
+    // Whether its pixels land just that much lower is the drawer's to
+    // check: it knows where its vertices fall (type snapped to whole pixels
+    // moves by a whole number of them when the map moves by a fraction).
+    if (!(std::fabs(toPixels.ty - before.toPixels.ty - static_cast<float>(dy)) < 1.0f)) return false;
     DrawnItem moved = before;
-    // Whether the map moved by just that much is the drawer's to check: it
-    // knows where its vertices land.
     moved.toPixels.ty = toPixels.ty;
-    moved.reach.y += dy;
+    moved.reach = reach;
     moved.box = box;
-    return std::fabs(toPixels.ty - before.toPixels.ty - static_cast<float>(dy)) < 1e-3f && SameLook(moved);
+    return SameLook(moved);
 }
 
 void AddArea(std::vector<SDL_Rect>* areas, SDL_Rect r) {

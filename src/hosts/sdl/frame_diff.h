@@ -40,9 +40,9 @@ struct DrawnItem {
     // are left to the caller.
     static DrawnItem Of(const Object& o, const Affine& toPixels, const SDL_Rect& clip);
     bool SameLook(const DrawnItem& other) const;
-    // The same look as `before` but `dy` pixels lower (higher when
-    // negative), as a scrolled row shows: only the vertical translation and
-    // the box differ (the box as the clip cuts it, at the view's edges).
+    // The same look as `before` but moved down by about `dy` pixels (up
+    // when negative; less than a pixel off), as a scrolled row shows: only
+    // the vertical translation and the boxes differ.
     bool SameLookMoved(const DrawnItem& before, int dy) const;
 };
 

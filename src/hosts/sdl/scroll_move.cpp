@@ -91,16 +91,23 @@ bool TryView(const std::vector<DrawnItem>& before, const std::vector<DrawnItem>&
     }
     if (rows.empty() || firstBefore == before.size()) return false;
 
-    // How far the rows moved: as most of those whose look is otherwise the
-    // same did, by whole pixels.
+    // How far the rows moved: as most of those whose pixels land exactly a
+    // whole number of pixels further did. Where a row is no whole number of
+    // pixels high, rows snapped to pixels move by one of the two numbers
+    // next to the fraction; the rest are drawn again.
     std::map<int, int> votes;
     for (const std::size_t j : rows) {
         std::size_t i = 0;
-        if (!earlier(after[j], &i)) continue;
+        // What draws no type has no say.
+        if (after[j].text.empty() || !earlier(after[j], &i)) continue;
         const float d = after[j].toPixels.ty - before[i].toPixels.ty;
-        if (!(std::fabs(d) < 1e6f)) continue;
-        const int k = static_cast<int>(std::lround(d));
-        if (k != 0 && after[j].SameLookMoved(before[i], k)) ++votes[k];
+        if (!(std::fabs(d) < 1e6f) || d == 0) continue;
+        for (const int k : {static_cast<int>(std::floor(d)), static_cast<int>(std::ceil(d))}) {
+            if (k != 0 && after[j].SameLookMoved(before[i], k) && rules.movesExactly(before[i], after[j], k)) {
+                ++votes[k];
+                break;
+            }
+        }
     }
     if (votes.empty()) return false;
     int dy = votes.begin()->first;
