@@ -56,10 +56,14 @@ std::string Differences(const std::vector<Uint32>& a, const std::vector<Uint32>&
 TEST(LogMove, MovedRowsMatchAFullFrame) {
     struct Size {
         int w, h;
+        bool rowsMove;  // a new row moves most rows' pixels
     };
-    // Rows 50, 25 and 33 1/3 pixels high: at the last, rows snapped to
-    // pixels move by 33 or 34, and only those that moved by 33 keep theirs.
-    for (const Size size : {Size{1920, 1080}, Size{960, 540}, Size{1280, 720}}) {
+    // Rows 50, 25, 30.09 and 33 1/3 pixels high. Rows snapped to pixels move
+    // by one of the two whole numbers beside the fraction: at 30.09 nearly
+    // all by 30, and those keep their pixels; at 33 1/3 a third by 34, which
+    // leaves too much to draw again for a move to pay.
+    for (const Size size :
+         {Size{1920, 1080, true}, Size{960, 540, true}, Size{1156, 650, true}, Size{1280, 720, false}}) {
         for (const bool onTarget : {false, true}) {
             SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h) +
                          (onTarget ? ", kept on the target" : ", kept in a texture"));
@@ -105,8 +109,8 @@ TEST(LogMove, MovedRowsMatchAFullFrame) {
                 full.Draw(board.Live());
                 ASSERT_EQ(Differences(kept.Region(0, 0, size.w, size.h), full.Region(0, 0, size.w, size.h), size.w),
                           "");
-                if (step.moves) {
-                    EXPECT_LT(kept.Renderer().LastPainted(), listPixels * 3 / 4);
+                if (step.moves && size.rowsMove) {
+                    EXPECT_LT(kept.Renderer().LastPainted(), listPixels / 2);
                 }
             }
         }

@@ -164,6 +164,13 @@ bool TryView(const std::vector<DrawnItem>& before, const std::vector<DrawnItem>&
         if (!inView(after[j])) AddWithin(&redraw, after[j].box, view);
     }
 
+    // A move that leaves most of the view to draw again costs more than it
+    // spares (the read-back and copy, and each area's own pass over the
+    // board): then the frame is drawn as any other.
+    long again = 0;
+    for (const SDL_Rect& r : redraw) again += static_cast<long>(r.w) * r.h;
+    if (again * 2 > static_cast<long>(view.w) * view.h) return false;
+
     // Outside the view, what changed as in any frame.
     std::vector<SDL_Rect> outside;
     if (!ChangedAreas(before, after, &outside, inView)) return false;
