@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -45,7 +46,7 @@ struct Rgba {
 };
 
 Rgba PixelAt(const SDL_Surface& s, int x) {
-    const auto* p = static_cast<const Uint8*>(s.pixels) + x * s.format->BytesPerPixel;
+    const auto* p = static_cast<const Uint8*>(s.pixels) + static_cast<std::ptrdiff_t>(x) * s.format->BytesPerPixel;
     return {p[0], p[1], p[2], s.format->format == SDL_PIXELFORMAT_RGBA32 ? p[3] : 255};
 }
 
@@ -138,10 +139,10 @@ TEST(PngFile, AWrittenPictureReadsBackAsItWas) {
         ASSERT_TRUE(back) << why;
         const int row = 3 * s->format->BytesPerPixel;
         for (int y = 0; y < 2; ++y) {
-            EXPECT_EQ(std::memcmp(static_cast<const Uint8*>(back->pixels) + y * back->pitch, bytes + y * s->pitch,
-                                  static_cast<std::size_t>(row)),
-                      0)
-                << y;
+            const auto at = [y](const SDL_Surface& from) {
+                return static_cast<const Uint8*>(from.pixels) + static_cast<std::ptrdiff_t>(y) * from.pitch;
+            };
+            EXPECT_EQ(std::memcmp(at(*back), at(*s), static_cast<std::size_t>(row)), 0) << y;
         }
     }
     const SurfaceHandle argb(SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_ARGB8888));
