@@ -227,13 +227,20 @@ void SceneRenderer::Draw(const Scene& scene, int width, int height) {
 
 void SceneRenderer::KeepAndPaint(std::vector<DrawnItem> items, const Scene& scene, const SDL_Rect& whole) {
     const bool same = keptValid_ && keptScene_ == &scene;
+    const bool diffed = same && ChangedAreas(kept_, items, &lastAreas_);
+    long changed = 0;
+    for (const SDL_Rect& a : lastAreas_) changed += static_cast<long>(a.w) * a.h;
+    // Only a change the size of a list is worth looking for rows that
+    // moved; a clock's new number is drawn as ever.
+    const bool large = !diffed || changed * 16 > static_cast<long>(whole.w) * whole.h;
     ScrollMove move;
     std::vector<SDL_Rect> paint;
     bool full = false;
-    if (same && movesPixels_ && FindScrollMove(kept_, items, moveRules_, &move) && MovePixels(move.view, move.dy)) {
+    if (same && large && movesPixels_ && FindScrollMove(kept_, items, moveRules_, &move) &&
+        MovePixels(move.view, move.dy)) {
         paint = std::move(move.redraw);
         lastAreas_ = std::move(move.changed);
-    } else if (same && ChangedAreas(kept_, items, &lastAreas_)) {
+    } else if (diffed) {
         paint = lastAreas_;
     } else {
         full = true;
