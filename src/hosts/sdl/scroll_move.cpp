@@ -66,9 +66,14 @@ void Coalesce(std::vector<SDL_Rect>* rects) {
     }
 }
 
+// A move that would be drawn in more pieces than a few rows make (a view
+// full of overlapping pictures) is not made: each piece is a pass over the
+// board. Past this many, pieces are no longer added.
+constexpr std::size_t kMostPieces = 64;
+
 void AddWithin(std::vector<SDL_Rect>* rects, const SDL_Rect& r, const SDL_Rect& view) {
     SDL_Rect in{0, 0, 0, 0};
-    if (SDL_IntersectRect(&r, &view, &in) == SDL_TRUE) AddDisjoint(rects, in);
+    if (rects->size() <= kMostPieces && SDL_IntersectRect(&r, &view, &in) == SDL_TRUE) AddDisjoint(rects, in);
 }
 
 bool TryView(const std::vector<DrawnItem>& before, const std::vector<DrawnItem>& after,
@@ -169,7 +174,7 @@ bool TryView(const std::vector<DrawnItem>& before, const std::vector<DrawnItem>&
     // board): then the frame is drawn as any other.
     long again = 0;
     for (const SDL_Rect& r : redraw) again += static_cast<long>(r.w) * r.h;
-    if (again * 2 > static_cast<long>(view.w) * view.h) return false;
+    if (again * 2 > static_cast<long>(view.w) * view.h || redraw.size() > kMostPieces) return false;
 
     // Outside the view, what changed as in any frame.
     std::vector<SDL_Rect> outside;
