@@ -18,10 +18,10 @@ inline std::shared_ptr<const Layout> MainLayout() {
 }
 
 struct Board {
-    HeadlessScreen screen{1920, 1080};
+    HeadlessScreen screen;
     Random random{1};
     std::unique_ptr<Runtime> app;
-    Board() {
+    explicit Board(int width = 1920, int height = 1080) : screen(width, height) {
         Runtime::Config config;
         config.layout = MainLayout();
         config.classes = AppClasses();

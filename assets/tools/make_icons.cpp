@@ -1,7 +1,6 @@
 // Writes the window's icon as the PNGs a desktop's hicolor theme asks for:
 // DIR/<N>x<N>/apps/NAME.png for every size given after DIR and NAME.
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <sys/stat.h>
 #include <cerrno>
@@ -10,6 +9,7 @@
 #include <string>
 
 #include "hosts/sdl/icon.h"
+#include "hosts/sdl/png_file.h"
 #include "hosts/sdl/sdl_handles.h"
 
 namespace {
@@ -40,8 +40,12 @@ int main(int argc, char** argv) {
         const std::string side = std::to_string(size);
         const std::string folder = dir + "/" + side + "x" + side + "/apps";
         const duelboard::sdl::SurfaceHandle icon(duelboard::sdl::MakeIcon(size));
-        if (!icon || !MakeDirs(folder) || IMG_SavePNG(icon.get(), (folder + "/" + name + ".png").c_str()) != 0) {
-            std::fprintf(stderr, "error: cannot write the %s icon in %s\n", side.c_str(), folder.c_str());
+        const duelboard::sdl::SurfaceHandle rgba(icon ? SDL_ConvertSurfaceFormat(icon.get(), SDL_PIXELFORMAT_RGBA32, 0)
+                                                      : nullptr);
+        std::string why = "out of memory";
+        if (!rgba || !MakeDirs(folder) || !duelboard::sdl::WritePng(*rgba, folder + "/" + name + ".png", &why)) {
+            std::fprintf(stderr, "error: cannot write the %s icon in %s: %s\n", side.c_str(), folder.c_str(),
+                         why.c_str());
             return 1;
         }
     }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../bench_board.h"
+#include "ads/ad_cs.h"
 #include "duel/manager.h"
 #include "hosts/sdl/font_book.h"
 #include "hosts/sdl/scene_renderer.h"
@@ -17,7 +18,6 @@ namespace {
 
 using bench::Board;
 
-constexpr int kWidth = 1920, kHeight = 1080;
 constexpr float kFrame = 1.0f / 60;
 
 // The type engine and the fonts of the layout, once for the whole run.
@@ -34,23 +34,28 @@ sdl::FontBook& Fonts() {
 }
 
 struct Canvas {
-    sdl::SurfaceHandle surface{SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888)};
+    int width, height;
+    sdl::SurfaceHandle surface{SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)};
     sdl::RendererHandle renderer{SDL_CreateSoftwareRenderer(surface.get())};
     sdl::SceneRenderer drawer{renderer.get(), *bench::MainLayout(), Fonts()};
     void Draw(const Scene& scene) {
-        drawer.Draw(scene, kWidth, kHeight);
+        drawer.Draw(scene, width, height);
         SDL_RenderPresent(renderer.get());
     }
 };
 
-// The board past its start-up cover, with `rows` rows in the log, drawn
-// once, as the window draws it (only what changed, onto the kept frame).
+// The board past its start-up cover and the first run's welcome (which
+// takes every press until it is closed, so no player draws the board under
+// it), with `rows` rows in the log, drawn once, as the window draws it
+// (only what changed, onto the kept frame).
 struct Drawn {
     Board board;
     Canvas canvas;
     Manager* m = board.app->CurrentScene().Find<Manager>();
-    explicit Drawn(benchmark::IterationCount rows, bool retained = true) {
+    explicit Drawn(benchmark::IterationCount rows, bool retained = true, int width = 1920, int height = 1080)
+        : board(width, height), canvas{width, height} {
         canvas.drawer.SetRetained(retained);
+        if (AdCS* ads = board.app->CurrentScene().Find<AdCS>()) ads->FirstB();
         for (benchmark::IterationCount i = 0; i < rows; ++i) m->LogAdd(1, 0, 100);
         board.app->Tick(1.0f);
         canvas.Draw(board.app->CurrentScene());
@@ -98,9 +103,12 @@ void BM_DrawOpenLog(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawOpenLog)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// Every frame while the log is open: a new row, its frame, its drawing.
+// Every frame while the log is open: a new row, its frame, its drawing;
+// at the layout's own size, and in a 1280 x 720 window, where a row is a
+// fraction of pixels high.
 void BM_DrawLogRowAdded(benchmark::State& state) {
-    Drawn d(state.range(0));
+    const int width = static_cast<int>(state.range(1));
+    Drawn d(state.range(0), true, width, width * 9 / 16);
     d.m->LogB();
     d.board.app->Tick(kFrame);
     Scene& scene = d.board.app->CurrentScene();
@@ -118,7 +126,12 @@ void BM_DrawLogRowAdded(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_DrawLogRowAdded)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawLogRowAdded)
+    ->Args({10, 1920})
+    ->Args({1000, 1920})
+    ->Args({10000, 1920})
+    ->Args({1000, 1280})
+    ->Unit(benchmark::kMillisecond);
 
 double ResidentMiB() {
     long pages = 0, resident = 0;

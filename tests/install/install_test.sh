@@ -43,10 +43,12 @@ done
 deb=$(ls "$work"/deb/duelboard_*.deb)
 control=$(dpkg-deb -f "$deb")
 depends=$(dpkg-deb -f "$deb" Depends)
-for dep in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-image-2.0-0 libsqlite3-0 \
+for dep in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libpng16-16 libjpeg62-turbo libsqlite3-0 \
            libfontconfig1 fonts-dejavu-core fonts-noto-cjk; do
   case $depends in *"$dep"*) ;; *) fail "the package does not depend on $dep: $control" ;; esac
 done
+# Pictures are read with libpng and libjpeg; only the tests use SDL2_image.
+case $depends in *libsdl2-image*) fail "the package depends on SDL2_image: $control" ;; esac
 files=$(dpkg-deb -c "$deb")
 for path in ./usr/bin/duelboard ./usr/bin/duelboard-drive ./usr/share/applications/$id.desktop \
             ./usr/share/metainfo/$id.metainfo.xml ./usr/share/icons/hicolor/256x256/apps/$id.png \

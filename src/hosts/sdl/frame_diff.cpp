@@ -1,5 +1,6 @@
 #include "hosts/sdl/frame_diff.h"
 
+#include <cmath>
 #include <unordered_set>
 
 namespace duelboard::sdl {
@@ -31,6 +32,9 @@ DrawnItem DrawnItem::Of(const Object& o, const Affine& toPixels, const SDL_Rect&
     DrawnItem d;
     d.object = &o;
     d.toPixels = toPixels;
+    const Vec2 size = o.RectSize();
+    d.lo = (size * o.Rect().pivot) * -1.0f;
+    d.hi = d.lo + size;
     d.clip = clip;
     if (const Image* im = o.GetImage()) {
         d.hasImage = true;
@@ -58,19 +62,28 @@ DrawnItem DrawnItem::Of(const Object& o, const Affine& toPixels, const SDL_Rect&
 }
 
 bool DrawnItem::SameLook(const DrawnItem& o) const {
-    return object == o.object && SameMap(toPixels, o.toPixels) && SameRect(clip, o.clip) && SameRect(box, o.box) &&
-           hasImage == o.hasImage && hasLabel == o.hasLabel && hasSlider == o.hasSlider && hasThumb == o.hasThumb &&
-           picture == o.picture && SameColor(imageShown, o.imageShown) && texture == o.texture && offset == o.offset &&
-           tiling == o.tiling && keepsAspect == o.keepsAspect && text == o.text && font == o.font &&
-           SameColor(textShown, o.textShown) && align == o.align && maxSize == o.maxSize && value == o.value &&
-           thumbFrom == o.thumbFrom && thumbTo == o.thumbTo && thumbColor == o.thumbColor && focused == o.focused;
+    return object == o.object && SameMap(toPixels, o.toPixels) && lo == o.lo && hi == o.hi && SameRect(clip, o.clip) &&
+           SameRect(box, o.box) && SameRect(reach, o.reach) && hasImage == o.hasImage && hasLabel == o.hasLabel &&
+           hasSlider == o.hasSlider && hasThumb == o.hasThumb && picture == o.picture &&
+           SameColor(imageShown, o.imageShown) && texture == o.texture && offset == o.offset && tiling == o.tiling &&
+           keepsAspect == o.keepsAspect && text == o.text && font == o.font && SameColor(textShown, o.textShown) &&
+           align == o.align && maxSize == o.maxSize && value == o.value && thumbFrom == o.thumbFrom &&
+           thumbTo == o.thumbTo && thumbColor == o.thumbColor && focused == o.focused;
 }
 
-namespace {
+bool DrawnItem::SameLookMoved(const DrawnItem& before, int dy) const {
+    // Whether its pixels land just that much lower is the drawer's to
+    // check: it knows where its vertices fall (type snapped to whole pixels
+    // moves by a whole number of them when the map moves by a fraction).
+    if (!(std::fabs(toPixels.ty - before.toPixels.ty - static_cast<float>(dy)) < 1.0f)) return false;
+    DrawnItem moved = before;
+    moved.toPixels.ty = toPixels.ty;
+    moved.reach = reach;
+    moved.box = box;
+    return SameLook(moved);
+}
 
-// Adds `r` to the areas, joined with every area it touches, so the areas
-// never overlap; past kMaxAreas they become one.
-void Add(std::vector<SDL_Rect>* areas, SDL_Rect r) {
+void AddArea(std::vector<SDL_Rect>* areas, SDL_Rect r) {
     if (r.w <= 0 || r.h <= 0) return;
     for (std::size_t k = 0; k < areas->size();) {
         if (SDL_HasIntersection(&(*areas)[k], &r) == SDL_TRUE) {
@@ -89,11 +102,19 @@ void Add(std::vector<SDL_Rect>* areas, SDL_Rect r) {
     }
 }
 
-}  // namespace
-
 bool ChangedAreas(const std::vector<DrawnItem>& before, const std::vector<DrawnItem>& after,
-                  std::vector<SDL_Rect>* areas) {
+                  std::vector<SDL_Rect>* areas, const std::function<bool(const DrawnItem&)>& skip) {
     areas->clear();
+    if (skip) {
+        std::vector<DrawnItem> b, a;
+        for (const DrawnItem& d : before) {
+            if (!skip(d)) b.push_back(d);
+        }
+        for (const DrawnItem& d : after) {
+            if (!skip(d)) a.push_back(d);
+        }
+        return ChangedAreas(b, a, areas);
+    }
     // Objects that came or went are found by walking both frames side by
     // side; the others must keep their order, since what lies on top of
     // what would change.
@@ -104,15 +125,15 @@ bool ChangedAreas(const std::vector<DrawnItem>& before, const std::vector<DrawnI
     while (i < before.size() || j < after.size()) {
         if (i < before.size() && j < after.size() && before[i].object == after[j].object) {
             if (!before[i].SameLook(after[j])) {
-                Add(areas, before[i].box);
-                Add(areas, after[j].box);
+                AddArea(areas, before[i].box);
+                AddArea(areas, after[j].box);
             }
             ++i;
             ++j;
         } else if (i < before.size() && is.count(before[i].object) == 0) {
-            Add(areas, before[i++].box);
+            AddArea(areas, before[i++].box);
         } else if (j < after.size() && was.count(after[j].object) == 0) {
-            Add(areas, after[j++].box);
+            AddArea(areas, after[j++].box);
         } else {
             return false;
         }

@@ -1,11 +1,10 @@
 #include "hosts/sdl/gallery_pictures.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cstdio>
 
 #include "hosts/sdl/jpeg_decode.h"
+#include "hosts/sdl/png_file.h"
 #include "hosts/sdl/wake_window.h"
 
 #include "platform/picture_file.h"
@@ -84,9 +83,8 @@ SurfaceHandle DecodePicture(const std::string& bytes, const PictureHeader& heade
     if (header.format == PictureFormat::Jpeg) {
         argb = DecodeJpeg(bytes, reduction);
     } else {
-        SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-        if (in == nullptr) return nullptr;
-        SurfaceHandle decoded(IMG_LoadTyped_RW(in, 1, "PNG"));
+        std::string why;
+        SurfaceHandle decoded = DecodePng(bytes, &why);
         if (!decoded) return nullptr;
         argb.reset(decoded->format->format == SDL_PIXELFORMAT_ARGB8888
                        ? decoded.release()

@@ -2,7 +2,7 @@
 // Pictures from the gallery: each file is checked as it is asked for
 // (bounded read, PNG or JPEG header within the limits, whole structure),
 // then decoded on a thread of its own (a large JPEG by libjpeg at a reduced
-// size, a PNG by SDL_image) and scaled down to the size asked for, so the
+// size, a PNG by libpng) and scaled down to the size asked for, so the
 // board goes on while a photo decodes. The renderer makes textures of what
 // is kept here; nothing else reads outside files.
 #include <SDL.h>

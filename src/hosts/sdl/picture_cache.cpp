@@ -1,11 +1,11 @@
 #include "hosts/sdl/picture_cache.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <string>
 
+#include "hosts/sdl/jpeg_decode.h"
+#include "hosts/sdl/png_file.h"
 #include "platform/bounded_file.h"
 
 namespace duelboard::sdl {
@@ -32,6 +32,17 @@ SDL_Surface* FitTextureLimit(SDL_Renderer* renderer, SDL_Surface* s) {
     if (small == nullptr) return s;
     SDL_FreeSurface(s);
     return small;
+}
+
+// The layout's pictures are PNG files; a JPEG is taken too, at its size.
+SurfaceHandle DecodeLayoutPicture(const std::string& bytes, std::string* why) {
+    if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
+        static_cast<unsigned char>(bytes[1]) == 0xD8) {
+        SurfaceHandle s = DecodeJpeg(bytes, 1);
+        if (!s) *why = "not a JPEG file that decodes";
+        return s;
+    }
+    return DecodePng(bytes, why);
 }
 
 }  // namespace
@@ -69,8 +80,7 @@ SDL_Texture* PictureCache::Get(const std::string& path) {
     if (path.empty()) {
         why = "no file";
     } else if (ReadRegularFile(path, kMaxPictureBytes, &bytes, &why)) {
-        s = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-        if (s == nullptr) why = IMG_GetError();
+        s = DecodeLayoutPicture(bytes, &why).release();
     }
     if (s != nullptr) {
         s = FitTextureLimit(renderer_, s);

@@ -1,6 +1,6 @@
 #pragma once
 // Pictures as textures: the layout's picture files, each decoded once
-// (SDL_image) and kept for the run, and the gallery's pictures, made anew
+// (libpng, png_file.h) and kept for the run, and the gallery's pictures, made anew
 // whenever the loader has loaded a path again. A layout file that cannot be
 // read is remembered as such, said once on standard error, and draws
 // nothing; a gallery path the loader has not loaded draws nothing, since

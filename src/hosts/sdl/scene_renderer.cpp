@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "hosts/common/cover_rule.h"
 #include "hosts/common/focus_ring.h"
+#include "hosts/sdl/scroll_move.h"
 
 namespace duelboard::sdl {
 
@@ -19,10 +22,20 @@ SDL_Color InState(const Rgba& tint, const Button* button) { return Tint(ButtonLo
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const Layout& layout, FontBook& fonts,
                              const GalleryPictures* gallery)
-    : renderer_(renderer), layout_(layout), text_(renderer, fonts), pictures_(renderer, gallery) {}
+    : renderer_(renderer), layout_(layout), text_(renderer, fonts), pictures_(renderer, gallery) {
+    // Only where drawing costs every pixel is moving them worth a read-back;
+    // a GPU draws the list again in no time.
+    SDL_RendererInfo info{};
+    movesPixels_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    moveRules_.paintsFlat = [this](const DrawnItem& item, const SDL_Rect& view) { return PaintsFlat(item, view); };
+    moveRules_.movesExactly = [this](const DrawnItem& before, const DrawnItem& after, int dy) {
+        return MovesExactly(before, after, dy);
+    };
+}
 
 SceneRenderer::~SceneRenderer() {
     if (frame_ != nullptr) SDL_DestroyTexture(frame_);
+    if (scratch_ != nullptr) SDL_DestroyTexture(scratch_);
 }
 
 void SceneRenderer::SetRetained(bool on) {
@@ -71,28 +84,44 @@ SDL_Rect Reach(const Object& o, const Affine& toPixels) {
 
 }  // namespace
 
+namespace {
+
+// Where line `i` of the block lies in the label's frame, aligned within
+// [lo, hi] as the label says.
+void PlaceLine(const TextBlock& block, std::size_t i, Align align, const Affine& toPixels, Vec2 lo, Vec2 hi, Vec2 scale,
+               Vec2* qlo, Vec2* qhi) {
+    const int a = static_cast<int>(align);
+    const int column = a % 3, row = a / 3;  // left/centre/right, upper/middle/lower
+    const float blockH = static_cast<float>(block.Height()) / scale.y;
+    float top = hi.y;
+    if (row == 1) top = (lo.y + hi.y + blockH) * 0.5f;
+    if (row == 2) top = lo.y + blockH;
+    const TextLine& line = block.lines[i];
+    const float lineTop = top - static_cast<float>(static_cast<int>(i) * block.lineSkip) / scale.y;
+    const float w = static_cast<float>(line.width) / scale.x, h = static_cast<float>(line.height) / scale.y;
+    float left = lo.x;
+    if (column == 1) left = (lo.x + hi.x - w) * 0.5f;
+    if (column == 2) left = hi.x - w;
+    *qlo = {left, lineTop - h};
+    if (toPixels.b == 0 && toPixels.c == 0) {
+        // Whole pixels: glyphs drawn one texel to one pixel stay crisp.
+        const Vec2 at = toPixels.Apply({left, lineTop});
+        qlo->x += (std::round(at.x) - at.x) / toPixels.a;
+        qlo->y += (std::round(at.y) - at.y) / toPixels.d;
+    }
+    *qhi = {qlo->x + w, qlo->y + h};
+}
+
+}  // namespace
+
 bool SceneRenderer::Covers(const DrawnItem& item, const SDL_Rect& area) const {
-    const Object& o = *item.object;
-    const Affine& m = item.toPixels;
-    if (!item.hasImage || item.imageShown.a < 255 || m.b != 0 || m.c != 0) return false;
-    if (!item.picture.empty()) {
-        auto it = layout_.Pictures().find(item.picture);
-        if (it == layout_.Pictures().end() || !it->second.file.empty() || it->second.shape != "rect") return false;
-    }
-    // Only pixels it covers whole count.
-    Vec2 lo, hi;
-    Extent(o, &lo, &hi);
-    const Vec2 a = m.Apply(lo), b = m.Apply(hi);
-    const float x0 = std::ceil(std::min(a.x, b.x)), x1 = std::floor(std::max(a.x, b.x));
-    const float y0 = std::ceil(std::min(a.y, b.y)), y1 = std::floor(std::max(a.y, b.y));
-    // Everything draws within the layout's area, so that is all to cover.
-    SDL_Rect target{0, 0, 0, 0}, seen{0, 0, 0, 0};
+    // Everything draws within the layout's area, so that is all to cover;
+    // only pixels it covers whole count.
+    SDL_Rect target{0, 0, 0, 0};
     if (SDL_IntersectRect(&area, &content_, &target) == SDL_FALSE) return false;
-    if (SDL_IntersectRect(&target, &item.clip, &seen) == SDL_FALSE || SDL_RectEquals(&seen, &target) == SDL_FALSE) {
-        return false;
-    }
-    return x0 <= static_cast<float>(target.x) && y0 <= static_cast<float>(target.y) &&
-           x1 >= static_cast<float>(target.x + target.w) && y1 >= static_cast<float>(target.y + target.h);
+    const DrawnObject drawn{*item.object, item.toPixels, item.lo, item.hi};
+    const PixelRect clip{item.clip.x, item.clip.y, item.clip.w, item.clip.h};
+    return HidesArea(drawn, layout_, clip, {target.x, target.y, target.w, target.h});
 }
 
 std::vector<DrawnItem> SceneRenderer::Collect(const Scene& scene, const ScreenView& view) {
@@ -108,12 +137,13 @@ std::vector<DrawnItem> SceneRenderer::Collect(const Scene& scene, const ScreenVi
                 item.texture = PictureOf(*im);
             }
             if (const Label* l = o.GetLabel()) item.textShown = Tint(CaptionLook(l->ShownColor(), o.GetButton()));
-            SDL_Rect box = Reach(o, d.toPixels);
+            item.reach = Reach(o, d.toPixels);
             item.focused = &o == scene.Focus();
-            if (item.focused)
-                box = {box.x - kFocusRingPixels, box.y - kFocusRingPixels, box.w + 2 * kFocusRingPixels,
-                       box.h + 2 * kFocusRingPixels};
-            if (SDL_IntersectRect(&box, &clip, &item.box) == SDL_FALSE) item.box = {0, 0, 0, 0};
+            if (item.focused) {
+                item.reach = {item.reach.x - kFocusRingPixels, item.reach.y - kFocusRingPixels,
+                              item.reach.w + 2 * kFocusRingPixels, item.reach.h + 2 * kFocusRingPixels};
+            }
+            if (SDL_IntersectRect(&item.reach, &clip, &item.box) == SDL_FALSE) item.box = {0, 0, 0, 0};
             items.push_back(std::move(item));
         });
     return items;
@@ -203,10 +233,29 @@ void SceneRenderer::Draw(const Scene& scene, int width, int height) {
 }
 
 void SceneRenderer::KeepAndPaint(std::vector<DrawnItem> items, const Scene& scene, const SDL_Rect& whole) {
-    const bool full = !keptValid_ || keptScene_ != &scene || !ChangedAreas(kept_, items, &lastAreas_);
-    if (full) lastAreas_ = {whole};
+    const bool same = keptValid_ && keptScene_ == &scene;
+    const bool diffed = same && ChangedAreas(kept_, items, &lastAreas_);
+    long changed = 0;
+    for (const SDL_Rect& a : lastAreas_) changed += static_cast<long>(a.w) * a.h;
+    // Only a change the size of a list is worth looking for rows that
+    // moved; a clock's new number is drawn as ever.
+    const bool large = !diffed || changed * 16 > static_cast<long>(whole.w) * whole.h;
+    ScrollMove move;
+    std::vector<SDL_Rect> paint;
+    bool full = false;
+    if (same && large && movesPixels_ && FindScrollMove(kept_, items, moveRules_, &move) &&
+        MovePixels(move.view, move.dy)) {
+        paint = std::move(move.redraw);
+        lastAreas_ = std::move(move.changed);
+    } else if (diffed) {
+        paint = lastAreas_;
+    } else {
+        full = true;
+        lastAreas_ = {whole};
+        paint = lastAreas_;
+    }
     bool within = true;
-    for (const SDL_Rect& area : lastAreas_) within = Paint(items, area) && within;
+    for (const SDL_Rect& area : paint) within = Paint(items, area) && within;
     if (!within && !full) {
         Paint(items, whole);
         lastAreas_ = {whole};
@@ -223,6 +272,91 @@ void SceneRenderer::KeepAndPaint(std::vector<DrawnItem> items, const Scene& scen
     keptValid_ = true;
     keptScene_ = &scene;
     text_.EndFrame();
+}
+
+bool SceneRenderer::MovePixels(const SDL_Rect& view, int dy) {
+    SDL_Rect from{0, 0, 0, 0}, to{0, 0, 0, 0};
+    if (!MoveSpans(view, dy, &from, &to)) return false;
+    // Read out and copied back, as source and target may not be one.
+    if (scratch_ == nullptr || scratchW_ < from.w || scratchH_ < from.h) {
+        if (scratch_ != nullptr) SDL_DestroyTexture(scratch_);
+        scratchW_ = std::max(scratchW_, from.w);
+        scratchH_ = std::max(scratchH_, from.h);
+        scratch_ =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, scratchW_, scratchH_);
+        if (scratch_ == nullptr) return false;
+        SDL_SetTextureBlendMode(scratch_, SDL_BLENDMODE_NONE);
+    }
+    const SDL_Rect part{0, 0, from.w, from.h};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(scratch_, &part, &pixels, &pitch) != 0) return false;
+    const bool read = SDL_RenderReadPixels(renderer_, &from, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
+    SDL_UnlockTexture(scratch_);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return read && SDL_RenderCopy(renderer_, scratch_, &part, &to) == 0;
+}
+
+bool SceneRenderer::PaintsFlat(const DrawnItem& item, const SDL_Rect& view) const {
+    const Affine& m = item.toPixels;
+    if (!item.hasImage || item.hasSlider || item.hasThumb || item.imageShown.a < 255 || m.b != 0 || m.c != 0) {
+        return false;
+    }
+    if (item.hasLabel && !item.text.empty() && item.textShown.a > 0) return false;
+    float radius = 0;
+    if (!item.picture.empty()) {
+        auto it = layout_.Pictures().find(item.picture);
+        if (it == layout_.Pictures().end() || !it->second.file.empty()) return false;
+        if (it->second.shape == "rounded") {
+            radius = it->second.radius;
+        } else if (it->second.shape != "rect") {
+            return false;
+        }
+    }
+    SDL_Rect seen{0, 0, 0, 0};
+    if (SDL_IntersectRect(&item.clip, &view, &seen) == SDL_FALSE || SDL_RectEquals(&seen, &view) == SDL_FALSE) {
+        return false;
+    }
+    // Clear of the shape's one-pixel edge fade, with a pixel to spare.
+    constexpr float kEdge = 2;
+    const Vec2 a = m.Apply(item.lo), b = m.Apply(item.hi);
+    const float x0 = std::min(a.x, b.x) + kEdge, x1 = std::max(a.x, b.x) - kEdge;
+    const float y0 = std::min(a.y, b.y) + kEdge, y1 = std::max(a.y, b.y) - kEdge;
+    const auto left = static_cast<float>(view.x), top = static_cast<float>(view.y);
+    const auto right = static_cast<float>(view.x + view.w), bottom = static_cast<float>(view.y + view.h);
+    if (!(x0 <= left && y0 <= top && x1 >= right && y1 >= bottom)) return false;
+    if (!(radius > 0)) return true;
+    // Nor in a rounded corner's square.
+    const Vec2 half = (item.hi - item.lo) * 0.5f;
+    const float r = std::min({radius, std::fabs(half.x), std::fabs(half.y)});
+    const float rx = r * std::fabs(m.a), ry = r * std::fabs(m.d);
+    const bool clearX = left >= x0 + rx && right <= x1 - rx;
+    const bool clearY = top >= y0 + ry && bottom <= y1 - ry;
+    return clearX || clearY;
+}
+
+bool SceneRenderer::MovesExactly(const DrawnItem& before, const DrawnItem& after, int dy) {
+    // Only type is checked vertex by vertex; shapes and pictures are drawn again.
+    if (after.hasImage || after.hasSlider || after.hasThumb) return false;
+    if (!after.hasLabel || after.text.empty() || after.textShown.a == 0) return true;
+    const Affine &mb = before.toPixels, &ma = after.toPixels;
+    if (ma.b != 0 || ma.c != 0) return false;
+    Vec2 scale;
+    const TextBlock* block = FitLabel(after.font, after.text, after.maxSize, ma, after.lo, after.hi, &scale);
+    if (block == nullptr) return true;
+    const auto shift = static_cast<float>(dy);
+    for (std::size_t i = 0; i < block->lines.size(); ++i) {
+        Vec2 blo, bhi, alo, ahi;
+        PlaceLine(*block, i, before.align, mb, before.lo, before.hi, scale, &blo, &bhi);
+        PlaceLine(*block, i, after.align, ma, after.lo, after.hi, scale, &alo, &ahi);
+        // The same vertices a whole number of pixels lower land on the same
+        // texels; anything else may round another way.
+        for (const auto& [b, a] : {std::pair{blo, alo}, std::pair{bhi, ahi}}) {
+            const Vec2 pb = mb.Apply(b), pa = ma.Apply(a);
+            if (pa.x != pb.x || pa.y != pb.y + shift) return false;
+        }
+    }
+    return true;
 }
 
 SDL_Texture* SceneRenderer::PictureOf(const Image& image) {
@@ -270,43 +404,29 @@ void SceneRenderer::DrawImage(const Image& image, SDL_Color color, const Affine&
     mesh_.Draw(renderer_, texture);
 }
 
-bool SceneRenderer::DrawLabel(const Label& label, SDL_Color color, const Affine& toPixels, Vec2 lo, Vec2 hi,
-                              const SDL_Rect& box) {
-    if (color.a == 0 || label.Text().empty()) return true;
+const TextBlock* SceneRenderer::FitLabel(const std::string& font, const std::string& text, int maxSize,
+                                         const Affine& toPixels, Vec2 lo, Vec2 hi, Vec2* scale) {
     // Type is set at the pixel size it shows at, so it stays sharp however
     // the layout is scaled.
     const float sx = std::hypot(toPixels.a, toPixels.b), sy = std::hypot(toPixels.c, toPixels.d);
-    if (!(sx > 1e-4f) || !(sy > 1e-4f)) return true;
+    if (!(sx > 1e-4f) || !(sy > 1e-4f)) return nullptr;
+    *scale = {sx, sy};
     const Vec2 size = hi - lo;
-    const TextBlock* block =
-        text_.Fit(label.Font(), label.Text(), size.x * sx, size.y * sy, static_cast<float>(label.MaxSize()) * sy);
+    return text_.Fit(font, text, size.x * sx, size.y * sy, static_cast<float>(maxSize) * sy);
+}
+
+bool SceneRenderer::DrawLabel(const Label& label, SDL_Color color, const Affine& toPixels, Vec2 lo, Vec2 hi,
+                              const SDL_Rect& box) {
+    if (color.a == 0 || label.Text().empty()) return true;
+    Vec2 scale;
+    const TextBlock* block = FitLabel(label.Font(), label.Text(), label.MaxSize(), toPixels, lo, hi, &scale);
     if (block == nullptr) return true;
     bool within = true;
-
-    const int a = static_cast<int>(label.Alignment());
-    const int column = a % 3, row = a / 3;  // left/centre/right, upper/middle/lower
-    const float blockH = static_cast<float>(block->Height()) / sy;
-    float top = hi.y;
-    if (row == 1) top = (lo.y + hi.y + blockH) * 0.5f;
-    if (row == 2) top = lo.y + blockH;
-    const bool upright = toPixels.b == 0 && toPixels.c == 0;
-
     for (std::size_t i = 0; i < block->lines.size(); ++i) {
         const TextLine& line = block->lines[i];
-        const float lineTop = top - static_cast<float>(static_cast<int>(i) * block->lineSkip) / sy;
         if (line.texture == nullptr) continue;
-        const float w = static_cast<float>(line.width) / sx, h = static_cast<float>(line.height) / sy;
-        float left = lo.x;
-        if (column == 1) left = (lo.x + hi.x - w) * 0.5f;
-        if (column == 2) left = hi.x - w;
-        Vec2 qlo{left, lineTop - h};
-        if (upright) {
-            // Whole pixels: glyphs drawn one texel to one pixel stay crisp.
-            const Vec2 at = toPixels.Apply({left, lineTop});
-            qlo.x += (std::round(at.x) - at.x) / toPixels.a;
-            qlo.y += (std::round(at.y) - at.y) / toPixels.d;
-        }
-        const Vec2 qhi{qlo.x + w, qlo.y + h};
+        Vec2 qlo, qhi;
+        PlaceLine(*block, i, label.Alignment(), toPixels, lo, hi, scale, &qlo, &qhi);
         const SDL_Rect drawn = BoxOf(toPixels, qlo, qhi);
         SDL_Rect inside{0, 0, 0, 0};
         SDL_IntersectRect(&drawn, &box, &inside);

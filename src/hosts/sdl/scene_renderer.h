@@ -14,6 +14,7 @@
 #include "hosts/sdl/frame_diff.h"
 #include "hosts/sdl/mesh.h"
 #include "hosts/sdl/picture_cache.h"
+#include "hosts/sdl/scroll_move.h"
 #include "hosts/sdl/text_cache.h"
 #include "platform/layout.h"
 
@@ -77,6 +78,18 @@ private:
     void KeepAndPaint(std::vector<DrawnItem> items, const Scene& scene, const SDL_Rect& whole);
     // Whether the item is an opaque picture hiding all of `area`.
     bool Covers(const DrawnItem& item, const SDL_Rect& area) const;
+    // For moving a scroll view's pixels (scroll_move.h): whether the item
+    // paints all of `view` in one colour, and whether a row's type lands
+    // on the same texels `dy` pixels lower.
+    bool PaintsFlat(const DrawnItem& item, const SDL_Rect& view) const;
+    bool MovesExactly(const DrawnItem& before, const DrawnItem& after, int dy);
+    // Moves the target's pixels within `view` down by `dy` (up when
+    // negative); false when the renderer would not.
+    bool MovePixels(const SDL_Rect& view, int dy);
+    // The type a label shows, set for its size on screen (*scale: pixels
+    // per unit); null when nothing shows.
+    const TextBlock* FitLabel(const std::string& font, const std::string& text, int maxSize, const Affine& toPixels,
+                              Vec2 lo, Vec2 hi, Vec2* scale);
     // The texture a file picture shows (null for a shape or none).
     SDL_Texture* PictureOf(const Image& image);
     // In the colour the part shows in now (its control's state applied).
@@ -96,6 +109,10 @@ private:
     enum class Keeping { Nothing, InTexture, InTarget };
     Keeping keeping_ = Keeping::Nothing;
     SDL_Texture* frame_ = nullptr;  // the kept frame, InTexture
+    bool movesPixels_ = false;      // a CPU rasteriser: scrolled rows are moved, not drawn
+    ScrollMoveRules moveRules_;
+    SDL_Texture* scratch_ = nullptr;  // the moved pixels on their way
+    int scratchW_ = 0, scratchH_ = 0;
     int frameW_ = 0, frameH_ = 0;
     std::vector<DrawnItem> kept_;  // what it shows
     bool keptValid_ = false;

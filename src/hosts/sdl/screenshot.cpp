@@ -1,9 +1,8 @@
 #include "hosts/sdl/screenshot.h"
 
-#include <SDL_image.h>
-
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <thread>
 #include <utility>
 
@@ -12,6 +11,7 @@
 #include "hosts/sdl/app_start.h"
 #include "hosts/sdl/gallery_pictures.h"
 #include "hosts/sdl/gallery_screen.h"
+#include "hosts/sdl/png_file.h"
 #include "hosts/sdl/scene_renderer.h"
 #include "hosts/sdl/sdl_handles.h"
 #include "hosts/sdl/sdl_screen.h"
@@ -89,8 +89,9 @@ int RunScreenshot(const Options& options, std::shared_ptr<const Layout> layout, 
     // The screen has no transparency; blending leaves the alpha a shade
     // under opaque, which a PNG viewer would show.
     SurfaceHandle opaque(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB24, 0));
-    if (!opaque || IMG_SavePNG(opaque.get(), options.screenshot.c_str()) != 0) {
-        std::fprintf(stderr, "error: cannot write %s: %s\n", options.screenshot.c_str(), IMG_GetError());
+    std::string why = "out of memory";
+    if (!opaque || !WritePng(*opaque, options.screenshot, &why)) {
+        std::fprintf(stderr, "error: cannot write %s: %s\n", options.screenshot.c_str(), why.c_str());
         return 2;
     }
     return 0;

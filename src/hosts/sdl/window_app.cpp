@@ -146,12 +146,12 @@ bool WindowLoop::Pass() {
     SDL_Event e;
     // A frame waiting to be drawn (the first, say) is drawn at once.
     if (redraw_.Invalidated() || clock_.Busy(sink_ != nullptr && sink_->Playing())) {
-        while (SDL_PollEvent(&e) != 0) HandleEvent(e);
+        HandleWaiting();
     } else if (SDL_WaitEventTimeout(&e, FrameClock::kIdleWaitMs) != 0) {
         // Nothing moves: sleep until an event, but wake now and then so
         // clocks and countdowns keep running on real time.
         HandleEvent(e);
-        while (SDL_PollEvent(&e) != 0) HandleEvent(e);
+        HandleWaiting();
     }
     if (!running_) return false;
     ServeGallery();
@@ -222,6 +222,18 @@ void WindowLoop::UpdateGeometry() {
     redraw_.Invalidate();
     // A resized window gets a new, empty surface.
     if (onSurface_) drawer_.Invalidate();
+}
+
+void WindowLoop::HandleWaiting() {
+    // A poll stops at the marker SDL queues whenever it gathers events, the
+    // wait at the end of the last frame included, so events that came in
+    // behind that marker would wait a frame (a quick frame, which leaves
+    // time to wait, showed a wheel's notches a frame late). A second round
+    // takes them, and stops at its own marker, however fast events come.
+    SDL_Event e;
+    for (int round = 0; round < 2; ++round) {
+        while (SDL_PollEvent(&e) != 0) HandleEvent(e);
+    }
 }
 
 void WindowLoop::HandleEvent(const SDL_Event& e) {

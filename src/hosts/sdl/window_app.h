@@ -52,6 +52,8 @@ private:
     static double Seconds();
     void ServeGallery();
     void UpdateGeometry();
+    // Every event waiting now.
+    void HandleWaiting();
     void HandleEvent(const SDL_Event& e);
     bool OverlayTakes(const SDL_Event& e);
     bool DrawIfChanged();

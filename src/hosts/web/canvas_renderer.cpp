@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "hosts/common/button_look.h"
+#include "hosts/common/cover_rule.h"
 #include "hosts/common/focus_ring.h"
 #include "hosts/common/scene_view.h"
 #include "hosts/common/shapes.h"
@@ -22,28 +23,6 @@ int Frame(float* v, const Affine& m, Vec2 lo, Vec2 hi, const Rgba& c) {
 
 }  // namespace
 
-// Whether the object is an opaque, upright rectangle over all of `area`
-// (the start-up cover over the board): nothing under it is seen.
-bool CanvasRenderer::Hides(const DrawnObject& d, const PixelRect& clip, const PixelRect& area) const {
-    const Image* im = d.object.GetImage();
-    if (im == nullptr || d.toPixels.b != 0 || d.toPixels.c != 0) return false;
-    if (ButtonLook(im->Color(), d.object.GetButton()).a < 1) return false;
-    if (!im->Picture().empty()) {
-        auto it = layout_.Pictures().find(im->Picture());
-        if (it == layout_.Pictures().end() || !it->second.file.empty() || it->second.shape != "rect") return false;
-    }
-    if (clip.x > area.x || clip.y > area.y || clip.x + clip.w < area.x + area.w || clip.y + clip.h < area.y + area.h) {
-        return false;
-    }
-    // Within half a pixel: a cover laid out on the area's edges is one.
-    const Vec2 a = d.toPixels.Apply(d.lo), b = d.toPixels.Apply(d.hi);
-    constexpr float kSlack = 0.5f;
-    return std::min(a.x, b.x) <= static_cast<float>(area.x) + kSlack &&
-           std::min(a.y, b.y) <= static_cast<float>(area.y) + kSlack &&
-           std::max(a.x, b.x) >= static_cast<float>(area.x + area.w) - kSlack &&
-           std::max(a.y, b.y) >= static_cast<float>(area.y + area.h) - kSlack;
-}
-
 void CanvasRenderer::Draw(const Scene& scene, int width, int height) {
     const ScreenView view(scene, width, height);
     const PixelRect& content = view.Content();
@@ -61,7 +40,8 @@ void CanvasRenderer::Draw(const Scene& scene, int width, int height) {
         });
     // Drawing starts at the last object that hides everything before it.
     std::size_t first = items.size();
-    while (first > 0 && !Hides(items[first - 1].drawn, items[first - 1].clip, content)) --first;
+    // Within half a pixel: a cover laid out on the area's edges is one.
+    while (first > 0 && !HidesArea(items[first - 1].drawn, layout_, items[first - 1].clip, content, 0.5f)) --first;
     if (first > 0) --first;
     PixelRect set = content;
     for (std::size_t i = first; i < items.size(); ++i) {

@@ -15,7 +15,6 @@ public:
     void Draw(const Scene& scene, int width, int height);
 
 private:
-    bool Hides(const DrawnObject& d, const PixelRect& clip, const PixelRect& area) const;
     // `color` is the image's own in its button's state.
     void DrawImage(const Image& image, const Rgba& color, const Affine& toPixels, Vec2 lo, Vec2 hi);
     void DrawThumb(const Object& track, const Affine& toPixels, Vec2 lo, Vec2 hi);
