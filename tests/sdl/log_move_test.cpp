@@ -58,12 +58,12 @@ TEST(LogMove, MovedRowsMatchAFullFrame) {
         int w, h;
         bool rowsMove;  // a new row moves most rows' pixels
     };
-    // Rows 50, 25, 30.09 and 33 1/3 pixels high. Rows snapped to pixels move
-    // by one of the two whole numbers beside the fraction: at 30.09 nearly
+    // Rows 50, 25, 29.95 and 33 1/3 pixels high. Rows snapped to pixels move
+    // by one of the two whole numbers beside the fraction: at 29.95 nearly
     // all by 30, and those keep their pixels; at 33 1/3 a third by 34, which
     // leaves too much to draw again for a move to pay.
     for (const Size size :
-         {Size{1920, 1080, true}, Size{960, 540, true}, Size{1156, 650, true}, Size{1280, 720, false}}) {
+         {Size{1920, 1080, true}, Size{960, 540, true}, Size{1150, 647, true}, Size{1280, 720, false}}) {
         for (const bool onTarget : {false, true}) {
             SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h) +
                          (onTarget ? ", kept on the target" : ", kept in a texture"));
