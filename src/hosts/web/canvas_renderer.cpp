@@ -26,7 +26,6 @@ int Frame(float* v, const Affine& m, Vec2 lo, Vec2 hi, const Rgba& c) {
 void CanvasRenderer::Draw(const Scene& scene, int width, int height) {
     const ScreenView view(scene, width, height);
     const PixelRect& content = view.Content();
-    CanvasBegin(width, height, content.x, content.y, content.w, content.h);
     struct Item {
         DrawnObject drawn;
         PixelRect clip;
@@ -43,6 +42,12 @@ void CanvasRenderer::Draw(const Scene& scene, int width, int height) {
     // Within half a pixel: a cover laid out on the area's edges is one.
     while (first > 0 && !HidesArea(items[first - 1].drawn, layout_, items[first - 1].clip, content, 0.5f)) --first;
     if (first > 0) --first;
+    // Exactly, with no slack: a hider within half a pixel of the edges
+    // would leave the last frame's pixels there.
+    const bool covered = first < items.size() && content.x == 0 && content.y == 0 && content.w == width &&
+                         content.h == height &&
+                         HidesArea(items[first].drawn, layout_, items[first].clip, content, 0.0f);
+    CanvasBegin(width, height, content.x, content.y, content.w, content.h, covered);
     PixelRect set = content;
     for (std::size_t i = first; i < items.size(); ++i) {
         const DrawnObject& d = items[i].drawn;

@@ -5,8 +5,8 @@
 // The page's script sets up globalThis.duelboardPage before the program starts.
 // The bodies are JavaScript, which clang-format would take for C++.
 // clang-format off
-EM_JS(void, db_canvas_begin, (int width, int height, int x, int y, int w, int h),
-      { duelboardPage.canvas.begin(width, height, x, y, w, h); });
+EM_JS(void, db_canvas_begin, (int width, int height, int x, int y, int w, int h, int covered),
+      { duelboardPage.canvas.begin(width, height, x, y, w, h, covered !== 0); });
 EM_JS(void, db_canvas_clip, (int x, int y, int w, int h), { duelboardPage.canvas.clip(x, y, w, h); });
 EM_JS(void, db_canvas_shape, (int shape, const float* v),
       { duelboardPage.canvas.shape(shape, HEAPF32.subarray(v >> 2, (v >> 2) + 15)); });
@@ -47,7 +47,9 @@ EM_JS(void, db_announce, (const char* text), { duelboardPage.access.announce(UTF
 
 namespace duelboard::web {
 
-void CanvasBegin(int width, int height, int x, int y, int w, int h) { db_canvas_begin(width, height, x, y, w, h); }
+void CanvasBegin(int width, int height, int x, int y, int w, int h, bool covered) {
+    db_canvas_begin(width, height, x, y, w, h, covered ? 1 : 0);
+}
 void CanvasClip(int x, int y, int w, int h) { db_canvas_clip(x, y, w, h); }
 void CanvasShape(int shape, const float* v) { db_canvas_shape(shape, v); }
 void CanvasPicture(const char* path, const float* v) { db_canvas_picture(path, v); }

@@ -5,9 +5,10 @@
 // numbers travel in small float arrays to keep the calls few and short.
 namespace duelboard::web {
 
-// A frame: the whole canvas `width` x `height` in the backdrop colour, then
-// drawing clipped to the layout's area.
-void CanvasBegin(int width, int height, int x, int y, int w, int h);
+// A frame: the whole canvas `width` x `height` in the backdrop colour (unless
+// `covered`: what the frame draws first hides every pixel), then drawing
+// clipped to the layout's area.
+void CanvasBegin(int width, int height, int x, int y, int w, int h, bool covered);
 // Clips what follows to a rectangle of pixels.
 void CanvasClip(int x, int y, int w, int h);
 // v: the object-to-pixels map (a b c d tx ty), lo x y, hi x y, colour r g b a,

@@ -128,12 +128,17 @@
   // ---- the canvas calls of the program ------------------------------------
   let clipped = false;
   const canvasCalls = {
-    begin(width, height, x, y, w, h) {
+    begin(width, height, x, y, w, h, covered) {
       if (clipped) { ctx.restore(); clipped = false; }
       ctx.setTransform(1, 0, 0, 1, 0, 0);
       ctx.globalAlpha = 1;
-      ctx.fillStyle = BACKDROP;
-      ctx.fillRect(0, 0, width, height);
+      // A frame whose first picture hides every pixel (the start-up cover, a
+      // full-screen background) needs no backdrop: on a phone's 3x canvas
+      // the fill alone is a good part of the first frame.
+      if (!covered) {
+        ctx.fillStyle = BACKDROP;
+        ctx.fillRect(0, 0, width, height);
+      }
       this.clip(x, y, w, h);
     },
     clip(x, y, w, h) {
