@@ -431,6 +431,9 @@ private:
         float scale = 1;
     };
     TotalPlace p1place_, p2place_, badgePlace_;
+    // The scene's placement stamp the totals were last kept in sight under:
+    // while it stays, nothing moved and the search would find the same.
+    std::uint64_t totalsPlacedAt_ = ~std::uint64_t{0};
     // While an open panel covers `shown`, moves it into the largest part of
     // `area` the open `panels` and every shown object but `skipped` leave,
     // shrunk as that part needs; only below `least` over texts and marks.

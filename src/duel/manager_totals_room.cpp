@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "duel/manager.h"
+#include "platform/scene.h"
 #include "platform/screen_box.h"
 
 namespace duelboard {
@@ -139,6 +140,7 @@ bool Manager::CoveredByPanel(const Object* shown, const TotalPlace& place,
 }
 
 void Manager::KeepTotalsInSight() {
+    if (GetScene().PlacementStamp() == totalsPlacedAt_) return;
     const std::vector<const Object*> panels = {Cal1Can, Cal2Can,  Counter1Can, Counter2Can, TimerCan,
                                                TurnCan, MatchCan, LogCan,      ResetCan};
     Object* const p1 = P1LP != nullptr ? P1LP->Owner() : nullptr;
@@ -153,6 +155,7 @@ void Manager::KeepTotalsInSight() {
     const float p2least = P2LP != nullptr ? kLeastPlayText / static_cast<float>(std::max(P2LP->MaxSize(), 1)) : 1;
     KeepInSight(p1, P1LPArea != nullptr ? P1LPArea->Owner() : nullptr, p1least, panels, panels, &p1place_);
     KeepInSight(p2, P2LPArea != nullptr ? P2LPArea->Owner() : nullptr, p2least, panels, panels, &p2place_);
+    totalsPlacedAt_ = GetScene().PlacementStamp();
 }
 
 void Manager::KeepInSight(Object* shown, const Object* area, float least, const std::vector<const Object*>& panels,
