@@ -98,13 +98,8 @@ Vec2 Middle(const Box& b) { return {(b.left + b.right) * 0.5f, (b.bottom + b.top
 // but its own children.
 class Sight {
 public:
-    explicit Sight(const Scene& scene) : screen_(ScreenArea(scene)) {
-        const std::vector<Object*> shown = ShownInDrawingOrder(scene);
-        for (std::size_t i = 0; i < shown.size(); ++i) {
-            Object* o = shown[i];
-            order_[o] = i;
-            if (o->GetImage() != nullptr || IsControl(*o) || o->Scrolls()) covers_.push_back({o, i});
-        }
+    explicit Sight(const Scene& scene) : screen_(ScreenArea(scene)), shown_(ShownInDrawingOrder(scene)) {
+        for (std::size_t i = 0; i < shown_.size(); ++i) order_[shown_[i]] = i;
     }
 
     bool Reaches(const Object& o, Vec2 p) const {
@@ -114,15 +109,12 @@ public:
         }
         const auto at = order_.find(&o);
         if (at == order_.end()) return false;
-        for (auto it = covers_.rbegin(); it != covers_.rend() && it->order > at->second; ++it) {
-            if (Below(*it->object, o) || !Contains(*it->object, p)) continue;
-            bool seen = true;
-            for (const Object* v = it->object->ScrollView(); v != nullptr && seen; v = v->ScrollView()) {
-                seen = Contains(*v, p);
-            }
-            if (seen) return false;
-        }
-        return true;
+        // What a finger there lands on, by the hit test's own rule: the
+        // object, something on it, or something drawn before it.
+        const Object* top = TopmostAmong(shown_, p);
+        if (top == nullptr || top == &o || Below(*top, o)) return true;
+        const auto under = order_.find(top);
+        return under != order_.end() && under->second < at->second;
     }
 
     // The object's middle, or the middle of any text on it, can be reached.
@@ -148,13 +140,9 @@ private:
         }
         return false;
     }
-    struct Cover {
-        Object* object;
-        std::size_t order;
-    };
     Box screen_;
+    std::vector<Object*> shown_;
     std::unordered_map<const Object*, std::size_t> order_;
-    std::vector<Cover> covers_;
 };
 
 enum class Kind : std::uint8_t { Group, List, Row, Control, Text, Block };

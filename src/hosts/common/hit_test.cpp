@@ -35,10 +35,7 @@ bool Contains(const Object& object, Vec2 point) {
     return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y;
 }
 
-namespace {
-
-// The topmost of `shown` (in drawing order) under the point, as TopmostAt.
-Object* TopmostIn(const std::vector<Object*>& shown, Vec2 point) {
+Object* TopmostAmong(const std::vector<Object*>& shown, Vec2 point) {
     for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
         Object* o = *it;
         // A scroll view holds its rows' area even when neither it nor they
@@ -55,9 +52,7 @@ Object* TopmostIn(const std::vector<Object*>& shown, Vec2 point) {
     return nullptr;
 }
 
-}  // namespace
-
-Object* TopmostAt(const Scene& scene, Vec2 point) { return TopmostIn(ShownInDrawingOrder(scene), point); }
+Object* TopmostAt(const Scene& scene, Vec2 point) { return TopmostAmong(ShownInDrawingOrder(scene), point); }
 
 namespace {
 
@@ -104,7 +99,7 @@ void TouchBounds(const Object& control, float reach, Vec2* lo, Vec2* hi) {
 
 Object* ControlAt(const Scene& scene, Vec2 point, float reach) {
     const std::vector<Object*> shown = ShownInDrawingOrder(scene);
-    Object* topmost = TopmostIn(shown, point);
+    Object* topmost = TopmostAmong(shown, point);
     Object* direct = ControlAbove(scene, topmost);
     if (!(reach > 0)) return direct;
     // Only what is drawn after the topmost object lies above it; without a
@@ -120,7 +115,7 @@ Object* ControlAt(const Scene& scene, Vec2 point, float reach) {
         // control lies on (a player's half under its keys) does not.
         const Vec2 mid = Middle(*c);
         if (direct != nullptr && !Contains(*direct, mid)) continue;
-        if (ControlAbove(scene, TopmostIn(shown, mid)) != c) continue;
+        if (ControlAbove(scene, TopmostAmong(shown, mid)) != c) continue;
         const Vec2 d = mid - point;
         const float distance = d.x * d.x + d.y * d.y;
         if (best == nullptr || distance < bestDistance) {

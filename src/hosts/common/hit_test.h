@@ -16,6 +16,9 @@ bool Contains(const Object& object, Vec2 point);
 // a scroll view, whose rectangle holds the point; null when there is none. Rows of a scroll view
 // count only where the view shows them.
 Object* TopmostAt(const Scene& scene, Vec2 point);
+// The same among `shown`, the scene's shown objects in drawing order
+// (ShownInDrawingOrder), for a caller that asks of many points.
+Object* TopmostAmong(const std::vector<Object*>& shown, Vec2 point);
 
 // The control a press at the point reaches: an enabled button or a slider;
 // null when the topmost object leads to neither, or to a disabled button.
